@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Console lines of the program: they stay in release builds and are written as
+// UTF-8, one line each, flushed at once so that a crash loses nothing.
+void printLine(const QString& line);
+void printWarning(const QString& line);
+
+// The debug logger: silent unless the program was built for debugging.
+class Logger {
+public:
+    void d(const QString& message) const;
+    void i(const QString& message) const;
+    void w(const QString& message) const;
+    void e(const QString& message) const;
+    static bool enabled();
+};
+
+const Logger& logger();

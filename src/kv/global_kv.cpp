@@ -1,0 +1,23 @@
+#include "kv/global_kv.h"
+
+GlobalKV& GlobalKV::instance()
+{
+    static GlobalKV kv(KeyValueStore::shared());
+    return kv;
+}
+
+GlobalKV::GlobalKV(std::shared_ptr<KeyValueStore> store)
+    : type1Time(store, QStringLiteral("type1Time"), 0)
+    , type2Time(store, QStringLiteral("type2Time"), 0)
+    , type3Time(store, QStringLiteral("type3Time"), 0)
+    , type6Time(store, QStringLiteral("type6Time"), 0)
+    , type7Time(store, QStringLiteral("type7Time"), 0)
+    , type8Time(store, QStringLiteral("type8Time"), 0)
+    , lastTrainDay(store, QStringLiteral("lastTrainDay"), QString())
+    , soundOpen(store, QStringLiteral("soundOpen"), true)
+    , bgmOpen(store, QStringLiteral("bgmOpen"), true)
+    , initAudioPlayer(store, QStringLiteral("initAudioPlayer"), false)
+    , leftVision(store, QStringLiteral("leftVision"), -1)
+    , rightVision(store, QStringLiteral("rightVision"), -1)
+{
+}

@@ -1,0 +1,31 @@
+#include "kv/global_kv.h"
+#include "my_app.h"
+#include "platform/platform.h"
+#include "window_setup.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    platform::registerPlugins();
+
+    QApplication app(argc, argv);
+    platform::applyApplicationIdentity();
+    platform::announceWebViewPlatform();
+
+    platform::initWindowManager();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("zevu"));
+    platform::restrictToLandscapeOrientations();
+
+    startWindowSetup(&window);
+    GlobalKV::instance();
+
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new MyApp);
+
+    return app.exec();
+}
