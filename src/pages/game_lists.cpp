@@ -1,0 +1,201 @@
+#include "pages/game_lists.h"
+
+#include "games/fine_stimulation/stimulate_raster/stimulate_widget.h"
+#include "pages/pending_game_screen.h"
+
+namespace {
+
+// A screen this build does not have yet.
+GameScreen pending(const char* screenName)
+{
+    const QString name = QString::fromLatin1(screenName);
+    return {[name] { return new PendingGameScreen(name); }, std::nullopt};
+}
+
+GameScreen stimulate(int mode)
+{
+    return {[mode] { return new StimulateWidget(mode); }, mode};
+}
+
+GameScreen webGame(int entry)
+{
+    // The web game host's screen replaces this with the entry's page and instructions.
+    Q_UNUSED(entry);
+    return pending("WebGameWidget");
+}
+
+std::vector<GameInfo> webList(GameType type, std::initializer_list<std::pair<const char*, int>> entries)
+{
+    std::vector<GameInfo> list;
+    for (const auto& [name, entry] : entries)
+        list.push_back({type, QString::fromUtf8(name), webGame(entry)});
+    return list;
+}
+
+} // namespace
+
+const std::vector<GameInfo>& gameList1()
+{
+    static const std::vector<GameInfo> list{
+        {GameType::type1, QStringLiteral("精细描点"), pending("Game1Widget")},
+        {GameType::type1, QStringLiteral("连线"), pending("Game2Widget")},
+        {GameType::type1, QStringLiteral("记忆找相同"), pending("MemoryMatchWidget")},
+        {GameType::type1, QStringLiteral("穿钢丝"), pending("WireThreadWidget")},
+        {GameType::type1, QStringLiteral("智力棋"), pending("JumpChessWidget")},
+        {GameType::type1, QStringLiteral("刺激模式A"), stimulate(0)},
+        {GameType::type1, QStringLiteral("刺激模式B"), stimulate(1)},
+    };
+    return list;
+}
+
+const std::vector<GameInfo>& gameList2()
+{
+    static const std::vector<GameInfo> list{
+        {GameType::type2, QStringLiteral("视觉辨别 — 找差异"), pending("SpotDifferenceWidget")},
+        {GameType::type2, QStringLiteral("视觉认知 - 局部感知"), pending("PartialPerceptionWidget")},
+        {GameType::type2, QStringLiteral("视觉追随 - 帽子移动"), pending("HatShuffleWidget")},
+        {GameType::type2, QStringLiteral("视觉广度 — 舒尔特表"), pending("SchulteTableWidget")},
+        {GameType::type2, QStringLiteral("视觉辨别 - 找字母"), pending("LetterSearchWidget")},
+        {GameType::type2, QStringLiteral("手眼协调 — 管道"), pending("PipeWidget")},
+        {GameType::type2, QStringLiteral("视觉认知 — 连连看"), pending("AnimalLinkWidget")},
+        {GameType::type2, QStringLiteral("手眼协调 - 飞碟射击"), pending("UfoShootingWidget")},
+        {GameType::type2, QStringLiteral("视觉思维 — 拼图"), pending("PuzzleWidget")},
+    };
+    return list;
+}
+
+const std::vector<GameInfo>& gameList3()
+{
+    static const std::vector<GameInfo> list{
+        {GameType::type3, QStringLiteral("舒尔特表"), pending("SchulteGridWidget")},
+        {GameType::type3, QStringLiteral("找差异"), pending("FindDifferenceWidget")},
+        {GameType::type3, QStringLiteral("反弹球"), pending("BounceBallSVWidget")},
+        {GameType::type3, QStringLiteral("框套动物"), pending("AnimalFrameWidget")},
+        {GameType::type3, QStringLiteral("对点连线"), pending("ConnectDotsWidget")},
+        {GameType::type3, QStringLiteral("射气球"), pending("ShootBalloonWidget")},
+        {GameType::type3, QStringLiteral("接蘑菇"), pending("CatFishWidget")},
+        {GameType::type3, QStringLiteral("抢救蜜蜂"), pending("SaveBeeWidget")},
+        {GameType::type3, QStringLiteral("小鸭扑字母"), pending("DuckBalloonWidget")},
+        {GameType::type3, QStringLiteral("滑雪"), pending("SkiGameWidget")},
+    };
+    return list;
+}
+
+const std::vector<GameInfo>& gameList4()
+{
+    static const std::vector<GameInfo> list{
+        {GameType::type4, QStringLiteral("线条融合"), pending("LineFusionWidget")},
+        {GameType::type4, QStringLiteral("随机点融合"), pending("ShapeFusionWidget")},
+        {GameType::type4, QStringLiteral("随机点交替闪烁"), pending("FlashDotWidget")},
+        {GameType::type4, QStringLiteral("融合找相同"), pending("AnimalBoundWidget")},
+        {GameType::type4, QStringLiteral("随机点融合（E字方向）"), pending("EDirectionMergeWidget")},
+        {GameType::type4, QStringLiteral("随机点融合（苹果香蕉）"), pending("ShapeMergeWidget")},
+        {GameType::type4, QStringLiteral("随机点框图提示"), pending("FrameMergeWidget")},
+        {GameType::type4, QStringLiteral("随机点实体图提示"), pending("FrameMergeWidget")},
+    };
+    return list;
+}
+
+const std::vector<GameInfo>& gameList5()
+{
+    static const std::vector<GameInfo> list{
+        {GameType::type5, QStringLiteral("连棋"), pending("MarbleLinkWidget")},
+        {GameType::type5, QStringLiteral("找远近"), pending("DepthSortWidget")},
+        {GameType::type5, QStringLiteral("找匹配"), pending("LineThingsWidget")},
+        {GameType::type5, QStringLiteral("捡水果"), pending("FruitGameWidget")},
+        {GameType::type5, QStringLiteral("动态随机点（E方向）"), pending("EDirectionRandomDotWidget")},
+        {GameType::type5, QStringLiteral("连连看"), pending("LinkGameWidget")},
+        {GameType::type5, QStringLiteral("小狗过河"), pending("JumpGameWidget")},
+        {GameType::type5, QStringLiteral("静态随机点"), pending("RandomDotWidget")},
+        {GameType::type5, QStringLiteral("动态随机点（找匹配）"), pending("DynamicDotWidget")},
+    };
+    return list;
+}
+
+const std::vector<GameInfo>& gameList6()
+{
+    static const std::vector<GameInfo> list = webList(GameType::type6, {
+        {"gabor斑E字开口方向", 0},
+        {"轮廓知觉（椭圆）", 1},
+        {"轮廓知觉（圆形）", 2},
+        {"视敏度游标训练（上下）", 3},
+        {"视敏度游标训练（左右）", 4},
+        {"Gabor图形认知", 5},
+        {"Gabor找字母", 6},
+    });
+    return list;
+}
+
+const std::vector<GameInfo>& gameList7()
+{
+    static const std::vector<GameInfo> list = webList(GameType::type7, {
+        {"找不同", 7},
+        {"找不同2", 8},
+        {"点数字", 9},
+        {"字母找不同", 10},
+        {"找相同E", 11},
+        {"找不同色块", 12},
+    });
+    return list;
+}
+
+const std::vector<GameInfo>& gameList8()
+{
+    static const std::vector<GameInfo> list = webList(GameType::type8, {
+        {"找不同", 13},
+        {"找不同（字母版）", 14},
+        {"找不同（表情版）", 15},
+        {"点数字", 16},
+        {"E字母找不同", 17},
+        {"找相同（字母）", 18},
+        {"找相同（小鸟）", 19},
+    });
+    return list;
+}
+
+const std::vector<WebGameEntry>& webGameEntries()
+{
+    static const std::vector<WebGameEntry> entries{
+        {QStringLiteral("web-mobile-gabor_E/web-mobile/index.html"),
+         QStringLiteral("找出由Gabor斑块形成的E字并辨别出E字开口方向，再屏幕上用手指滑动与E字开口方向一致的方向")},
+        {QStringLiteral("web-mobile-gabor_shape_ellipse/web-mobile/index.html"),
+         QStringLiteral("找出并点击一个由Gabor斑组成的椭圆")},
+        {QStringLiteral("web-mobile-gabor_shape_circle/web-mobile/index.html"),
+         QStringLiteral("找出并点击一个由Gabor斑组成的圆形")},
+        {QStringLiteral("web-mobile-gabor_line_v/web-mobile/index.html"),
+         QStringLiteral("仔细查找两端线段不在同一个水平线上，并点击该行上面的数字")},
+        {QStringLiteral("web-mobile-gabor_line_h/web-mobile/index.html"),
+         QStringLiteral("仔细查找两端线段不在同一个水平线上，并点击该行上面的数字")},
+        {QStringLiteral("web-mobile-gabor_shape_select/web-mobile/index.html"),
+         QStringLiteral("仔细辨别左边的Gabor点组成的图形，查找与右边3个图形的哪个图形相同，并在右边的图形上进行点击，连续点对3次即可通关升级")},
+        {QStringLiteral("web-mobile-gabor_alphabet/web-mobile/index.html"),
+         QStringLiteral("请点击旋转 Gabor 视标，使之组成字母形状")},
+        {QStringLiteral("web-mobile-game_contrast_gabor/web-mobile/index.html"),
+         QStringLiteral("在多个Gabor圆形内，点击找出不同的Gabor点圆形")},
+        {QStringLiteral("web-mobile-game_contrast_gabor2/web-mobile/index.html"),
+         QStringLiteral("在多个Gabor圆形内，点击找出不同的Gabor点圆形")},
+        {QStringLiteral("web-mobile-game_contrast_num/index.html"),
+         QStringLiteral("在0-9个数字内，按从小到大的顺序依次点击数字")},
+        {QStringLiteral("web-mobile-game_contrast_letter/web-mobile/index.html"),
+         QStringLiteral("在多个字母中，点击并找出与其他不同的字母")},
+        {QStringLiteral("web-mobile-game_contrast_find_letter_e/web-mobile/index.html"),
+         QStringLiteral("根据提示的E字开口方向，在屏幕中找到所提示的所有E字相同的开口方向")},
+        {QStringLiteral("web-mobile-game_contrast_color/web-mobile/index.html"),
+         QStringLiteral("在规定的时间内，找出不同颜色的色块即可得分，点击错误会扣除时间")},
+        {QStringLiteral("web-mobile-game_info_gabor/web-mobile/index.html"),
+         QStringLiteral("在多个Gabor圆形，找出并点击不同的Gabor点圆形")},
+        {QStringLiteral("web-mobile-game_info_letter/web-mobile/index.html"),
+         QStringLiteral("在多个圆形中，找出并点击不同的字母")},
+        {QStringLiteral("web-mobile-game_info_emoji/web-mobile/index.html"),
+         QStringLiteral("在多个表情中，找出并点击不同的表情")},
+        {QStringLiteral("web-mobile-game_info_num/index.html"),
+         QStringLiteral("在0-9的数字内，按从小到大依次进行点击")},
+        {QStringLiteral("web-mobile-game_info_letter_E/web-mobile/index.html"),
+         QStringLiteral("在多个E字圆形，找出并点击E字方向不同的圆形")},
+        {QStringLiteral("web-mobile-game_info_letter_same/web-mobile/index.html"),
+         QStringLiteral("在多个圆形中找出与给出的字母相同，全部选完即可通关")},
+        {QStringLiteral("web-mobile-game_info_bird/web-mobile/index.html"),
+         QStringLiteral("在多个圆形中找出与给出的小鸟相同")},
+    };
+    return entries;
+}
