@@ -1,0 +1,190 @@
+#include "game_audio/audio_device.h"
+
+#include "common/log.h"
+#include "common/utils/asset_bundle.h"
+#include "game_audio/game_sound_res.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace {
+// Small buffers keep the delay from a play call to its first sample at a few ms.
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferFrames = 256;
+constexpr int kInitialMixerChannels = 8;
+
+void postToUiThread(std::function<void()> work)
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+}
+} // namespace
+
+std::atomic<int> AudioDevice::liveGeneration_{0};
+
+AudioDevice& AudioDevice::instance()
+{
+    static AudioDevice device;
+    return device;
+}
+
+AudioDevice::~AudioDevice() { close(); }
+
+std::optional<QString> AudioDevice::open()
+{
+    if (open_)
+        return std::nullopt;
+    if (openFailure_)
+        return openFailure_;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        openFailure_ = QString::fromUtf8(SDL_GetError());
+        logger().w(QStringLiteral("audio output unavailable: ") + *openFailure_);
+        return openFailure_;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
+        openFailure_ = QString::fromUtf8(Mix_GetError());
+        logger().w(QStringLiteral("audio output unavailable: ") + *openFailure_);
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return openFailure_;
+    }
+    open_ = true;
+    ++generation_;
+    liveGeneration_ = generation_;
+    slots_.clear();
+    slots_.resize(static_cast<size_t>(Mix_AllocateChannels(kInitialMixerChannels)));
+    Mix_ChannelFinished(&AudioDevice::channelFinished);
+    logger().i(QStringLiteral("audio output open, %1 mixer channels").arg(slots_.size()));
+    return std::nullopt;
+}
+
+void AudioDevice::close()
+{
+    openFailure_.reset();
+    if (!open_)
+        return;
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    open_ = false;
+    liveGeneration_ = 0;
+    // Owners still holding channels (one-shot plays) free what they hold.
+    std::vector<Slot> held = std::move(slots_);
+    slots_.clear();
+    for (size_t channel = 0; channel < held.size(); ++channel) {
+        if (held[channel].state == SlotState::busy && held[channel].onFinished)
+            held[channel].onFinished(static_cast<int>(channel));
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::channelFinished(int channel)
+{
+    const int generation = liveGeneration_.load();
+    postToUiThread([channel, generation] { instance().deliverFinished(channel, generation); });
+}
+
+void AudioDevice::deliverFinished(int channel, int generation)
+{
+    if (!open_ || generation != generation_ || channel < 0 || channel >= int(slots_.size()))
+        return;
+    Slot& slot = slots_[size_t(channel)];
+    if (slot.state != SlotState::busy || !slot.onFinished)
+        return;
+    const std::function<void(int)> onFinished = slot.onFinished; // may release the slot
+    onFinished(channel);
+}
+
+bool AudioDevice::growChannels()
+{
+    const int wanted = int(slots_.size()) * 2;
+    const int granted = Mix_AllocateChannels(wanted);
+    if (granted <= int(slots_.size()))
+        return false;
+    slots_.resize(size_t(granted));
+    return true;
+}
+
+int AudioDevice::acquireChannel(std::function<void(int)> onFinished)
+{
+    if (!open_)
+        return -1;
+    for (;;) {
+        for (size_t channel = 0; channel < slots_.size(); ++channel) {
+            Slot& slot = slots_[channel];
+            if (slot.state != SlotState::free)
+                continue;
+            slot.state = SlotState::busy;
+            slot.onFinished = std::move(onFinished);
+            Mix_Volume(int(channel), MIX_MAX_VOLUME);
+            return int(channel);
+        }
+        if (!growChannels())
+            return -1;
+    }
+}
+
+void AudioDevice::releaseChannel(int channel)
+{
+    if (!open_ || channel < 0 || channel >= int(slots_.size()))
+        return;
+    Slot& slot = slots_[size_t(channel)];
+    if (slot.state != SlotState::busy)
+        return;
+    slot.state = SlotState::draining;
+    slot.onFinished = nullptr;
+    Mix_HaltChannel(channel);
+    // Queued behind every finished report already posted for this channel.
+    const int generation = generation_;
+    postToUiThread([channel, generation] { instance().reclaim(channel, generation); });
+}
+
+void AudioDevice::reclaim(int channel, int generation)
+{
+    if (!open_ || generation != generation_ || channel < 0 || channel >= int(slots_.size()))
+        return;
+    Slot& slot = slots_[size_t(channel)];
+    if (slot.state == SlotState::draining)
+        slot.state = SlotState::free;
+}
+
+int AudioDevice::channelsInUse() const
+{
+    int count = 0;
+    for (const Slot& slot : slots_)
+        count += slot.state == SlotState::free ? 0 : 1;
+    return count;
+}
+
+std::optional<QByteArray> AudioDevice::soundBytes(const QString& name, QString* error)
+{
+    const QString path = QLatin1String(GameSoundFiles::folder) + name;
+    std::optional<QByteArray> bytes = AssetBundle::bytes(path);
+    if (!bytes && error)
+        *error = QStringLiteral("cannot read %1").arg(path);
+    return bytes;
+}
+
+Mix_Chunk* AudioDevice::loadChunk(const QString& name, QString* error) const
+{
+    if (!open_) {
+        if (error)
+            *error = QStringLiteral("audio output is not open");
+        return nullptr;
+    }
+    const std::optional<QByteArray> bytes = soundBytes(name, error);
+    if (!bytes)
+        return nullptr;
+    // The chunk is decoded in full here, so the bytes may go once it is made.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->constData(), int(bytes->size())), 1);
+    if (!chunk && error)
+        *error = QStringLiteral("cannot decode %1: %2").arg(name, QString::fromUtf8(Mix_GetError()));
+    return chunk;
+}
