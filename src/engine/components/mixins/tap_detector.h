@@ -1,0 +1,18 @@
+#pragma once
+
+namespace pyrix {
+
+class TapDownInfo;
+class TapUpInfo;
+
+// Mixed into a game root that takes every tap on its view, without a hit test.
+class TapDetector {
+public:
+    virtual ~TapDetector() = default;
+    virtual void onTap() {}
+    virtual void onTapDown(TapDownInfo& info) {}
+    virtual void onTapUp(TapUpInfo& info) {}
+    virtual void onTapCancel() {}
+};
+
+} // namespace pyrix
