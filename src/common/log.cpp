@@ -1,5 +1,8 @@
 #include "common/log.h"
 
+#include <QStringList>
+#include <QTime>
+
 #include <cstdio>
 
 namespace {
@@ -11,10 +14,22 @@ void writeLine(std::FILE* stream, const QString& line)
     std::fflush(stream);
 }
 
+// A framed block per message, so that multi-line messages stay readable
+// between the console lines of the program.
+QString debugBlock(const char* level, const QString& message)
+{
+    QString block = QStringLiteral("┌─ %1 %2")
+                        .arg(QLatin1String(level), QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")));
+    for (const QString& line : message.split(QLatin1Char('\n')))
+        block += QStringLiteral("\n│ ") + line;
+    block += QStringLiteral("\n└─");
+    return block;
+}
+
 void debugLine(const char* level, const QString& message)
 {
     if (Logger::enabled())
-        writeLine(stderr, QStringLiteral("[%1] %2").arg(QLatin1String(level), message));
+        writeLine(stderr, debugBlock(level, message));
 }
 } // namespace
 

@@ -7,7 +7,8 @@
 void printLine(const QString& line);
 void printWarning(const QString& line);
 
-// The debug logger: silent unless the program was built for debugging.
+// The debug logger, created on first use: silent unless the program was built
+// for debugging; each message is written as a framed block with level and time.
 class Logger {
 public:
     void d(const QString& message) const;

@@ -1,42 +1,111 @@
 #pragma once
 
 #include <QPointer>
-#include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
-class QStackedLayout;
+class QVariantAnimation;
 
-// The page stack of the application: pages are pushed on top and popped with an
-// optional text result that the pusher receives.
+// What a closed route gives back: its result, or nothing when it was closed
+// without one (a barrier tap, the back action, "close the top route").
+using RouteResult = std::optional<QVariant>;
+
+// The completion of one pushed route. It fires exactly once, when the route
+// closes; a continuation whose context object is gone by then is dropped.
+class RouteCompletion {
+public:
+    using Continuation = std::function<void(const RouteResult&)>;
+
+    RouteCompletion();
+    // Runs `continuation` when the route closes, or at once if it already has.
+    void then(QObject* context, Continuation continuation) const;
+    bool isDone() const;
+    // The result once done; "no result" before.
+    RouteResult result() const;
+
+private:
+    friend class Navigator;
+    void complete(const RouteResult& result) const;
+
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+struct DialogOptions {
+    bool barrierDismissible = true; // a tap outside the dialog closes it
+    bool backDismissible = true;    // Esc or the mouse Back button closes it
+};
+
+// One navigator per window: a stack of routes, each a page (slid in from the
+// right) or a modal dialog (an in-window layer above a dimming barrier). The
+// first page is never closed. Esc and the mouse Back button anywhere in the
+// navigator go to the top route, which may refuse them.
 class Navigator : public QWidget {
     Q_OBJECT
 public:
-    using Result = std::optional<QString>;
-    using OnPopped = std::function<void(const Result&)>;
+    enum class RouteKind { page, dialog };
+    // Asked when the back action reaches a page; false keeps the page open.
+    using BackHandler = std::function<bool()>;
 
     explicit Navigator(QWidget* parent = nullptr);
+    ~Navigator() override;
 
     // The process-wide navigator of the root view (navigatorKey).
     static Navigator* root();
     static void setRoot(Navigator* navigator);
+    // The navigator that holds `widget`, or null.
+    static Navigator* of(const QWidget* widget);
 
-    void push(QWidget* page, OnPopped onPopped = {});
-    // Closes the top page (never the first one) with a result.
-    bool pop(const Result& result = std::nullopt);
+    RouteCompletion push(QWidget* page);
+    RouteCompletion showDialog(QWidget* content, DialogOptions options = {});
+
+    // Closes whatever is on top, page or dialog; false when only the first page is left.
+    bool closeTopRoute(const RouteResult& result = std::nullopt);
+    // Closes the route that holds `widget`, wherever it is in the stack.
+    bool closeRouteOf(const QWidget* widget, const RouteResult& result = std::nullopt);
+    // The back action: what Esc and the mouse Back button do.
+    bool handleBack();
+    void setBackHandler(QWidget* page, BackHandler handler);
+
+    int depth() const { return int(routes_.size()); }
+    // The content of the top route (a page or a dialog's content).
     QWidget* top() const;
-    int depth() const { return int(pages_.size()); }
+    RouteKind topKind() const;
+    // The content of the topmost page route.
+    QWidget* topPage() const;
 
 Q_SIGNALS:
-    void pageChanged(QWidget* top);
+    void routesChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Entry {
-        QPointer<QWidget> page;
-        OnPopped onPopped;
+    struct Route {
+        RouteKind kind;
+        QPointer<QWidget> layer;   // the page itself, or the dialog's barrier layer
+        QPointer<QWidget> content;
+        RouteCompletion completion;
+        DialogOptions options;
+        BackHandler backHandler;
+        QPointer<QWidget> lastFocus;
     };
-    QStackedLayout* stack_;
-    std::vector<Entry> pages_;
+
+    RouteCompletion addRoute(Route route);
+    bool closeAt(size_t index, const RouteResult& result);
+    int routeIndexOf(const QWidget* widget) const;
+    void slideIn(QWidget* layer);
+    void slideOut(QWidget* layer);
+    void updateVisibility();
+    void focusTop();
+    void finishAnimations();
+
+    std::vector<Route> routes_;
+    QPointer<QVariantAnimation> entering_;
+    std::vector<QPointer<QWidget>> leaving_;
 };

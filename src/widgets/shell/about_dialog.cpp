@@ -1,0 +1,35 @@
+#include "widgets/shell/about_dialog.h"
+
+#include "res/strings.h"
+#include "widgets/shell/dialog_container.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+QLabel* line(const QString& text, int pixelSize, bool bold, int topGap)
+{
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x33, 0x33, 0x33));
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedWidth(DialogContainer::kContentWidth);
+    label->setContentsMargins(0, topGap, 0, 0);
+    return label;
+}
+} // namespace
+
+IAboutDialog::IAboutDialog(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new DialogContainer(
+        QStringLiteral("关于软件"),
+        {line(AppStrings::appName().value(), 20, true, 16), line(AppStrings::companyName(), 14, false, 8),
+         line(QStringLiteral("版本 ") + AppStrings::version(), 12, false, 8)}));
+}

@@ -1,0 +1,109 @@
+#include "widgets/shell/animated_background.h"
+
+#include <QPainter>
+#include <QtTest>
+
+class TestAnimatedBackground : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void newShapeFadesIn_data()
+    {
+        QTest::addColumn<int>("age");
+        QTest::addColumn<double>("opacity");
+        QTest::newRow("created") << 0 << 0.0;
+        QTest::newRow("250 ms") << 250 << 0.5;
+        QTest::newRow("500 ms") << 500 << 1.0;
+        QTest::newRow("later") << 5000 << 1.0;
+    }
+    void newShapeFadesIn()
+    {
+        QFETCH(int, age);
+        QFETCH(double, opacity);
+        QRandomGenerator rng(1);
+        const AnimatedShape shape = AnimatedShape::random(rng, 1000);
+        QCOMPARE(shape.opacity(1000 + age), opacity);
+        QVERIFY(shape.size >= 30 && shape.size < 80);
+        QCOMPARE(shape.color.alpha(), 38);
+    }
+
+    void chosenShapeFadesOutAndAYoungOneFinishesFadingInFirst()
+    {
+        AnimatedShape shape;
+        shape.createdAt = 0;
+        shape.fading = true;
+        shape.fadeStartedAt = 1000;
+        QCOMPARE(shape.opacity(1000), 1.0);
+        QCOMPARE(shape.opacity(1250), 0.5);
+        QCOMPARE(shape.opacity(1500), 0.0);
+
+        AnimatedShape young;
+        young.createdAt = 1000;
+        young.fading = true;
+        young.fadeStartedAt = 1200;
+        QCOMPARE(young.opacity(1400), 0.8); // still fading in
+        QCOMPARE(young.opacity(1500), 0.4); // then at its fade-out value
+    }
+
+    void everyStepReplacesTwoToFourShapesHalfASecondLater()
+    {
+        ShapeField field(0, QRandomGenerator(42));
+        QCOMPARE(int(field.shapes().size()), ShapeField::kCount);
+        field.advance(499);
+        QCOMPARE(field.pendingReplacements(), 0);
+
+        field.advance(500);
+        const int picks = field.pendingReplacements();
+        QVERIFY(picks >= 2 && picks <= 4);
+        int fading = 0;
+        for (const AnimatedShape& shape : field.shapes()) {
+            if (shape.fading) {
+                ++fading;
+                QCOMPARE(*shape.fadeStartedAt, qint64(500));
+            }
+        }
+        QVERIFY(fading >= 1 && fading <= picks); // an index may be drawn twice
+
+        field.advance(999);
+        QCOMPARE(field.pendingReplacements(), picks);
+        field.advance(1000);
+        // The step's replacements ran, then the next step chose anew.
+        int replaced = 0;
+        for (const AnimatedShape& shape : field.shapes())
+            replaced += shape.createdAt == 1000 ? 1 : 0;
+        QCOMPARE(replaced, fading);
+        QVERIFY(field.pendingReplacements() >= 2 && field.pendingReplacements() <= 4);
+        QCOMPARE(int(field.shapes().size()), ShapeField::kCount);
+    }
+
+    void listStaysTwentyOverAMinute()
+    {
+        ShapeField field(0, QRandomGenerator(7));
+        for (qint64 t = 0; t <= 60'000; t += 16) {
+            field.advance(t);
+            QCOMPARE(int(field.shapes().size()), ShapeField::kCount);
+        }
+        QVERIFY(field.pendingReplacements() <= 8);
+    }
+
+    void paintsFaintShapes()
+    {
+        AnimatedShape square;
+        square.x = 0.5;
+        square.y = 0.5;
+        square.size = 20;
+        square.color = QColor(0xF4, 0x43, 0x36, 38);
+        square.shape = ShapeType::square;
+        square.createdAt = 0;
+        QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        paintShapes(painter, image.size(), {square}, 250); // half faded in
+        painter.end();
+        const QColor centre = image.pixel(50, 50);
+        QVERIFY(centre.red() >= 250 && centre.green() < 250 && centre.green() > 230);
+        QCOMPARE(QColor(image.pixel(20, 20)), QColor(Qt::white));
+    }
+};
+
+QTEST_MAIN(TestAnimatedBackground)
+#include "test_animated_background.moc"
