@@ -40,6 +40,9 @@ std::optional<QString> AudioDevice::open()
         return std::nullopt;
     if (openFailure_)
         return openFailure_;
+    // SDL would otherwise take SIGINT and SIGTERM for itself and the program could
+    // no longer be ended by them; Qt's event loop, not SDL's, runs this program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         openFailure_ = QString::fromUtf8(SDL_GetError());
         logger().w(QStringLiteral("audio output unavailable: ") + *openFailure_);

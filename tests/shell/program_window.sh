@@ -28,8 +28,17 @@ check() {
   echo "$hints"
   echo "$hints" | grep -q "minimum size: 1024 by 576" || { echo "minimum size hint missing"; return 1; }
   echo "$hints" | grep -q "maximum size: 1366 by 768" || { echo "maximum size hint missing"; return 1; }
+  # The program must end on SIGTERM, as a desktop session ends it.
   kill $pid
-  wait $pid 2>/dev/null
+  for _ in $(seq 1 50); do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 $pid 2>/dev/null; then
+    kill -9 $pid
+    echo "the program did not end on SIGTERM"
+    return 1
+  fi
   echo "window checked"
 }
 if [ "${3:-}" = inner ]; then
