@@ -4,6 +4,7 @@
 #include "common/widget/navigator.h"
 #include "common/widget/toast_overlay.h"
 #include "pages/home_page.h"
+#include "widgets/shell/audio_runtime_dialog.h"
 
 #include <QLocale>
 
@@ -16,6 +17,7 @@ MyApp::MyApp(QWidget* parent)
     loadingOverlay_->raise();
     toastHost_->raise();
     Navigator::setRoot(navigator_);
+    installAudioRuntimeDialog();
     LoadingOverlay::setRoot(loadingOverlay_);
     ToastHost::setRoot(toastHost_);
     navigator_->push(new HomePage);

@@ -1,0 +1,50 @@
+// Mouse events go through the window, hit-tested as real ones are.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "common/widget/navigator.h"
+#include "game_audio/audio_runtime_prompt.h"
+#include "view_finder.h"
+#include "widgets/shell/audio_runtime_dialog.h"
+
+#include <QtTest>
+
+class TestAudioRuntimeDialog : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void buttonsRunTheirActionAndClose_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("installed") << "我已安装" << "installed";
+        QTest::newRow("download") << "前往下载" << "download";
+    }
+
+    void buttonsRunTheirActionAndClose()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, expected);
+        installAudioRuntimeDialog();
+        Navigator navigator;
+        navigator.resize(1280, 720);
+        auto* page = new QWidget;
+        navigator.push(page);
+        navigator.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&navigator));
+
+        QString ran;
+        AudioRuntimePrompt prompt{QStringLiteral("提示"), QStringLiteral("音效系统无法启动"), QStringLiteral("我已安装"),
+                                  QStringLiteral("前往下载"), [&] { ran = "installed"; }, [&] { ran = "download"; }};
+        AudioRuntimePromptView::show(page, prompt);
+        settleEvents();
+        QCOMPARE(navigator.topKind(), Navigator::RouteKind::dialog);
+        BLTextView* view = findButton(&navigator, button);
+        QVERIFY(view);
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+        settleEvents();
+        QCOMPARE(ran, expected);
+        QTRY_COMPARE(navigator.depth(), 1);
+        AudioRuntimePromptView::setPresenter({});
+    }
+};
+
+QTEST_MAIN(TestAudioRuntimeDialog)
+#include "test_audio_runtime_dialog.moc"
