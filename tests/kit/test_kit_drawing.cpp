@@ -125,7 +125,9 @@ private Q_SLOTS:
             best = std::min(best, timer.nsecsElapsed());
         }
         qInfo("3000 dots of radius 3.75: %.3f ms", best / 1e6);
-        QVERIFY2(best < 2'000'000, "rasterising 3000 dots took 2 ms or more");
+        // About 1 ms on an idle machine; the bound only catches a slow path (one
+        // QPainterPath of all dots takes around 100 ms), not a loaded machine.
+        QVERIFY2(best < 20'000'000, "rasterising 3000 dots took 20 ms or more");
     }
 };
 

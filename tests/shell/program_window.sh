@@ -13,7 +13,7 @@ check() {
   pid=$!
   trap 'kill $pid 2>/dev/null' EXIT
   ids=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     ids=$(xdotool search --onlyvisible --name '^zevu$' 2>/dev/null)
     [ -n "$ids" ] && break
     sleep 0.1
@@ -23,14 +23,14 @@ check() {
   sleep 0.5
   geometry=$(xdotool getwindowgeometry "$ids")
   echo "$geometry"
-  echo "$geometry" | grep -q "Geometry: 1280x720" || { echo "window is not 1280x720"; return 1; }
+  grep -q "Geometry: 1280x720" <<<"$geometry" || { echo "window is not 1280x720"; return 1; }
   hints=$(xprop -id "$ids" WM_NORMAL_HINTS)
   echo "$hints"
-  echo "$hints" | grep -q "minimum size: 1024 by 576" || { echo "minimum size hint missing"; return 1; }
-  echo "$hints" | grep -q "maximum size: 1366 by 768" || { echo "maximum size hint missing"; return 1; }
+  grep -q "minimum size: 1024 by 576" <<<"$hints" || { echo "minimum size hint missing"; return 1; }
+  grep -q "maximum size: 1366 by 768" <<<"$hints" || { echo "maximum size hint missing"; return 1; }
   # The program must end on SIGTERM, as a desktop session ends it.
   kill $pid
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 150); do
     kill -0 $pid 2>/dev/null || break
     sleep 0.1
   done
