@@ -68,6 +68,18 @@ struct Recorder {
 class TestNavigator : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void dialogWithoutNavigatorCompletesWithNoResult()
+    {
+        QWidget orphan;
+        Navigator* root = Navigator::root();
+        Navigator::setRoot(nullptr);
+        Recorder recorder;
+        WidgetOnTapExtensions::show(new QWidget, &orphan).then(&orphan, recorder.record());
+        Navigator::setRoot(root);
+        QCOMPARE(recorder.calls, 1);
+        QVERIFY(!recorder.last.has_value());
+    }
+
     void shownDialogClosesOnlyByItsOwnButtons()
     {
         Fixture f;

@@ -28,8 +28,8 @@ RouteCompletion show(QWidget* view, QWidget* context)
     if (!navigator) {
         printWarning(QStringLiteral("A dialog was shown without a navigator"));
         delete view;
-        RouteCompletion none;
-        return none;
+        // Closed at once with no result, so the caller's continuation still runs.
+        return RouteCompletion::alreadyClosed();
     }
     return navigator->showDialog(view, DialogOptions{.barrierDismissible = false, .backDismissible = false});
 }

@@ -89,6 +89,13 @@ struct RouteCompletion::State {
 
 RouteCompletion::RouteCompletion() : state_(std::make_shared<State>()) {}
 
+RouteCompletion RouteCompletion::alreadyClosed()
+{
+    RouteCompletion closed;
+    closed.complete(std::nullopt);
+    return closed;
+}
+
 void RouteCompletion::then(QObject* context, Continuation continuation) const
 {
     if (!continuation)

@@ -21,6 +21,8 @@ public:
     using Continuation = std::function<void(const RouteResult&)>;
 
     RouteCompletion();
+    // A completion that has already fired with "no result" (a route that could not open).
+    static RouteCompletion alreadyClosed();
     // Runs `continuation` when the route closes, or at once if it already has.
     void then(QObject* context, Continuation continuation) const;
     bool isDone() const;
@@ -72,6 +74,8 @@ public:
     void setBackHandler(QWidget* page, BackHandler handler);
 
     int depth() const { return int(routes_.size()); }
+    // Whether a route still open holds `widget` (a closed page may linger until deleted).
+    bool holds(const QWidget* widget) const { return routeIndexOf(widget) >= 0; }
     // The content of the top route (a page or a dialog's content).
     QWidget* top() const;
     RouteKind topKind() const;
