@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/game/frame_ticker.h"
+#include "engine/game/game_loop.h"
+#include "engine/geometry/vec2.h"
+
+#include <QMetaObject>
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+namespace pyrix {
+
+class PyrixGame;
+
+// What binds a game to the view that shows it: while attached it runs the
+// game's frame loop, follows the application's lifecycle for the game and
+// paints the game. The view supplies how to repaint and how to map screen points.
+class GameRenderBox {
+public:
+    struct Host {
+        std::function<void()> requestRepaint;
+        std::function<Vec2(const Vec2&)> globalToLocal;
+        MonotonicClock clock;
+    };
+
+    GameRenderBox(PyrixGame& game, Host host);
+    ~GameRenderBox();
+    GameRenderBox(const GameRenderBox&) = delete;
+    GameRenderBox& operator=(const GameRenderBox&) = delete;
+
+    // Attaches the game (std::logic_error when another view holds it), starts the
+    // loop unless the game is paused, and follows the application's state.
+    void attach();
+    void detach();
+    bool isAttached() const { return attached_; }
+
+    void startLoop();
+    void stopLoop();
+    GameLoop* gameLoop() { return gameLoop_.get(); }
+
+    void gameLoopCallback(double dt);
+    void paint(QPainter& canvas);
+    void applicationStateChanged(Qt::ApplicationState state);
+    Vec2 globalToLocal(const Vec2& point) const;
+
+    PyrixGame& game() { return game_; }
+
+private:
+    PyrixGame& game_;
+    Host host_;
+    std::unique_ptr<GameLoop> gameLoop_;
+    QMetaObject::Connection lifecycleConnection_;
+    bool attached_ = false;
+};
+
+} // namespace pyrix

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace pyrix {
+
+class Component;
+
+// Gives the root game of a newly mounted component the dispatcher its input
+// mixins need: a MultiTapDispatcher for the first TapCallbacks component, a
+// MultiDragDispatcher for the first DragCallbacks one (in that order when it
+// has both). Each is registered under its key and added as a child of the root
+// game, so it mounts at the next lifecycle pass. Call it from the root's
+// onComponentMounted, and once for the root itself when it mounts; calling it
+// again for the same game adds nothing.
+void installInputDispatchers(Component& mounted);
+
+} // namespace pyrix
