@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QScrollArea;
+
+struct AlertCardAction {
+    QString text;
+    std::function<void()> onPressed;
+};
+
+// The look of an alert dialog: a white rounded card with a bold title, a
+// content that scrolls when the window is too low for it, and a row of text
+// buttons at the bottom right. Opened through the navigator like every dialog.
+class AlertCard : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 320;
+
+    AlertCard(const QString& title, QWidget* content, std::vector<AlertCardAction> actions,
+              QWidget* parent = nullptr);
+
+    QWidget* content() const { return content_; }
+    QScrollArea* scrollArea() const { return scroll_; }
+    // The action buttons, in order.
+    const std::vector<QWidget*>& actionButtons() const { return buttons_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* content_;
+    QScrollArea* scroll_;
+    std::vector<QWidget*> buttons_;
+};

@@ -1,0 +1,194 @@
+#include "widgets/overlay_message.h"
+
+#include "common/extensions/widget_ext.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QColor kBackdrop(0, 0, 0, 138); // 54 %
+const QColor kBorderColor(0xFF, 0xCF, 0x06);
+const QColor kTopColor(0xFF, 0xF7, 0xCC);
+const QColor kButtonColor(0xF8, 0x92, 0x27, 0x33);
+const QColor kTextColor(0, 0, 0, 0xDD);
+constexpr double kCardRadius = 16;
+constexpr double kButtonRadius = 16;
+
+QLabel* textLabel(const QString& text, double pixelSize, bool bold)
+{
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setPixelSize(int(std::lround(pixelSize)));
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kTextColor);
+    label->setPalette(palette);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A text in the column: as wide as its longest line (at most the column), its
+// lines left-aligned, the block centred in the column.
+QLabel* columnText(const QString& text, double pixelSize, bool bold, QVBoxLayout* column)
+{
+    QLabel* label = textLabel(text, pixelSize, bold);
+    const QFontMetricsF metrics(label->font());
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    label->setFixedWidth(std::min(OverlayMessage::kColumnWidth, int(std::ceil(widest)) + 1));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(label, 0, Qt::AlignHCenter);
+    return label;
+}
+
+void addGap(QVBoxLayout* column, int height) { column->addSpacing(height); }
+
+class CardFrame : public QWidget {
+public:
+    CardFrame() { setAttribute(Qt::WA_OpaquePaintEvent, false); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = rect();
+        QLinearGradient gradient(box.topLeft(), box.bottomLeft());
+        gradient.setColorAt(0, kTopColor);
+        gradient.setColorAt(1, Qt::white);
+        QPainterPath shape;
+        shape.addRoundedRect(box, kCardRadius, kCardRadius);
+        painter.fillPath(shape, gradient);
+        const double half = OverlayMessage::kBorder / 2.0;
+        QPainterPath border;
+        border.addRoundedRect(box.adjusted(half, half, -half, -half), kCardRadius - half, kCardRadius - half);
+        painter.strokePath(border, QPen(kBorderColor, OverlayMessage::kBorder));
+    }
+};
+
+class ButtonChip : public QWidget {
+public:
+    explicit ButtonChip(QWidget* label)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(16, 8, 16, 8);
+        layout->addWidget(label, 0, Qt::AlignCenter);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kButtonColor);
+        painter.drawRoundedRect(QRectF(rect()), kButtonRadius, kButtonRadius);
+    }
+};
+} // namespace
+
+OverlayMessage::OverlayMessage(Params params, QWidget* parent)
+    : QWidget(parent), title_(std::move(params.title)), message_(std::move(params.message)), card_(new CardFrame),
+      scroll_(new QScrollArea), column_(new QWidget)
+{
+    auto* column = new QVBoxLayout(column_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    columnText(title_, 24, true, column)->setObjectName(QStringLiteral("title"));
+    if (message_) {
+        addGap(column, kMessageGap);
+        columnText(*message_, 16, false, column)->setObjectName(QStringLiteral("message"));
+    }
+    addGap(column, kButtonsGap);
+    auto* row = new QWidget;
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(0);
+    buttons_ = _actions(std::move(params.actions));
+    for (QWidget* button : buttons_) {
+        auto* share = new QWidget;
+        auto* margin = new QHBoxLayout(share);
+        margin->setContentsMargins(kButtonMargin, 0, kButtonMargin, 0);
+        margin->addWidget(button);
+        // Equal shares however long the labels are: a long label wraps instead.
+        share->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        rowLayout->addWidget(share, 1);
+    }
+    column->addWidget(row);
+    column_->setFixedWidth(kColumnWidth);
+
+    scroll_->setWidget(column_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    column_->setAutoFillBackground(false);
+
+    auto* cardLayout = new QVBoxLayout(card_);
+    const int inset = kPadding + kBorder; // the border lies inside the box, before the padding
+    cardLayout->setContentsMargins(inset, inset, inset, inset);
+    cardLayout->addWidget(scroll_);
+    card_->setParent(this);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+std::vector<QWidget*> OverlayMessage::_actions(std::vector<OverlayMessageAction> actions) const
+{
+    std::vector<QWidget*> views;
+    for (OverlayMessageAction& action : actions) {
+        // A ready-made label wins over the text.
+        QWidget* label = action.child;
+        if (!label) {
+            QLabel* text = textLabel(action.text.value_or(QString()), 14, false);
+            text->setAlignment(Qt::AlignCenter);
+            label = text;
+        }
+        QWidget* chip = new ButtonChip(label);
+        views.push_back(WidgetOnTapExtensions::click(chip, action.onTap ? action.onTap : [] {}));
+    }
+    return views;
+}
+
+void OverlayMessage::layOutCard()
+{
+    const int inset = kPadding + kBorder;
+    column_->adjustSize();
+    const int needed = column_->hasHeightForWidth() ? column_->heightForWidth(kColumnWidth)
+                                                    : column_->sizeHint().height();
+    const int room = std::max(0, height() - 2 * inset);
+    const int shown = std::min(needed, room);
+    scroll_->setFixedSize(kColumnWidth, shown);
+    const QSize cardSize(kColumnWidth + 2 * inset, shown + 2 * inset);
+    card_->setGeometry(QRect(QPoint((width() - cardSize.width()) / 2, (height() - cardSize.height()) / 2), cardSize));
+}
+
+void OverlayMessage::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), kBackdrop); }
+
+void OverlayMessage::resizeEvent(QResizeEvent*) { layOutCard(); }
+
+// Fonts and styles are settled only once shown; the column's height may change then.
+void OverlayMessage::showEvent(QShowEvent*) { layOutCard(); }
+
+// The backdrop keeps every pointer event for itself: a tap beside the card must
+// not reach the game under it.
+void OverlayMessage::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void OverlayMessage::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void OverlayMessage::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+void OverlayMessage::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void OverlayMessage::wheelEvent(QWheelEvent* event) { event->accept(); }
