@@ -28,6 +28,38 @@ public:
     }
 };
 
+// Leaves the painter in multiply blending with a thick pen, half opacity and a clip.
+class Careless : public PositionComponent {
+public:
+    using PositionComponent::PositionComponent;
+    void render(QPainter& canvas) override
+    {
+        canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
+        canvas.setPen(QPen(Qt::green, 9));
+        canvas.setOpacity(0.5);
+        canvas.setClipRect(QRectF(0, 0, 1, 1));
+    }
+};
+
+// Records the painter state it is drawn with.
+class Witness : public PositionComponent {
+public:
+    using PositionComponent::PositionComponent;
+    void render(QPainter& canvas) override
+    {
+        mode = canvas.compositionMode();
+        penWidth = canvas.pen().widthF();
+        opacity = canvas.opacity();
+        clipping = canvas.hasClipping();
+        origin = canvas.worldTransform().map(QPointF(0, 0));
+    }
+    QPainter::CompositionMode mode = QPainter::CompositionMode_Xor;
+    double penWidth = -1;
+    double opacity = -1;
+    bool clipping = true;
+    QPointF origin;
+};
+
 bool near(const Vec2& a, const Vec2& b) { return std::abs(a.x() - b.x()) < 1e-9 && std::abs(a.y() - b.y()) < 1e-9; }
 } // namespace
 
@@ -37,6 +69,26 @@ class TestPositionComponent : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void drawingStateDoesNotLeakToSiblings()
+    {
+        PositionComponent::Options o;
+        o.position = Vec2(10, 10);
+        o.size = Vec2(5, 5);
+        auto careless = std::make_shared<Careless>(o);
+        o.position = Vec2(3, 4);
+        auto witness = std::make_shared<Witness>(o);
+        QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        // Two siblings, drawn in turn as their parent draws them.
+        careless->renderTree(painter);
+        witness->renderTree(painter);
+        QCOMPARE(witness->mode, QPainter::CompositionMode_SourceOver);
+        QCOMPARE(witness->penWidth, QPen().widthF());
+        QCOMPARE(witness->opacity, 1.0);
+        QVERIFY(!witness->clipping);
+        QCOMPARE(witness->origin, QPointF(3, 4));
+    }
+
     void vectorArithmetic()
     {
         const Vec2 a{3, 4};

@@ -88,10 +88,30 @@ bool PositionComponent::containsLocalPoint(const Vec2& p) const
 
 void PositionComponent::renderTree(QPainter& canvas)
 {
-    canvas.save();
-    canvas.setTransform(transform_.toQTransform(), true);
+    // QPainter::save() copies (and allocates) the painter's whole state for every
+    // component of every frame. Only what a component's drawing may change and a
+    // sibling would then inherit is put back: the transform, the blending, the
+    // opacity, the pen and the brush, and a clip switched on inside. A component
+    // that narrows an existing clip restores it itself.
+    const QTransform parentTransform = canvas.worldTransform();
+    const QPainter::CompositionMode mode = canvas.compositionMode();
+    const qreal opacity = canvas.opacity();
+    const QPen pen = canvas.pen();
+    const QBrush brush = canvas.brush();
+    const bool clipping = canvas.hasClipping();
+    canvas.setWorldTransform(transform_.toQTransform() * parentTransform);
     Component::renderTree(canvas);
-    canvas.restore();
+    if (canvas.hasClipping() != clipping)
+        canvas.setClipping(clipping);
+    canvas.setWorldTransform(parentTransform);
+    if (canvas.compositionMode() != mode)
+        canvas.setCompositionMode(mode);
+    if (canvas.opacity() != opacity)
+        canvas.setOpacity(opacity);
+    if (canvas.pen() != pen)
+        canvas.setPen(pen);
+    if (canvas.brush() != brush)
+        canvas.setBrush(brush);
 }
 
 QString PositionComponent::toString() const
