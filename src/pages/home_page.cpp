@@ -10,6 +10,7 @@
 #include "common/widget/toggle_switch.h"
 #include "game_audio/sound_play_helper.h"
 #include "kv/global_kv.h"
+#include "pages/game_list_page.h"
 #include "platform/platform.h"
 #include "res/strings.h"
 #include "widgets/shell/about_dialog.h"
@@ -60,39 +61,6 @@ void paintCover(QPainter& painter, const QImage& picture, QWidget* page, QPixmap
         cache = coverPicture(picture, page->size(), dpr);
     painter.drawPixmap(0, 0, cache);
 }
-
-// Stands in for the catalogue until it exists: the page background and a way back.
-class CataloguePlaceholderPage : public QWidget {
-public:
-    CataloguePlaceholderPage()
-    {
-        background_ = AssetBundle::image(kBackgroundPath).image;
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(16, 16, 16, 16);
-        layout->addWidget(new BLTextView({.text = QStringLiteral("返回"),
-                                          .bgColor = QColor(0xF8, 0x92, 0x27),
-                                          .radius = 16,
-                                          .width = 80,
-                                          .height = 40,
-                                          .textColor = QColor(0x33, 0x33, 0x33),
-                                          .fontSize = 14,
-                                          .bold = true,
-                                          .onTap = [this] { Navigator::of(this)->closeRouteOf(this); }}),
-                          0, Qt::AlignLeft | Qt::AlignTop);
-        layout->addStretch(1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        paintCover(painter, background_, this, cover_);
-    }
-
-private:
-    QImage background_;
-    QPixmap cover_;
-};
 
 QWidget* switchRow(QWidget* leading, QWidget* label)
 {
@@ -265,7 +233,7 @@ void HomePage::startTraining()
 void HomePage::openCatalogue()
 {
     if (Navigator* navigator = Navigator::of(this))
-        navigator->push(new CataloguePlaceholderPage);
+        navigator->push(new GameListPage);
 }
 
 RouteCompletion HomePage::_showVisionDialog(bool dismissible)

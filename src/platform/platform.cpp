@@ -71,4 +71,20 @@ void setImmersiveSystemUiMode()
     logger().d(QStringLiteral("system UI mode: immersive (nothing to hide on a desktop window)"));
 }
 
+namespace {
+bool& keepScreenAwake()
+{
+    static bool on = false;
+    return on;
+}
+} // namespace
+
+void setKeepScreenAwake(bool on)
+{
+    keepScreenAwake() = on;
+    logger().d(on ? QStringLiteral("keep screen awake: on") : QStringLiteral("keep screen awake: off"));
+}
+
+bool isKeepingScreenAwake() { return keepScreenAwake(); }
+
 } // namespace platform

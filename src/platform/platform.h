@@ -23,4 +23,9 @@ void restrictToLandscapeOrientations();
 // Asked by the home, catalogue and game pages when they are set up.
 void setImmersiveSystemUiMode();
 
+// Asked by the game page for as long as it is open. A desktop display does not
+// dim under a game the patient is playing, so the request is only recorded.
+void setKeepScreenAwake(bool on);
+bool isKeepingScreenAwake();
+
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "common/widget/navigator.h"
 #include "common/widget/toast_overlay.h"
 #include "kv/global_kv.h"
+#include "pages/game_list_page.h"
 #include "pages/home_page.h"
 #include "view_finder.h"
 #include "widgets/shell/vision_input_dialog.h"
@@ -234,15 +235,16 @@ private Q_SLOTS:
         QCOMPARE(f.navigator.depth(), 1);
     }
 
-    void catalogueStandInLeadsBack()
+    void catalogueLeadsBack()
     {
         Fixture f;
         GlobalKV::instance().leftVision.setValue(10);
         GlobalKV::instance().rightVision.setValue(10);
         f.tap(QStringLiteral("开始训练"));
         QCOMPARE(f.navigator.depth(), 2);
+        QVERIFY(qobject_cast<GameListPage*>(f.navigator.top()));
         QTRY_COMPARE(f.navigator.top()->pos(), QPoint(0, 0)); // slid in
-        f.tap(findButton(f.navigator.top(), QStringLiteral("返回")));
+        f.tap(findButton(f.navigator.top(), QStringLiteral("退出")));
         QCOMPARE(f.navigator.depth(), 1);
     }
 };

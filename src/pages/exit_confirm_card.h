@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+// The card of the game page's exit confirmation: the look of the shell's dialog
+// cards, 162 wide, its content centred, with "取消" and "退出".
+class ExitConfirmCard : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kContentWidth = 162;
+
+    ExitConfirmCard(std::function<void()> onCancel, std::function<void()> onExit, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

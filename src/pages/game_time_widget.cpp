@@ -1,0 +1,103 @@
+#include "pages/game_time_widget.h"
+
+#include "common/extensions/int_ext.h"
+#include "common/widget/common_widget.h"
+#include "common/widget/navigator.h"
+#include "common/widget/wrapping.h"
+#include "game_audio/sound_play_helper.h"
+#include "pages/dialog_parts.h"
+#include "utils/game_time_manager.h"
+
+#include <QTimer>
+
+namespace {
+
+int& tickIntervalMs()
+{
+    static int interval = GameTimeWidget::kTickMs;
+    return interval;
+}
+
+Navigator* navigatorOf(const QWidget* widget)
+{
+    Navigator* navigator = Navigator::of(widget);
+    return navigator ? navigator : Navigator::root();
+}
+
+} // namespace
+
+void GameTimeWidget::setTickIntervalForTesting(int ms) { tickIntervalMs() = ms > 0 ? ms : kTickMs; }
+
+GameTimeWidget::GameTimeWidget(GameInfo info, std::shared_ptr<GamePageController> controller, QWidget* parent)
+    : QWidget(parent), info_(std::move(info)), controller_(std::move(controller))
+{
+    _seconds = timeOfTypeToday();
+    _timeText = IntExt::toMMSSString(_seconds);
+    text_ = strokeText(_timeText, {.fontSize = 14});
+    wrapChild(this, text_);
+}
+
+int GameTimeWidget::timeOfTypeToday() const { return GameTimeManager::instance().getTime(info_.type); }
+
+bool GameTimeWidget::isTicking() const { return _timer && _timer->isActive(); }
+
+void GameTimeWidget::paintEvent(QPaintEvent*)
+{
+    if (firstFramePainted_)
+        return;
+    firstFramePainted_ = true;
+    QTimer::singleShot(0, this, [this] { startTimer(); });
+}
+
+void GameTimeWidget::startTimer()
+{
+    delete _timer;
+    _timer = new QTimer(this);
+    _timer->setInterval(tickIntervalMs());
+    connect(_timer, &QTimer::timeout, this, &GameTimeWidget::tick);
+    _timer->start();
+}
+
+void GameTimeWidget::tick()
+{
+    // A closed page lingers until it is deleted; it trains nothing meanwhile.
+    if (Navigator* navigator = Navigator::of(this); navigator && !navigator->holds(this)) {
+        if (_timer)
+            _timer->stop();
+        return;
+    }
+    if (controller_->paused)
+        return;
+    GameTimeManager time = GameTimeManager::instance();
+    ++_seconds;
+    time.setTime(info_.type, _seconds);
+    _timeText = IntExt::toMMSSString(_seconds);
+    text_->setText(_timeText);
+    if (time.canTraining(info_.type))
+        return;
+    reachLimit();
+}
+
+void GameTimeWidget::reachLimit()
+{
+    if (_timer)
+        _timer->stop();
+    Navigator* navigator = navigatorOf(this);
+    // Normally this closes the game page; with a game's dialog open above the page,
+    // it closes that dialog, and the page goes once the patient has read the notice.
+    if (navigator)
+        navigator->closeTopRoute();
+    if (_limitDialogShown || !navigator)
+        return;
+    _limitDialogShown = true;
+    SoundPlayHelper::instance().stopBgm();
+    RouteCompletion closed = navigator->showDialog(
+        dialog_parts::alertCard(QStringLiteral("温馨提示"), QStringLiteral("今日训练时长已达上限，请更换其他科目或明天再来")),
+        DialogOptions{.barrierDismissible = false, .backDismissible = true});
+    // Dropped when the page has gone with this counter: then there is nothing left to close.
+    closed.then(this, [this, navigator = QPointer<Navigator>(navigator)](const RouteResult&) {
+        _limitDialogShown = false;
+        if (navigator && navigator->holds(this))
+            navigator->closeTopRoute();
+    });
+}

@@ -1,0 +1,210 @@
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "common/utils/screen_height.h"
+#include "game_audio/sound_play_helper.h"
+#include "pages/exit_confirm_card.h"
+#include "pages/game_lists.h"
+#include "pages_fixture.h"
+#include "platform/platform.h"
+
+#include <QtTest>
+
+using namespace pagestest;
+
+namespace {
+// A game page opened from its card, with its music playing.
+struct OpenGame : Catalogue {
+    GamePage* game = nullptr;
+    explicit OpenGame(QSize size = {1280, 720}) : Catalogue(size)
+    {
+        tapCard(QStringLiteral("融合找相同"), GameType::type4);
+        game = waitForGamePage();
+    }
+    QWidget* closeButton() const { return game->findChild<QWidget*>(QStringLiteral("closeButton")); }
+    bool confirmationShown() const { return dialogOnTop() && qobject_cast<ExitConfirmCard*>(navigator.top()); }
+    void back() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }
+};
+} // namespace
+
+class TestGamePage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        loadSettings();
+        GameTimeWidget::setTickIntervalForTesting(24 * 3600 * 1000);
+    }
+    void init() { freshDay(); }
+    void cleanup() { AppLifecycle::instance().applicationStateChanged(Qt::ApplicationActive); }
+
+    void theScreenLiesUnderTheCloseButtonAndTheClock()
+    {
+        OpenGame f;
+        QVERIFY(f.game);
+        QCOMPARE(f.game->gameScreen()->geometry(), f.game->rect());
+        QCOMPARE(f.game->gameScreen()->objectName(), QStringLiteral("AnimalBoundWidget"));
+        QWidget* close = f.closeButton();
+        QVERIFY(close);
+        const QRect closeBox(close->mapTo(f.game, QPoint(0, 0)), close->size());
+        const QRect clockBox(f.game->timeWidget()->mapTo(f.game, QPoint(0, 0)), f.game->timeWidget()->size());
+        QCOMPARE(closeBox.topLeft(), QPoint(8, 16));
+        QCOMPARE(clockBox.left(), closeBox.right() + 1 + 8);
+        // What is painted there is the button and the clock, not the screen.
+        QCOMPARE(f.game->childAt(closeBox.center())->window(), f.game->window());
+        QVERIFY(close->isAncestorOf(f.game->childAt(closeBox.center())) || close == f.game->childAt(closeBox.center()));
+        QVERIFY(f.game->timeWidget()->isAncestorOf(f.game->childAt(clockBox.center())));
+        QCOMPARE(f.game->timeWidget()->timeText(), QStringLiteral("00:00"));
+    }
+
+    void theWindowHeightIsPublishedAtEveryBuild()
+    {
+        OpenGame f(QSize(1280, 720));
+        QVERIFY(f.game);
+        QCOMPARE(screenHeight(), std::optional<double>(720));
+        f.navigator.resize(1024, 576);
+        settleEvents();
+        QCOMPARE(screenHeight(), std::optional<double>(576));
+    }
+
+    void theScreenStaysAwakeWhileThePageIsOpen()
+    {
+        OpenGame f;
+        QVERIFY(f.game);
+        QVERIFY(platform::isKeepingScreenAwake());
+        f.navigator.closeTopRoute();
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!platform::isKeepingScreenAwake());
+    }
+
+    void theBackActionOnlyEverAsks_data()
+    {
+        QTest::addColumn<bool>("mouseBack");
+        QTest::newRow("Esc") << false;
+        QTest::newRow("mouse Back button") << true;
+    }
+
+    void theBackActionOnlyEverAsks()
+    {
+        QFETCH(bool, mouseBack);
+        GlobalKV::instance().type3Time.setValue(1199 - 60); // whatever was trained, it asks
+        OpenGame f;
+        QVERIFY(f.game);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (mouseBack)
+                QTest::mouseClick(f.game, Qt::BackButton, {}, QPoint(400, 400));
+            else
+                f.back();
+            QVERIFY(f.confirmationShown());
+            QCOMPARE(f.navigator.topPage(), f.game);
+            QCOMPARE(f.dialogTexts(),
+                     (QStringList{QStringLiteral("温馨提示"), QStringLiteral("训练时间未达到20分钟，现在退出会影响训练效果。"),
+                                  QStringLiteral("确定要退出吗？")}));
+            QVERIFY(findButton(f.navigator.top(), QStringLiteral("取消")));
+            QVERIFY(findButton(f.navigator.top(), QStringLiteral("退出")));
+            // The back action on the confirmation takes only the confirmation away.
+            f.back();
+            QVERIFY(!f.dialogOnTop());
+            QCOMPARE(f.navigator.topPage(), f.game);
+        }
+        QVERIFY(musicPlaying());
+    }
+
+    void cancellingKeepsThePageAndTheMusic_data()
+    {
+        QTest::addColumn<bool>("tapOutside");
+        QTest::newRow("取消") << false;
+        QTest::newRow("tap outside") << true;
+    }
+
+    void cancellingKeepsThePageAndTheMusic()
+    {
+        QFETCH(bool, tapOutside);
+        OpenGame f;
+        QVERIFY(f.game);
+        f.tap(f.closeButton());
+        QVERIFY(f.confirmationShown());
+        if (tapOutside)
+            QTest::mouseClick(&f.navigator, Qt::LeftButton, {}, QPoint(10, 10));
+        else
+            f.tapButton(QStringLiteral("取消"));
+        QVERIFY(!f.dialogOnTop());
+        QCOMPARE(f.navigator.topPage(), f.game);
+        QVERIFY(musicPlaying());
+    }
+
+    void exitStopsTheMusicAndClosesWithoutResult()
+    {
+        OpenGame f;
+        QVERIFY(f.game);
+        f.tap(f.closeButton());
+        f.tapButton(QStringLiteral("退出"));
+        QVERIFY(!musicPlaying());
+        QCOMPARE(f.navigator.topPage(), f.page);
+        QVERIFY(!f.dialogOnTop()); // no result, so no dialog on the catalogue
+    }
+
+    void theLifecycleDrivesMusicAndClock_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<bool>("music");
+        QTest::newRow("inactive") << int(Qt::ApplicationInactive) << true << false;
+        QTest::newRow("hidden (through inactive)") << int(Qt::ApplicationHidden) << true << false;
+        QTest::newRow("paused") << int(Qt::ApplicationSuspended) << true << false;
+    }
+
+    void theLifecycleDrivesMusicAndClock()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, paused);
+        QFETCH(bool, music);
+        GlobalKV::instance().type3Time.setValue(100);
+        OpenGame f;
+        QVERIFY(f.game);
+        GameTimeWidget* clock = f.game->timeWidget();
+        clock->tick();
+        QCOMPARE(clock->seconds(), 101);
+
+        AppLifecycle::instance().applicationStateChanged(Qt::ApplicationState(state));
+        QCOMPARE(f.game->controller().paused, paused);
+        QCOMPARE(musicPlaying(), music);
+        for (int i = 0; i < 3; ++i)
+            clock->tick();
+        QCOMPARE(clock->seconds(), 101);
+        QCOMPARE(clock->timeText(), QStringLiteral("01:41"));
+        QCOMPARE(GlobalKV::instance().type3Time.value(), 101);
+
+        AppLifecycle::instance().applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(!f.game->controller().paused);
+        QVERIFY(musicPlaying());
+        clock->tick();
+        QCOMPARE(clock->seconds(), 102);
+    }
+
+    void musicComesBackOnlyWhenItsSwitchIsOn()
+    {
+        OpenGame f;
+        QVERIFY(f.game);
+        AppLifecycle::instance().applicationStateChanged(Qt::ApplicationInactive);
+        GlobalKV::instance().bgmOpen.setValue(false);
+        AppLifecycle::instance().applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(!musicPlaying());
+        QVERIFY(!f.game->controller().paused);
+    }
+
+    void hiddenChangesNothingAndDetachedStops()
+    {
+        OpenGame f;
+        QVERIFY(f.game);
+        f.game->didChangeAppLifecycleState(AppLifecycleState::hidden);
+        QVERIFY(!f.game->controller().paused);
+        QVERIFY(musicPlaying());
+        f.game->didChangeAppLifecycleState(AppLifecycleState::detached);
+        QVERIFY(f.game->controller().paused);
+        QVERIFY(!musicPlaying());
+    }
+};
+
+QTEST_MAIN(TestGamePage)
+#include "test_game_page.moc"

@@ -1,0 +1,164 @@
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "common/extensions/int_ext.h"
+#include "kv/key_value.h"
+#include "pages/game_lists.h"
+#include "pages_fixture.h"
+
+#include <QtTest>
+
+using namespace pagestest;
+
+namespace {
+constexpr int kManualTicks = 24 * 3600 * 1000;
+
+struct OpenGame : Catalogue {
+    GamePage* game = nullptr;
+    OpenGame(const QString& name, GameType type)
+    {
+        tapCard(name, type);
+        game = waitForGamePage();
+    }
+    GameTimeWidget* clock() const { return game->timeWidget(); }
+};
+
+// What a later run of the program would read.
+int storedSeconds(const QString& key)
+{
+    settleEvents();
+    return KeyValueStore(KeyValueStore::defaultFilePath()).read(key).toInt();
+}
+} // namespace
+
+class TestTrainingClock : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { loadSettings(); }
+    void init()
+    {
+        freshDay();
+        GameTimeWidget::setTickIntervalForTesting(kManualTicks);
+    }
+
+    void theClockGoesOnFromTheBudgetAndStoresEverySecond()
+    {
+        GlobalKV::instance().type3Time.setValue(100);
+        OpenGame f(QStringLiteral("随机点交替闪烁"), GameType::type4);
+        QVERIFY(f.game);
+        QCOMPARE(f.clock()->timeText(), QStringLiteral("01:40"));
+        for (int second = 101; second <= 103; ++second) {
+            f.clock()->tick();
+            QCOMPARE(f.clock()->timeText(), IntExt::toMMSSString(second));
+            QCOMPARE(storedSeconds(QStringLiteral("type3Time")), second);
+        }
+        // Fusion counts into the budget that simultaneous perception and stereopsis share.
+        QCOMPARE(GameTimeManager::instance().getTime(GameType::type3), 103);
+        QCOMPARE(GameTimeManager::instance().getTime(GameType::type5), 103);
+        QCOMPARE(storedSeconds(QStringLiteral("type1Time")), 0);
+    }
+
+    void aClosedPageCountsNoMore()
+    {
+        OpenGame f(QStringLiteral("找相同E"), GameType::type7);
+        QVERIFY(f.game);
+        f.clock()->tick();
+        f.navigator.closeTopRoute();
+        // The page waits for its deletion; a tick due before then changes nothing.
+        f.clock()->tick();
+        QCOMPARE(f.clock()->seconds(), 1);
+        QVERIFY(!f.clock()->isTicking());
+        QCOMPARE(storedSeconds(QStringLiteral("type7Time")), 1);
+    }
+
+    void theTimerStartsAfterTheFirstFrameAndTicksOnItsOwn()
+    {
+        GameTimeWidget::setTickIntervalForTesting(20);
+        OpenGame f(QStringLiteral("Gabor图形认知"), GameType::type6);
+        QVERIFY(f.game);
+        QTRY_VERIFY(f.clock()->isTicking());
+        QTRY_VERIFY(f.clock()->seconds() >= 3);
+        QTRY_VERIFY(GlobalKV::instance().type6Time.value() >= 3);
+        f.navigator.closeTopRoute();
+        QCOMPARE(f.header("Gabor训练"), QStringLiteral("Gabor训练（")
+                                           + IntExt::toMMSSString(GlobalKV::instance().type6Time.value())
+                                           + QStringLiteral("/20:00）"));
+    }
+
+    void theLimitClosesThePageAndTellsThePatient()
+    {
+        GlobalKV::instance().type3Time.setValue(1190);
+        OpenGame f(QStringLiteral("射气球"), GameType::type3);
+        QVERIFY(f.game);
+        QVERIFY(musicPlaying());
+        for (int i = 0; i < 9; ++i)
+            f.clock()->tick();
+        QCOMPARE(f.navigator.topPage(), f.game);
+        QCOMPARE(f.clock()->timeText(), QStringLiteral("19:59"));
+
+        f.clock()->tick();
+        QCOMPARE(f.navigator.topPage(), f.page);
+        QCOMPARE(f.dialogTexts(), (QStringList{QStringLiteral("温馨提示"),
+                                               QStringLiteral("今日训练时长已达上限，请更换其他科目或明天再来")}));
+        QVERIFY(!musicPlaying());
+        QVERIFY(!f.clock()->isTicking());
+        QCOMPARE(storedSeconds(QStringLiteral("type3Time")), 1200);
+
+        // Neither a tap outside nor the page underneath takes the notice away.
+        QTest::mouseClick(&f.navigator, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(f.dialogOnTop());
+        f.tapButton(QStringLiteral("好的"));
+        QVERIFY(!f.dialogOnTop());
+        QCOMPARE(f.navigator.topPage(), f.page);
+        QCOMPARE(f.navigator.depth(), 2);
+        QCOMPARE(f.header("双眼视功能训练"), QStringLiteral("双眼视功能训练（20:00/20:00）"));
+    }
+
+    void thePageOpenedOneSecondBeforeTheLimitClosesOnItsFirstTick()
+    {
+        GlobalKV::instance().type7Time.setValue(1199);
+        OpenGame f(QStringLiteral("找不同"), GameType::type7);
+        QVERIFY(f.game);
+        f.clock()->tick();
+        QCOMPARE(f.navigator.topPage(), f.page);
+        QVERIFY(f.clock()->isLimitDialogShown());
+        f.tapButton(QStringLiteral("好的"));
+        QCOMPARE(f.header("对比敏感度训练"), QStringLiteral("对比敏感度训练（20:00/20:00）"));
+        // The budget of the other "找不同" is its own.
+        QCOMPARE(f.header("信息提取训练"), QStringLiteral("信息提取训练（00:00/20:00）"));
+    }
+
+    void aGameDialogAtTheLimitGoesFirstThenThePage()
+    {
+        GlobalKV::instance().type1Time.setValue(1199);
+        OpenGame f(QStringLiteral("穿钢丝"), GameType::type1);
+        QVERIFY(f.game);
+        // A game's own tutorial, open when the limit comes.
+        auto* tutorial = new QLabel(QStringLiteral("游戏说明"));
+        f.navigator.showDialog(tutorial, DialogOptions{.barrierDismissible = false, .backDismissible = false});
+        f.clock()->tick();
+        QCOMPARE(f.navigator.topPage(), f.game);
+        QVERIFY(!f.dialogTexts().contains(QStringLiteral("游戏说明")));
+        QCOMPARE(f.dialogTexts().value(1), QStringLiteral("今日训练时长已达上限，请更换其他科目或明天再来"));
+        QCOMPARE(f.navigator.depth(), 4); // home, catalogue, game, notice
+
+        f.tapButton(QStringLiteral("好的"));
+        QCOMPARE(f.navigator.topPage(), f.page);
+        QVERIFY(!f.dialogOnTop());
+        QCOMPARE(f.header("精细刺激训练"), QStringLiteral("精细刺激训练（20:00/20:00）"));
+    }
+
+    void theLimitNoticeClosedByTheBackActionStillClosesThePage()
+    {
+        GlobalKV::instance().type2Time.setValue(1199);
+        OpenGame f(QStringLiteral("视觉认知 — 连连看"), GameType::type2);
+        QVERIFY(f.game);
+        f.navigator.showDialog(new QLabel(QStringLiteral("游戏说明")));
+        f.clock()->tick();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(f.navigator.topPage(), f.page);
+        QVERIFY(!f.dialogOnTop());
+    }
+};
+
+QTEST_MAIN(TestTrainingClock)
+#include "test_training_clock.moc"
