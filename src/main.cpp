@@ -1,3 +1,4 @@
+#include "games/web_game/web_view_platform.h"
 #include "kv/global_kv.h"
 #include "my_app.h"
 #include "platform/platform.h"
@@ -9,6 +10,8 @@
 
 int main(int argc, char* argv[])
 {
+    // The browser engine learns its URL schemes only before the application exists.
+    web_game::registerWebViewSchemes();
     platform::registerPlugins();
 
     QApplication app(argc, argv);
@@ -17,6 +20,7 @@ int main(int argc, char* argv[])
 
     platform::initWindowManager();
     QWidget window;
+    web_game::primeWindowForWebViews(&window);
     window.setWindowTitle(QStringLiteral("zevu"));
     platform::restrictToLandscapeOrientations();
 

@@ -1,6 +1,7 @@
 #include "pages/game_lists.h"
 
 #include "games/fine_stimulation/stimulate_raster/stimulate_widget.h"
+#include "games/web_game/web_game_widget.h"
 #include "pages/pending_game_screen.h"
 
 namespace {
@@ -19,9 +20,8 @@ GameScreen stimulate(int mode)
 
 GameScreen webGame(int entry)
 {
-    // The web game host's screen replaces this with the entry's page and instructions.
-    Q_UNUSED(entry);
-    return pending("WebGameWidget");
+    const WebGameEntry& web = webGameEntries().at(size_t(entry));
+    return {[web] { return new web_game::WebGameWidget(web.gamePath, web.instructions); }, std::nullopt};
 }
 
 std::vector<GameInfo> webList(GameType type, std::initializer_list<std::pair<const char*, int>> entries)

@@ -2,6 +2,7 @@
 
 #include "common/log.h"
 #include "games/web_game/local_game_server.h"
+#include "games/web_game/server_port_memory.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -90,7 +91,16 @@ private:
         printLine(QStringLiteral("正在绑定端口..."));
         // Only the loopback address: the games must never be reachable from the network.
         auto tcp = std::make_unique<QTcpServer>();
-        const bool bound = !state().failBinds && tcp->listen(QHostAddress(QHostAddress::LocalHost), 0);
+        // Last run's port when it is free, so the games keep their origin and
+        // with it their saved progress; else one the operating system chooses.
+        const int remembered = rememberedServerPort();
+        bool bound = false;
+        if (!state().failBinds) {
+            if (remembered > 0)
+                bound = tcp->listen(QHostAddress(QHostAddress::LocalHost), quint16(remembered));
+            if (!bound)
+                bound = tcp->listen(QHostAddress(QHostAddress::LocalHost), 0);
+        }
         if (!bound) {
             const QString error = state().failBinds ? QStringLiteral("bind refused for testing") : tcp->errorString();
             printLine(QStringLiteral("❌ HTTP服务器启动失败: ") + error);
@@ -101,6 +111,8 @@ private:
         auto* server = new LocalGameServer(ServedFiles::scan(), QCoreApplication::instance());
         const int port = tcp->serverPort();
         server->setPort(port);
+        if (port != remembered)
+            rememberServerPort(port);
         state().server = server;
         state().port = port;
         printLine(QStringLiteral("✅ HTTP服务器绑定成功"));
@@ -178,6 +190,12 @@ int localServerPort() { return state().server ? state().port : 0; }
 namespace testing {
 void setBindFailure(bool fail) { state().failBinds = fail; }
 int bindCount() { return state().bindCount; }
+void forgetServer()
+{
+    delete state().server;
+    state().server = nullptr;
+    state().port = 0;
+}
 } // namespace testing
 
 } // namespace web_game

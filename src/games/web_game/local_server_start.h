@@ -26,6 +26,8 @@ namespace testing {
 void setBindFailure(bool fail);
 // How many times a server was bound in this process.
 int bindCount();
+// Closes the running server and forgets it, so the next call starts afresh.
+void forgetServer();
 } // namespace testing
 
 } // namespace web_game
