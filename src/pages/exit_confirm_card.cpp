@@ -3,6 +3,7 @@
 #include "common/widget/bl_view.h"
 #include "common/widget/common_widget.h"
 #include "pages/dialog_parts.h"
+#include "widgets/shell/dialog_container.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,11 +11,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kPadding = 16;
-constexpr int kBorder = 4;
-constexpr double kRadius = 16;
-const QColor kBorderColor(0xFF, 0xCF, 0x06);
-const QColor kTopColor(0xFF, 0xF7, 0xCC);
+constexpr int kPadding = DialogContainer::kPadding;
+constexpr int kBorder = DialogContainer::kBorder;
 } // namespace
 
 ExitConfirmCard::ExitConfirmCard(std::function<void()> onCancel, std::function<void()> onExit, QWidget* parent)
@@ -44,16 +42,5 @@ ExitConfirmCard::ExitConfirmCard(std::function<void()> onCancel, std::function<v
 void ExitConfirmCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = rect();
-    QLinearGradient gradient(box.topLeft(), box.bottomLeft());
-    gradient.setColorAt(0, kTopColor);
-    gradient.setColorAt(1, Qt::white);
-    QPainterPath shape;
-    shape.addRoundedRect(box, kRadius, kRadius);
-    painter.fillPath(shape, gradient);
-    const double half = kBorder / 2.0;
-    QPainterPath border;
-    border.addRoundedRect(box.adjusted(half, half, -half, -half), kRadius - half, kRadius - half);
-    painter.strokePath(border, QPen(kBorderColor, kBorder));
+    DialogContainer::paintCard(painter, rect());
 }

@@ -1,5 +1,8 @@
 #include "pages/game_lists.h"
 
+#include "games/binocular_vision/merge_view/e_direction_merge/e_direction_merge_widget.h"
+#include "games/binocular_vision/merge_view/shape_fusion/shape_fusion_widget.h"
+#include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
 #include "games/fine_stimulation/stimulate_raster/stimulate_widget.h"
 #include "games/web_game/web_game_widget.h"
 #include "pages/pending_game_screen.h"
@@ -85,11 +88,13 @@ const std::vector<GameInfo>& gameList4()
 {
     static const std::vector<GameInfo> list{
         {GameType::type4, QStringLiteral("线条融合"), pending("LineFusionWidget")},
-        {GameType::type4, QStringLiteral("随机点融合"), pending("ShapeFusionWidget")},
+        {GameType::type4, QStringLiteral("随机点融合"), {[] { return new shape_fusion::ShapeFusionWidget; }, std::nullopt}},
         {GameType::type4, QStringLiteral("随机点交替闪烁"), pending("FlashDotWidget")},
         {GameType::type4, QStringLiteral("融合找相同"), pending("AnimalBoundWidget")},
-        {GameType::type4, QStringLiteral("随机点融合（E字方向）"), pending("EDirectionMergeWidget")},
-        {GameType::type4, QStringLiteral("随机点融合（苹果香蕉）"), pending("ShapeMergeWidget")},
+        {GameType::type4, QStringLiteral("随机点融合（E字方向）"),
+         {[] { return new e_direction_merge::EDirectionMergeWidget; }, std::nullopt}},
+        {GameType::type4, QStringLiteral("随机点融合（苹果香蕉）"),
+         {[] { return new shape_merge::ShapeMergeWidget; }, std::nullopt}},
         {GameType::type4, QStringLiteral("随机点框图提示"), pending("FrameMergeWidget")},
         {GameType::type4, QStringLiteral("随机点实体图提示"), pending("FrameMergeWidget")},
     };

@@ -1,6 +1,7 @@
 #include "widgets/overlay_message.h"
 
 #include "common/extensions/widget_ext.h"
+#include "widgets/shell/dialog_container.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,11 +18,8 @@
 
 namespace {
 const QColor kBackdrop(0, 0, 0, 138); // 54 %
-const QColor kBorderColor(0xFF, 0xCF, 0x06);
-const QColor kTopColor(0xFF, 0xF7, 0xCC);
 const QColor kButtonColor(0xF8, 0x92, 0x27, 0x33);
 const QColor kTextColor(0, 0, 0, 0xDD);
-constexpr double kCardRadius = 16;
 constexpr double kButtonRadius = 16;
 
 QLabel* textLabel(const QString& text, double pixelSize, bool bold)
@@ -64,18 +62,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = rect();
-        QLinearGradient gradient(box.topLeft(), box.bottomLeft());
-        gradient.setColorAt(0, kTopColor);
-        gradient.setColorAt(1, Qt::white);
-        QPainterPath shape;
-        shape.addRoundedRect(box, kCardRadius, kCardRadius);
-        painter.fillPath(shape, gradient);
-        const double half = OverlayMessage::kBorder / 2.0;
-        QPainterPath border;
-        border.addRoundedRect(box.adjusted(half, half, -half, -half), kCardRadius - half, kCardRadius - half);
-        painter.strokePath(border, QPen(kBorderColor, OverlayMessage::kBorder));
+        DialogContainer::paintCard(painter, rect());
     }
 };
 

@@ -8,9 +8,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kPadding = 16;
-constexpr int kBorder = 4;
-constexpr double kRadius = 16;
 const QColor kBorderColor(0xFF, 0xCF, 0x06);
 const QColor kTopColor(0xFF, 0xF7, 0xCC);
 } // namespace
@@ -38,8 +35,13 @@ DialogContainer::DialogContainer(const QString& title, std::vector<QWidget*> chi
 void DialogContainer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    paintCard(painter, rect());
+}
+
+void DialogContainer::paintCard(QPainter& painter, const QRectF& box)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = rect();
     QLinearGradient gradient(box.topLeft(), box.bottomLeft());
     gradient.setColorAt(0, kTopColor);
     gradient.setColorAt(1, Qt::white);
@@ -50,4 +52,5 @@ void DialogContainer::paintEvent(QPaintEvent*)
     QPainterPath border;
     border.addRoundedRect(box.adjusted(half, half, -half, -half), kRadius - half, kRadius - half);
     painter.strokePath(border, QPen(kBorderColor, kBorder));
+    painter.restore();
 }

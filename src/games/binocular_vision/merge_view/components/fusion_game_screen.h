@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/widget/game_widget.h"
+#include "games/base_game_state.h"
+#include "games/binocular_vision/setting_dialog/sv_bean.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+class QLabel;
+class QWidget;
+
+namespace random_dot {
+class SeparationNotifier;
+}
+
+namespace merge_view {
+
+// The frame of the random-dot fusion screens: the game view with the status
+// texts at the top, a left bar with the help and the settings button, and the
+// overlay slot. After the first frame it asks for the glasses and the mode,
+// then shows the instructions; the game answers keys only once started.
+class FusionGameScreen : public BaseGameState {
+    Q_OBJECT
+public:
+    struct Texts {
+        QString status;
+        int statusFontSize = 16;
+        QStringList tutorialLines;
+    };
+
+    ~FusionGameScreen() override;
+
+    pyrix::GameWidget* gameView() const { return gameView_; }
+    QLabel* statusLabel() const { return statusLabel_; }
+    // Null on screens without the separation line.
+    QLabel* separationLabel() const { return separationLabel_; }
+    QWidget* helpButton() const { return helpButton_; }
+    QWidget* settingsButton() const { return settingsButton_; }
+
+    // Stops the game's keys and asks for the settings; `first` goes on to the
+    // instructions, later ones restart the training.
+    void showSetting(bool first = false);
+    void showTutorial();
+
+protected:
+    FusionGameScreen(Texts texts, QWidget* parent);
+    // Called once from the derived constructor, with the game it made.
+    void hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_dot::SeparationNotifier* separation);
+
+    virtual void setGameStarted(bool started) = 0;
+    virtual void setGlassesType(GlassesType glasses) = 0;
+    // "开始训练" in the instructions.
+    virtual void startGame() = 0;
+    // A later confirmation of the settings.
+    virtual void restartAfterSettings() { startGame(); }
+    // Every judged answer brings the next round.
+    virtual void nextRound() = 0;
+
+    void handleResult(bool right);
+    void handleStateChange(const QString& text);
+
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutLayers();
+    void focusGame();
+
+    Texts texts_;
+    std::shared_ptr<pyrix::PyrixGame> game_;
+    QPointer<pyrix::GameWidget> gameView_;
+    QWidget* statusArea_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QLabel* separationLabel_ = nullptr;
+    QWidget* helpButton_ = nullptr;
+    QWidget* settingsButton_ = nullptr;
+    bool firstFrameSeen_ = false;
+};
+
+} // namespace merge_view

@@ -1,0 +1,9 @@
+#include "games/binocular_vision/merge_view/e_direction_merge/components/direction.h"
+
+#include <QRandomGenerator>
+
+namespace e_direction_merge {
+
+Direction randomDirection() { return static_cast<Direction>(QRandomGenerator::global()->bounded(4)); }
+
+} // namespace e_direction_merge

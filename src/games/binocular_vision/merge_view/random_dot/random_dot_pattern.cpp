@@ -1,0 +1,158 @@
+#include "games/binocular_vision/merge_view/random_dot/random_dot_pattern.h"
+
+#include "games/binocular_vision/merge_view/random_dot/dot_scale.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <cmath>
+
+namespace random_dot {
+namespace {
+
+// Every generation draws from a generator of its own, so no two patterns share a sequence.
+QRandomGenerator freshGenerator() { return QRandomGenerator(QRandomGenerator::global()->generate()); }
+
+double centred(QRandomGenerator& random, double length) { return random.generateDouble() * length - length / 2; }
+
+} // namespace
+
+RandomDotPattern::RandomDotPattern(const PatternParameters& parameters, GlassesType glassesType,
+                                   const pyrix::Vec2& position, const pyrix::Vec2& size, double separation)
+    : PositionComponent(Options{.position = position, .size = size}),
+      glassesType(glassesType),
+      parameters_(parameters),
+      separation_(separation)
+{
+}
+
+void RandomDotPattern::generateAllDots()
+{
+    generateBackgroundDots();
+    generateShapeDots();
+}
+
+void RandomDotPattern::generateBackgroundDots()
+{
+    backgroundDots_.clear();
+    ++dotsGeneration_;
+    if (!canGenerateDots())
+        return;
+    const double w = size().x();
+    const double h = size().y();
+    const double k = dotDensity(effectiveScreenHeight());
+    const auto wanted = static_cast<long long>(w * h * k * parameters_.backgroundFactor);
+    const auto tries = static_cast<long long>(parameters_.triesFactor * double(wanted));
+    QRandomGenerator random = freshGenerator();
+    for (long long drawn = 0; drawn < tries && static_cast<long long>(backgroundDots_.size()) < wanted; ++drawn) {
+        const double x = centred(random, w);
+        const double y = centred(random, h);
+        if (!isInsideShape(x, y))
+            backgroundDots_.emplace_back(x, y);
+    }
+}
+
+void RandomDotPattern::generateShapeDots()
+{
+    shapeDots_.clear();
+    ++dotsGeneration_;
+    if (!canGenerateDots())
+        return;
+    const double regionWidth = parameters_.regionRatio * size().x();
+    const double regionHeight = parameters_.regionRatio * size().y();
+    const double k = dotDensity(effectiveScreenHeight());
+    const auto candidates = static_cast<long long>(regionWidth * regionHeight * k * parameters_.shapeFactor);
+    QRandomGenerator random = freshGenerator();
+    for (long long i = 0; i < candidates; ++i) {
+        const double x = centred(random, regionWidth);
+        const double y = centred(random, regionHeight);
+        if (isInsideShape(x, y))
+            shapeDots_.emplace_back(x, y);
+    }
+}
+
+void RandomDotPattern::reset()
+{
+    markStale();
+    generateAllDots();
+}
+
+void RandomDotPattern::clearImage()
+{
+    leftImage_ = QImage();
+    rightImage_ = QImage();
+    recordedKey_.reset();
+    markStale();
+}
+
+RandomDotPattern::RecordingKey RandomDotPattern::currentKey() const
+{
+    return RecordingKey{.radius = dotRadius(effectiveScreenHeight()),
+                        .left = glassesType.leftColor().rgba(),
+                        .right = glassesType.rightColor().rgba(),
+                        .width = static_cast<int>(std::ceil(size().x())),
+                        .height = static_cast<int>(std::ceil(size().y())),
+                        .dots = dotsGeneration_};
+}
+
+void RandomDotPattern::ensurePictures()
+{
+    const RecordingKey key = currentKey();
+    if (needsRedraw_ || !recordedKey_ || *recordedKey_ != key || leftImage_.isNull() || rightImage_.isNull())
+        createPicture(key);
+}
+
+void RandomDotPattern::stampPicture(QImage& image, std::optional<DotRasterizer>& rasterizer, double radius,
+                                    QRgb color, double shapeOffset)
+{
+    if (!rasterizer || rasterizer->radius() != radius || rasterizer->color().rgba() != color)
+        rasterizer.emplace(radius, QColor::fromRgba(color));
+    const double cx = size().x() / 2;
+    const double cy = size().y() / 2;
+    scratch_.clear();
+    for (const QPointF& dot : backgroundDots_)
+        scratch_.emplace_back(dot.x() + cx, dot.y() + cy);
+    for (const QPointF& dot : shapeDots_)
+        scratch_.emplace_back(dot.x() + shapeOffset + cx, dot.y() + cy);
+    // The dots are all of one opaque colour, so stamping them over each other
+    // gives what multiplying them into an empty layer would.
+    rasterizer->stamp(image, scratch_);
+}
+
+void RandomDotPattern::createPicture(const RecordingKey& key)
+{
+    needsRedraw_ = false;
+    if (key.width <= 0 || key.height <= 0) {
+        leftImage_ = QImage();
+        rightImage_ = QImage();
+        recordedKey_ = key;
+        return;
+    }
+    // Pictures no longer shown elsewhere are drawn over in place, without a new allocation.
+    for (QImage* image : {&leftImage_, &rightImage_}) {
+        if (image->width() != key.width || image->height() != key.height ||
+            image->format() != QImage::Format_ARGB32_Premultiplied)
+            *image = QImage(key.width, key.height, QImage::Format_ARGB32_Premultiplied);
+        image->fill(Qt::transparent);
+    }
+    stampPicture(leftImage_, leftRasterizer_, key.radius, key.left, -kShapeOffset);
+    stampPicture(rightImage_, rightRasterizer_, key.radius, key.right, +kShapeOffset);
+    recordedKey_ = key;
+    ++recordingCount_;
+}
+
+void RandomDotPattern::render(QPainter& canvas)
+{
+    ensurePictures();
+    if (leftImage_.isNull() || rightImage_.isNull())
+        return;
+    const double w = size().x();
+    const double h = size().y();
+    const double s = separation_;
+    const QPainter::CompositionMode previous = canvas.compositionMode();
+    canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
+    canvas.drawImage(QPointF(-w / 2 - s / 2, -h / 2), leftImage_);
+    canvas.drawImage(QPointF(-w / 2 + s / 2, -h / 2), rightImage_);
+    canvas.setCompositionMode(previous);
+}
+
+} // namespace random_dot

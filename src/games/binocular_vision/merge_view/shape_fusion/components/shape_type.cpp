@@ -1,0 +1,9 @@
+#include "games/binocular_vision/merge_view/shape_fusion/components/shape_type.h"
+
+#include <QRandomGenerator>
+
+namespace shape_fusion {
+
+ShapeType randomShapeType() { return static_cast<ShapeType>(QRandomGenerator::global()->bounded(2)); }
+
+} // namespace shape_fusion

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace shape_fusion {
+
+// The outline of the ring's edge or of its hole.
+enum class ShapeType { circle, square };
+
+ShapeType randomShapeType();
+inline ShapeType otherShape(ShapeType shape) { return shape == ShapeType::circle ? ShapeType::square : ShapeType::circle; }
+
+} // namespace shape_fusion

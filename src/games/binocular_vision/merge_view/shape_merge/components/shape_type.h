@@ -1,0 +1,10 @@
+#pragma once
+
+namespace shape_merge {
+
+// The picture of a round: `circle` is the apple, `triangle` the banana.
+enum class ShapeType { circle, triangle };
+
+ShapeType randomShapeType();
+
+} // namespace shape_merge
