@@ -1,13 +1,12 @@
 #include "games/binocular_vision/merge_view/e_direction_merge/e_direction_merge_game.h"
 
-#include "game_audio/game_sound_interface.h"
-
-#include <QKeyEvent>
 #include <algorithm>
 
 namespace e_direction_merge {
 
-EDirectionMergeGame::EDirectionMergeGame(random_dot::FusionCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+EDirectionMergeGame::EDirectionMergeGame(random_dot::FusionCallbacks callbacks) : SteppedFusionGame(std::move(callbacks))
+{
+}
 
 std::optional<QFuture<void>> EDirectionMergeGame::onLoad()
 {
@@ -19,24 +18,9 @@ std::optional<QFuture<void>> EDirectionMergeGame::onLoad()
     return std::nullopt;
 }
 
-void EDirectionMergeGame::start()
-{
-    isStarted = true;
-    resetGame();
-    if (callbacks_.onStateChanged)
-        callbacks_.onStateChanged(QStringLiteral("训练开始"));
-}
+void EDirectionMergeGame::newRound() { showNewTarget(); }
 
-void EDirectionMergeGame::resetGame()
-{
-    separation_ = kStartSeparation;
-    showNewDirection();
-    setSeparation(kStartSeparation);
-}
-
-void EDirectionMergeGame::newRound() { showNewDirection(); }
-
-void EDirectionMergeGame::showNewDirection()
+void EDirectionMergeGame::showNewTarget()
 {
     direction_ = randomDirection();
     if (pattern_) {
@@ -45,31 +29,8 @@ void EDirectionMergeGame::showNewDirection()
     }
 }
 
-void EDirectionMergeGame::setGlassesType(GlassesType glassesType)
+bool EDirectionMergeGame::answerFromKeys(const QSet<int>& keysPressed)
 {
-    glassesType_ = glassesType;
-    if (pattern_) {
-        pattern_->glassesType = glassesType;
-        pattern_->markStale();
-    }
-}
-
-void EDirectionMergeGame::setSeparation(double separation)
-{
-    separation_ = separation;
-    if (pattern_)
-        pattern_->setSeparation(separation);
-    separationNotifier_.setValue(separation);
-}
-
-bool EDirectionMergeGame::onKeyEvent(const QKeyEvent&, const QSet<int>& keysPressed)
-{
-    if (!isStarted)
-        return false;
-    if (keysPressed.contains(Qt::Key_Space)) {
-        resetGame();
-        return true;
-    }
     static constexpr std::pair<int, Direction> arrows[] = {
         {Qt::Key_Up, Direction::up}, {Qt::Key_Down, Direction::down},
         {Qt::Key_Left, Direction::left}, {Qt::Key_Right, Direction::right}};
@@ -82,18 +43,6 @@ bool EDirectionMergeGame::onKeyEvent(const QKeyEvent&, const QSet<int>& keysPres
     return false;
 }
 
-void EDirectionMergeGame::handleDirectionInput(Direction answer)
-{
-    const bool right = answer == direction_;
-    if (right) {
-        random_dot::soundOf(callbacks_).playSuccessSound();
-        setSeparation(random_dot::raisedSeparation(separation_));
-    } else {
-        random_dot::soundOf(callbacks_).playFailedSound();
-        setSeparation(random_dot::loweredSeparation(separation_));
-    }
-    if (callbacks_.onResult)
-        callbacks_.onResult(right);
-}
+void EDirectionMergeGame::handleDirectionInput(Direction answer) { judge(answer == direction_); }
 
 } // namespace e_direction_merge

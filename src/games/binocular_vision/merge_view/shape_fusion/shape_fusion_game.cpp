@@ -8,7 +8,10 @@
 
 namespace shape_fusion {
 
-ShapeFusionGame::ShapeFusionGame(random_dot::FusionCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+ShapeFusionGame::ShapeFusionGame(random_dot::FusionCallbacks callbacks)
+    : FusionGameBase(std::move(callbacks), kStartSeparation)
+{
+}
 
 std::optional<QFuture<void>> ShapeFusionGame::onLoad()
 {
@@ -24,8 +27,7 @@ std::optional<QFuture<void>> ShapeFusionGame::onLoad()
 void ShapeFusionGame::start()
 {
     isStarted = true;
-    if (callbacks_.onStateChanged)
-        callbacks_.onStateChanged(QStringLiteral("训练开始"));
+    announceStart();
 }
 
 void ShapeFusionGame::resetGame()
@@ -49,11 +51,7 @@ void ShapeFusionGame::generateNewPattern()
 
 void ShapeFusionGame::setGlassesType(GlassesType glassesType)
 {
-    glassesType_ = glassesType;
-    if (pattern_) {
-        pattern_->glassesType = glassesType;
-        pattern_->markStale();
-    }
+    recolourPattern(glassesType);
     generateNewPattern();
 }
 
@@ -88,8 +86,7 @@ void ShapeFusionGame::handleInput(InputType input)
         random_dot::soundOf(callbacks_).playFailedLowSound();
         separation_ = std::max(separation_ - 10, kMinSeparation);
     }
-    if (callbacks_.onResult)
-        callbacks_.onResult(right);
+    reportResult(right);
 }
 
 } // namespace shape_fusion

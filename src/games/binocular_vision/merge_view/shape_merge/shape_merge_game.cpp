@@ -1,13 +1,10 @@
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_game.h"
 
-#include "game_audio/game_sound_interface.h"
-
-#include <QKeyEvent>
 #include <algorithm>
 
 namespace shape_merge {
 
-ShapeMergeGame::ShapeMergeGame(random_dot::FusionCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+ShapeMergeGame::ShapeMergeGame(random_dot::FusionCallbacks callbacks) : SteppedFusionGame(std::move(callbacks)) {}
 
 std::optional<QFuture<void>> ShapeMergeGame::onLoad()
 {
@@ -21,24 +18,9 @@ std::optional<QFuture<void>> ShapeMergeGame::onLoad()
     return std::nullopt;
 }
 
-void ShapeMergeGame::start()
-{
-    isStarted = true;
-    resetGame();
-    if (callbacks_.onStateChanged)
-        callbacks_.onStateChanged(QStringLiteral("训练开始"));
-}
+void ShapeMergeGame::newGame() { showNewTarget(); }
 
-void ShapeMergeGame::resetGame()
-{
-    separation_ = kStartSeparation;
-    showNewShape();
-    setSeparation(kStartSeparation);
-}
-
-void ShapeMergeGame::newGame() { showNewShape(); }
-
-void ShapeMergeGame::showNewShape()
+void ShapeMergeGame::showNewTarget()
 {
     shape_ = randomShapeType();
     if (pattern_) {
@@ -47,31 +29,8 @@ void ShapeMergeGame::showNewShape()
     }
 }
 
-void ShapeMergeGame::setGlassesType(GlassesType glassesType)
+bool ShapeMergeGame::answerFromKeys(const QSet<int>& keysPressed)
 {
-    glassesType_ = glassesType;
-    if (pattern_) {
-        pattern_->glassesType = glassesType;
-        pattern_->markStale();
-    }
-}
-
-void ShapeMergeGame::setSeparation(double separation)
-{
-    separation_ = separation;
-    if (pattern_)
-        pattern_->setSeparation(separation);
-    separationNotifier_.setValue(separation);
-}
-
-bool ShapeMergeGame::onKeyEvent(const QKeyEvent&, const QSet<int>& keysPressed)
-{
-    if (!isStarted)
-        return false;
-    if (keysPressed.contains(Qt::Key_Space)) {
-        resetGame();
-        return true;
-    }
     if (keysPressed.contains(Qt::Key_Left)) {
         handleInput(ShapeType::triangle);
         return true;
@@ -83,18 +42,6 @@ bool ShapeMergeGame::onKeyEvent(const QKeyEvent&, const QSet<int>& keysPressed)
     return false;
 }
 
-void ShapeMergeGame::handleInput(ShapeType answer)
-{
-    const bool right = answer == shape_;
-    if (right) {
-        random_dot::soundOf(callbacks_).playSuccessSound();
-        setSeparation(random_dot::raisedSeparation(separation_));
-    } else {
-        random_dot::soundOf(callbacks_).playFailedSound();
-        setSeparation(random_dot::loweredSeparation(separation_));
-    }
-    if (callbacks_.onResult)
-        callbacks_.onResult(right);
-}
+void ShapeMergeGame::handleInput(ShapeType answer) { judge(answer == shape_); }
 
 } // namespace shape_merge

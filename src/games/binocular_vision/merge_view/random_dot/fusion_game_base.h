@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/components/mixins/keyboard_events.h"
+#include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/merge_view/random_dot/fusion_callbacks.h"
+#include "games/binocular_vision/setting_dialog/sv_bean.h"
+
+#include <QColor>
+#include <QString>
+#include <memory>
+#include <utility>
+
+namespace random_dot {
+
+// What every fusion game keeps around its pattern: the glasses it colours for,
+// how far apart it draws the two pictures and whom it tells about answers.
+// Templated on the pattern so a pattern's own setters (which may hide the
+// family's) are the ones called.
+template <class Pattern>
+class FusionGameBase : public pyrix::PyrixGame, public pyrix::KeyboardEvents {
+public:
+    QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
+
+    // Keys count only while started; the screen clears it while its settings dialog is open.
+    bool isStarted = false;
+    GlassesType glassesType() const { return glassesType_; }
+    double separation() const { return separation_; }
+    // Null until the game is loaded.
+    const std::shared_ptr<Pattern>& pattern() const { return pattern_; }
+
+protected:
+    FusionGameBase(FusionCallbacks callbacks, double startSeparation)
+        : callbacks_(std::move(callbacks)), separation_(startSeparation)
+    {
+    }
+
+    void announceStart()
+    {
+        if (callbacks_.onStateChanged)
+            callbacks_.onStateChanged(QStringLiteral("训练开始"));
+    }
+
+    // New colours for the same dots.
+    void recolourPattern(GlassesType glassesType)
+    {
+        glassesType_ = glassesType;
+        if (pattern_) {
+            pattern_->glassesType = glassesType;
+            pattern_->markStale();
+        }
+    }
+
+    void reportResult(bool right)
+    {
+        if (callbacks_.onResult)
+            callbacks_.onResult(right);
+    }
+
+    FusionCallbacks callbacks_;
+    GlassesType glassesType_ = GlassesType::redBlue;
+    std::shared_ptr<Pattern> pattern_;
+    double separation_;
+};
+
+} // namespace random_dot

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game_audio/game_sound_interface.h"
+#include "games/binocular_vision/merge_view/random_dot/fusion_game_base.h"
+#include "games/binocular_vision/merge_view/random_dot/separation.h"
+
+#include <QKeyEvent>
+#include <QSet>
+
+namespace random_dot {
+
+// A fusion game whose every answer brings a new target and moves the pictures
+// one step apart (right) or together (wrong), shown through its separation
+// notifier; space starts over from the first separation. A game chooses its
+// targets and reads its own answer keys.
+template <class Pattern>
+class SteppedFusionGame : public FusionGameBase<Pattern> {
+public:
+    static constexpr double kStartSeparation = 4.0;
+
+    void start()
+    {
+        this->isStarted = true;
+        resetGame();
+        this->announceStart();
+    }
+
+    virtual void resetGame()
+    {
+        this->separation_ = kStartSeparation;
+        showNewTarget();
+        setSeparation(kStartSeparation);
+    }
+
+    void setGlassesType(GlassesType glassesType) { this->recolourPattern(glassesType); }
+
+    bool onKeyEvent(const QKeyEvent&, const QSet<int>& keysPressed) override
+    {
+        if (!this->isStarted)
+            return false;
+        if (keysPressed.contains(Qt::Key_Space)) {
+            resetGame();
+            return true;
+        }
+        return answerFromKeys(keysPressed);
+    }
+
+    SeparationNotifier& separationNotifier() { return separationNotifier_; }
+
+protected:
+    explicit SteppedFusionGame(FusionCallbacks callbacks)
+        : FusionGameBase<Pattern>(std::move(callbacks), kStartSeparation)
+    {
+    }
+
+    // Picks a new target and shows it in new dots.
+    virtual void showNewTarget() = 0;
+    // Answers from the held keys (space is taken); true when a key answered.
+    virtual bool answerFromKeys(const QSet<int>& keysPressed) = 0;
+
+    void judge(bool right)
+    {
+        if (right) {
+            soundOf(this->callbacks_).playSuccessSound();
+            setSeparation(raisedSeparation(this->separation_));
+        } else {
+            soundOf(this->callbacks_).playFailedSound();
+            setSeparation(loweredSeparation(this->separation_));
+        }
+        this->reportResult(right);
+    }
+
+    void setSeparation(double separation)
+    {
+        this->separation_ = separation;
+        if (this->pattern_)
+            this->pattern_->setSeparation(separation);
+        separationNotifier_.setValue(separation);
+    }
+
+private:
+    SeparationNotifier separationNotifier_{kStartSeparation};
+};
+
+} // namespace random_dot
