@@ -1,5 +1,7 @@
 #include "pages/pending_game_screen.h"
 
+#include "common/widget/pending_notice.h"
+
 #include <QPainter>
 
 PendingGameScreen::PendingGameScreen(const QString& screenName, QWidget* parent)
@@ -11,11 +13,5 @@ PendingGameScreen::PendingGameScreen(const QString& screenName, QWidget* parent)
 void PendingGameScreen::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0xFF, 0xF7, 0xCC));
-    QFont font = painter.font();
-    font.setPixelSize(24);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(0x33, 0x33, 0x33));
-    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("该训练暂未开放，敬请期待"));
+    paintPendingNotice(painter, rect(), QStringLiteral("该训练暂未开放，敬请期待"));
 }
