@@ -1,17 +1,15 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/shell/dialog_container.h"
+
 #include <functional>
 
 // The card of the game page's exit confirmation: the look of the shell's dialog
 // cards, 162 wide, its content centred, with "取消" and "退出".
-class ExitConfirmCard : public QWidget {
+class ExitConfirmCard : public DialogContainer {
     Q_OBJECT
 public:
     static constexpr int kContentWidth = 162;
 
     ExitConfirmCard(std::function<void()> onCancel, std::function<void()> onExit, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };

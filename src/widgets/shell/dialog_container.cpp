@@ -13,6 +13,12 @@ const QColor kTopColor(0xFF, 0xF7, 0xCC);
 } // namespace
 
 DialogContainer::DialogContainer(const QString& title, std::vector<QWidget*> children, QWidget* parent)
+    : DialogContainer(title, std::move(children), kContentWidth, Qt::AlignLeft, parent)
+{
+}
+
+DialogContainer::DialogContainer(const QString& title, std::vector<QWidget*> children, int contentWidth,
+                                 Qt::Alignment childAlignment, QWidget* parent)
     : QWidget(parent)
 {
     auto* outer = new QVBoxLayout(this);
@@ -22,13 +28,13 @@ DialogContainer::DialogContainer(const QString& title, std::vector<QWidget*> chi
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* column = new QWidget;
-    column->setFixedWidth(kContentWidth);
+    column->setFixedWidth(contentWidth);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(new TittleText(title), 0, Qt::AlignHCenter);
     for (QWidget* child : children)
-        layout->addWidget(child, 0, Qt::AlignLeft);
+        layout->addWidget(child, 0, childAlignment);
     outer->addWidget(column);
 }
 

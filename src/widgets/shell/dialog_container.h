@@ -22,6 +22,10 @@ public:
     static void paintCard(QPainter& painter, const QRectF& box);
 
     DialogContainer(const QString& title, std::vector<QWidget*> children, QWidget* parent = nullptr);
+    // A card of the same look with another content width; an empty alignment lets
+    // each child take the column's whole width.
+    DialogContainer(const QString& title, std::vector<QWidget*> children, int contentWidth,
+                    Qt::Alignment childAlignment, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
