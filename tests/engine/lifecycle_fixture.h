@@ -37,10 +37,7 @@ public:
     void tick(double dt = 1.0 / 60)
     {
         processLifecycleEvents();
-        for (int i = 0; hasChildren() && i < children().size(); ++i) {
-            const ComponentPtr child = children().ptrAt(i);
-            child->updateTree(dt);
-        }
+        updateChildren(dt);
         processRebalanceEvents();
     }
 

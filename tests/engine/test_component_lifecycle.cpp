@@ -95,6 +95,24 @@ private Q_SLOTS:
         QCOMPARE(callsOf(log, "c"), QStringList({"onLoad"}));
     }
 
+    void updateMayRemoveFromAnUnmountedParentAtOnce()
+    {
+        // Nothing but the parent holds the child, and the removal is immediate:
+        // the child must outlive its own update (AddressSanitizer watches).
+        auto parent = std::make_shared<PositionComponent>();
+        auto leaving = std::make_shared<Recorder>("leaving", log);
+        leaving->onUpdateHook = [](Recorder& self) {
+            self.removeFromParent();
+            self.record("stillHere");
+        };
+        parent->add(leaving);
+        parent->add(std::make_shared<Recorder>("staying", log));
+        leaving.reset();
+        parent->updateTree(0.1);
+        QCOMPARE(callsOf(log, "leaving"), QStringList({"update", "stillHere"}));
+        QCOMPARE(childNames(*parent), QStringList({"staying"}));
+    }
+
     void removeTakesEffectAtNextTickOnce()
     {
         auto c = mountedChild("c", *root);

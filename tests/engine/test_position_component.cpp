@@ -60,6 +60,59 @@ public:
     QPointF origin;
 };
 
+// A plain component (no coordinates of its own) that moves the canvas and
+// changes its blending without putting either back.
+class CarelessPlain : public Component {
+public:
+    void render(QPainter& canvas) override
+    {
+        canvas.translate(7, 7);
+        canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
+        canvas.setPen(QPen(Qt::green, 9));
+    }
+};
+
+// Fills its box in red; while it is only moved it draws shifted, without a
+// transform of its own, and counts how often it did.
+class Shifted : public PositionComponent {
+public:
+    using PositionComponent::PositionComponent;
+    void render(QPainter& canvas) override { fill(canvas, QPointF()); }
+    bool renderShifted(QPainter& canvas, const QPointF& shift) override
+    {
+        ++shiftedDraws;
+        fill(canvas, shift);
+        return true;
+    }
+    int shiftedDraws = 0;
+
+private:
+    void fill(QPainter& canvas, const QPointF& at) { canvas.fillRect(QRectF(at, QSizeF(size().x(), size().y())), Qt::red); }
+};
+
+std::shared_ptr<PositionComponent> carelessSibling(const QString& kind)
+{
+    PositionComponent::Options o;
+    o.position = Vec2(10, 10);
+    o.size = Vec2(5, 5);
+    if (kind == "plain") {
+        auto plain = std::make_shared<PositionComponent>();
+        plain->add(std::make_shared<CarelessPlain>());
+        return plain;
+    }
+    auto careless = std::make_shared<Careless>(o);
+    if (kind == "turned") {
+        careless->setAngle(0.5);
+    } else if (kind == "scaled") {
+        careless->setScale(Vec2(3, 2));
+    } else if (kind == "with a child") {
+        careless->add(std::make_shared<Careless>(o));
+    }
+    return careless;
+}
+
+QRgb pixel(const QImage& image, int x, int y) { return image.pixel(x, y); }
+
 bool near(const Vec2& a, const Vec2& b) { return std::abs(a.x() - b.x()) < 1e-9 && std::abs(a.y() - b.y()) < 1e-9; }
 } // namespace
 
@@ -87,6 +140,95 @@ private Q_SLOTS:
         QCOMPARE(witness->opacity, 1.0);
         QVERIFY(!witness->clipping);
         QCOMPARE(witness->origin, QPointF(3, 4));
+    }
+
+    void siblingsDrawnByTheirParentStartClean_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"moved", "turned", "scaled", "with a child", "plain"}) {
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+        }
+    }
+
+    void siblingsDrawnByTheirParentStartClean()
+    {
+        QFETCH(QString, kind);
+        PositionComponent::Options o;
+        o.position = Vec2(2, 1);
+        auto parent = std::make_shared<PositionComponent>(o);
+        o.position = Vec2(3, 4);
+        o.size = Vec2(5, 5);
+        auto witness = std::make_shared<Witness>(o);
+        auto shifted = std::make_shared<Shifted>(o);
+        // The walk puts things back between children, not inside each: both
+        // kinds of sibling must find the parent's state after the careless one.
+        parent->add(carelessSibling(kind));
+        parent->add(witness);
+        parent->add(carelessSibling(kind));
+        parent->add(shifted);
+        QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::blue, 2));
+        parent->renderTree(painter);
+        QCOMPARE(witness->mode, QPainter::CompositionMode_SourceOver);
+        QCOMPARE(witness->penWidth, 2.0);
+        QCOMPARE(witness->opacity, 1.0);
+        QVERIFY(!witness->clipping);
+        QCOMPARE(witness->origin, QPointF(5, 5));
+        QCOMPARE(shifted->shiftedDraws, 1);
+        // And the painter leaves the parent as it came in.
+        QCOMPARE(painter.compositionMode(), QPainter::CompositionMode_SourceOver);
+        QCOMPARE(painter.pen().widthF(), 2.0);
+        QCOMPARE(painter.opacity(), 1.0);
+        QVERIFY(!painter.hasClipping());
+        QVERIFY(painter.worldTransform().isIdentity());
+        painter.end();
+        // The shifted sibling lands where a transform would have put it, at full strength.
+        QCOMPARE(pixel(image, 5, 5), qRgb(255, 0, 0));
+        QCOMPARE(pixel(image, 9, 9), qRgb(255, 0, 0));
+        QCOMPARE(pixel(image, 10, 10), qRgb(255, 255, 255));
+        QCOMPARE(pixel(image, 4, 5), qRgb(255, 255, 255));
+    }
+
+    void onlyMovedLeavesDrawShifted_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("shiftedDraws");
+        QTest::newRow("moved") << "moved" << 1;
+        QTest::newRow("scaled") << "scaled" << 0;
+        QTest::newRow("with a child") << "with a child" << 0;
+    }
+
+    void onlyMovedLeavesDrawShifted()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, shiftedDraws);
+        PositionComponent::Options o;
+        o.position = Vec2(4, 4);
+        auto parent = std::make_shared<PositionComponent>(o);
+        o.position = Vec2(6, 2);
+        o.size = Vec2(2, 2);
+        o.anchor = Anchor::center;
+        auto shape = std::make_shared<Shifted>(o);
+        if (kind == "scaled") {
+            shape->setScale(Vec2(2, 2));
+        } else if (kind == "with a child") {
+            shape->add(std::make_shared<PositionComponent>());
+        }
+        parent->add(shape);
+        QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        parent->renderTree(painter);
+        painter.end();
+        QCOMPARE(shape->shiftedDraws, shiftedDraws);
+        // Centred on (10, 6) either way; half a side of 1 or 2.
+        const int half = kind == "scaled" ? 2 : 1;
+        QCOMPARE(pixel(image, 10 - half, 6 - half), qRgb(255, 0, 0));
+        QCOMPARE(pixel(image, 10 + half - 1, 6 + half - 1), qRgb(255, 0, 0));
+        QCOMPARE(pixel(image, 10 + half, 6), qRgb(255, 255, 255));
+        QCOMPARE(pixel(image, 10 - half - 1, 6), qRgb(255, 255, 255));
     }
 
     void vectorArithmetic()

@@ -1,5 +1,7 @@
 #include "engine/components/position_component.h"
 
+#include "engine/components/core/sibling_painter_state.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -88,30 +90,35 @@ bool PositionComponent::containsLocalPoint(const Vec2& p) const
 
 void PositionComponent::renderTree(QPainter& canvas)
 {
-    // QPainter::save() copies (and allocates) the painter's whole state for every
-    // component of every frame. Only what a component's drawing may change and a
-    // sibling would then inherit is put back: the transform, the blending, the
-    // opacity, the pen and the brush, and a clip switched on inside. A component
-    // that narrows an existing clip restores it itself.
-    const QTransform parentTransform = canvas.worldTransform();
-    const QPainter::CompositionMode mode = canvas.compositionMode();
-    const qreal opacity = canvas.opacity();
-    const QPen pen = canvas.pen();
-    const QBrush brush = canvas.brush();
-    const bool clipping = canvas.hasClipping();
-    canvas.setWorldTransform(transform_.toQTransform() * parentTransform);
-    Component::renderTree(canvas);
-    if (canvas.hasClipping() != clipping)
-        canvas.setClipping(clipping);
-    canvas.setWorldTransform(parentTransform);
-    if (canvas.compositionMode() != mode)
-        canvas.setCompositionMode(mode);
-    if (canvas.opacity() != opacity)
-        canvas.setOpacity(opacity);
-    if (canvas.pen() != pen)
-        canvas.setPen(pen);
-    if (canvas.brush() != brush)
-        canvas.setBrush(brush);
+    const detail::SiblingPainterState outside(canvas);
+    detail::SiblingWalk walk{outside.transform()};
+    renderFromParent(canvas, walk);
+    outside.restoreAll(canvas);
+}
+
+void PositionComponent::renderFromParent(QPainter& canvas, detail::SiblingWalk& walk)
+{
+    if (transform_.isTranslation() && !hasChildren()) {
+        if (walk.transformMoved) {
+            canvas.setWorldTransform(walk.parentTransform);
+            walk.transformMoved = false;
+        }
+        if (renderShifted(canvas, transform_.translation())) {
+            return;
+        }
+    }
+    renderTransformed(canvas, walk);
+}
+
+void PositionComponent::renderTransformed(QPainter& canvas, detail::SiblingWalk& walk)
+{
+    // The parent's walk puts the transform back once after all its children, so
+    // this one sets its own and leaves it.
+    canvas.setWorldTransform(transform_.toQTransform() * walk.parentTransform);
+    walk.transformMoved = true;
+    render(canvas);
+    renderChildren(canvas);
+    walk.drawingMayDiffer = true;
 }
 
 QString PositionComponent::toString() const

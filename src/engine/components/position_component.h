@@ -54,12 +54,24 @@ public:
     // The half-open box: 0 ≤ x < width and 0 ≤ y < height (NaN is outside).
     bool containsLocalPoint(const Vec2& point) const override;
     const CoordinateTransform* asCoordinateTransform() const override { return this; }
-    void renderTree(QPainter& canvas) override;
+    void renderTree(QPainter& canvas) final;
     // Told when the parent's size was set; nothing reacts by default.
     virtual void onParentResize(const Vec2& parentSize) {}
     QString toString() const override;
 
+protected:
+    // A component that can draw itself moved by `shift` in its parent's
+    // coordinates, without a transform of its own on the painter, does so here
+    // and returns true; it must leave the painter as it found it. The walk asks
+    // only while the component is merely moved (not turned or scaled) and has no
+    // children, and then spares the painter two transform changes.
+    virtual bool renderShifted(QPainter& canvas, const QPointF& shift) { return false; }
+    void renderFromParent(QPainter& canvas, detail::SiblingWalk& walk) final;
+
 private:
+    // Kept apart from renderFromParent so that the common path, a shifted
+    // drawing, stays short.
+    [[gnu::noinline]] void renderTransformed(QPainter& canvas, detail::SiblingWalk& walk);
     void onModifiedSizeOrAnchor();
 
     Transform2D transform_;

@@ -7,16 +7,20 @@ DemoRectangle::DemoRectangle(QColor color, QPainter::CompositionMode mode, qint6
 {
 }
 
-void DemoRectangle::render(QPainter& canvas)
+void DemoRectangle::render(QPainter& canvas) { renderShifted(canvas, QPointF()); }
+
+bool DemoRectangle::renderShifted(QPainter& canvas, const QPointF& shift)
 {
+    const QRectF box(shift, QSizeF(size().x(), size().y()));
     const QPainter::CompositionMode before = canvas.compositionMode();
     if (before == mode_) {
-        canvas.fillRect(QRectF(0, 0, size().x(), size().y()), color_);
-        return;
+        canvas.fillRect(box, color_);
+        return true;
     }
     canvas.setCompositionMode(mode_);
-    canvas.fillRect(QRectF(0, 0, size().x(), size().y()), color_);
+    canvas.fillRect(box, color_);
     canvas.setCompositionMode(before);
+    return true;
 }
 
 } // namespace pyrixdemo

@@ -14,6 +14,7 @@ public:
     DemoRectangle(QColor color, QPainter::CompositionMode mode, qint64 priority = 0);
 
     void render(QPainter& canvas) override;
+    bool renderShifted(QPainter& canvas, const QPointF& shift) override;
     const QColor& color() const { return color_; }
 
 private:

@@ -63,14 +63,7 @@ void PyrixGame::updateTree(double dt)
     if (parent()) {
         update(dt);
     }
-    if (hasChildren()) {
-        ComponentSet& set = children();
-        // By index and holding the child: a child may change an unmounted part of the tree.
-        for (int i = 0; i < set.size(); ++i) {
-            const ComponentPtr child = set.ptrAt(i);
-            child->updateTree(dt);
-        }
-    }
+    updateChildren(dt);
     processRebalanceEvents();
 }
 
@@ -86,12 +79,7 @@ void PyrixGame::renderTree(QPainter& canvas)
     if (parent()) {
         render(canvas);
     }
-    if (hasChildren()) {
-        ComponentSet& set = children();
-        for (int i = 0; i < set.size(); ++i) {
-            set.at(i).renderTree(canvas);
-        }
-    }
+    renderChildren(canvas);
 }
 
 bool PyrixGame::containsLocalPoint(const Vec2& point) const

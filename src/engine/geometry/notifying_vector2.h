@@ -7,7 +7,7 @@ namespace pyrix {
 
 // A Vec2 that tells its listeners once after every change. Every write of x or y
 // funnels through setValues, so none can bypass the notification.
-class NotifyingVector2 : public Vec2, public ChangeNotifier {
+class NotifyingVector2 final : public Vec2, public ChangeNotifier {
 public:
     NotifyingVector2() = default;
     NotifyingVector2(double x, double y) : Vec2(x, y) {}

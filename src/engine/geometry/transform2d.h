@@ -9,8 +9,8 @@
 
 namespace pyrix {
 
-// translate(position) · rotate(angle) · scale(scale) · translate(offset), as a
-// column-major 4×4 matrix that is rebuilt lazily, once per change, on its next use.
+// translate(position) · rotate(angle) · scale(scale) · translate(offset), rebuilt
+// lazily, once per change, on its next use.
 class Transform2D : public ChangeNotifier {
 public:
     using Matrix = std::array<double, 16>;
@@ -19,9 +19,13 @@ public:
     Transform2D(const Transform2D&) = delete;
     Transform2D& operator=(const Transform2D&) = delete;
 
-    const Matrix& transformMatrix() const;
-    // The matrix as the painter's 2D transform.
-    QTransform toQTransform() const;
+    // As a column-major 4×4 matrix.
+    Matrix transformMatrix() const;
+    // As the painter's 2D transform.
+    const QTransform& toQTransform() const;
+    // Whether it only moves points (no turn, no scaling), by translation().
+    bool isTranslation() const { return angle_ == 0 && scale_.x() == 1 && scale_.y() == 1; }
+    QPointF translation() const { return {position_.x() + offset_.x(), position_.y() + offset_.y()}; }
 
     double angle() const { return angle_; }
     void setAngle(double radians);
@@ -43,12 +47,16 @@ public:
 private:
     void markAsModified();
 
-    mutable Matrix matrix_;
-    mutable bool dirty_ = true;
+    // Read for every component of every frame, so kept together at the front.
     double angle_ = 0;
     NotifyingVector2 position_;
     NotifyingVector2 scale_{1, 1};
     NotifyingVector2 offset_;
+    // Only needed by components that turn, scale or have children. Its kind
+    // (translation only, scaling...) is known once built, which lets combining
+    // it with the parent's take the painter's short cuts.
+    mutable QTransform painterTransform_;
+    mutable bool dirty_ = true;
 };
 
 } // namespace pyrix

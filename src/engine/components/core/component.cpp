@@ -3,6 +3,7 @@
 #include "engine/components/core/component_tree_root.h"
 #include "engine/components/core/coordinate_transform.h"
 #include "engine/components/core/engine_log.h"
+#include "engine/components/core/sibling_painter_state.h"
 
 #include <QCoreApplication>
 #include <QFuture>
@@ -82,25 +83,87 @@ ComponentSet& Component::children()
 void Component::updateTree(double dt)
 {
     update(dt);
+    if (children_ && !children_->isEmpty()) {
+        updateChildren(dt);
+    }
+}
+
+void Component::updateChildren(double dt)
+{
     if (!children_) {
         return;
     }
-    // By index and holding the child: a child may change an unmounted part of the tree.
+    // Under a mounted parent every change of the children waits for the next
+    // tick. Under one that is not mounted a child's update may change the set at
+    // once, so each child is held while it updates.
+    if (isMounted()) {
+        for (int i = 0; i < children_->size(); ++i) {
+            children_->at(i).updateTree(dt);
+        }
+        return;
+    }
     for (int i = 0; i < children_->size(); ++i) {
         const ComponentPtr child = children_->ptrAt(i);
         child->updateTree(dt);
     }
 }
 
+namespace {
+// The game view fills the whole canvas with the background just before the
+// tree draws, which pushes the components out of the nearer caches; each would
+// then be fetched while the painter waits. Asking for the next sibling while
+// this one draws hides most of that. The span covers a positioned component:
+// its header, transform and size.
+void prefetchForRender(const Component& component)
+{
+    constexpr std::size_t span = 512;
+    const char* bytes = reinterpret_cast<const char*>(&component);
+    for (std::size_t at = 0; at < span; at += 64) {
+        __builtin_prefetch(bytes + at);
+    }
+}
+} // namespace
+
 void Component::renderTree(QPainter& canvas)
 {
     render(canvas);
-    if (!children_) {
+    renderChildren(canvas);
+}
+
+void Component::renderChildren(QPainter& canvas)
+{
+    if (!children_ || children_->isEmpty()) {
         return;
     }
+    const detail::SiblingPainterState parentState(canvas);
+    detail::SiblingWalk walk{parentState.transform()};
     for (int i = 0; i < children_->size(); ++i) {
-        children_->at(i).renderTree(canvas);
+        if (walk.drawingMayDiffer) {
+            parentState.restoreDrawing(canvas);
+            walk.drawingMayDiffer = false;
+        }
+        if (i + 1 < children_->size()) {
+            prefetchForRender(children_->at(i + 1));
+        }
+        children_->at(i).renderFromParent(canvas, walk);
     }
+    if (walk.drawingMayDiffer) {
+        parentState.restoreDrawing(canvas);
+    }
+    if (walk.transformMoved) {
+        parentState.restoreTransform(canvas);
+    }
+}
+
+void Component::renderFromParent(QPainter& canvas, detail::SiblingWalk& walk)
+{
+    if (walk.transformMoved) {
+        canvas.setWorldTransform(walk.parentTransform);
+    }
+    renderTree(canvas);
+    // Its drawing may have moved the transform as well.
+    walk.transformMoved = true;
+    walk.drawingMayDiffer = true;
 }
 
 ComponentTreeRoot* Component::findGame() const

@@ -16,6 +16,9 @@ namespace pyrix {
 
 class ComponentTreeRoot;
 class CoordinateTransform;
+namespace detail {
+struct SiblingWalk;
+}
 
 // A node of a game's component tree. Components are always owned through
 // std::shared_ptr (the tree, queued events, input records and game fields all
@@ -49,6 +52,8 @@ public:
     virtual void onRemove() {}
 
     virtual void updateTree(double dt);
+    // Draws the component, then its children. Called from outside the tree's own
+    // walk, a positioned component leaves the painter as it found it.
     virtual void renderTree(QPainter& canvas);
 
     // Children.
@@ -116,6 +121,16 @@ public:
     virtual QString toString() const;
 
 protected:
+    // Updates the children in order.
+    void updateChildren(double dt);
+    // Draws the children in order. What one child leaves on the painter (its
+    // transform, blending, opacity, pen, brush, a clip it switched on) is put back
+    // before the next draws and after the last.
+    void renderChildren(QPainter& canvas);
+    // How a parent's walk draws this component; the walk tells what an earlier
+    // sibling may have left on the painter, and learns what this one leaves.
+    virtual void renderFromParent(QPainter& canvas, detail::SiblingWalk& walk);
+
     template <typename T>
     std::shared_ptr<T> sharedAs()
     {
