@@ -42,15 +42,7 @@ public:
     template <typename T, typename Handler>
     void deliverAtPoint(Component& root, bool deliverToAll, Handler&& handler)
     {
-        collectApplicableChildren(root, [&](Component& candidate) {
-            T* target = dynamic_cast<T*>(&candidate);
-            if (!target) {
-                return true;
-            }
-            continuePropagation = deliverToAll;
-            handler(*target, candidate);
-            return continuePropagation;
-        });
+        collectApplicableChildren(root, deliveringTo<T>(deliverToAll, handler));
     }
 
 private:

@@ -5,9 +5,7 @@ namespace pyrix {
 // The start event spells its id label "pointedId"; logs that parse these lines rely on it.
 QString DragStartEvent::toString() const
 {
-    return QStringLiteral("DragStartEvent(canvasPosition: %1, devicePosition: %2, pointedId: %3, deviceKind: %4)")
-        .arg(canvasPosition().toStringWithMaxPrecision(), devicePosition().toStringWithMaxPrecision(),
-             QString::number(pointerId), pyrix::toString(deviceKind));
+    return describe(QLatin1String("DragStartEvent"), QLatin1String("pointedId"));
 }
 
 QString DragUpdateEvent::toString() const

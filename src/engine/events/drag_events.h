@@ -2,8 +2,7 @@
 
 #include "engine/events/displacement_event.h"
 #include "engine/events/event.h"
-#include "engine/events/pointer_device_kind.h"
-#include "engine/events/position_event.h"
+#include "engine/events/pointer_position_event.h"
 
 #include <QString>
 
@@ -13,17 +12,10 @@ namespace pyrix {
 // platform's pointer id.
 
 // A drag began; devicePosition is where the pointer was pressed.
-class DragStartEvent : public PositionEvent {
+class DragStartEvent : public PointerPositionEvent {
 public:
-    DragStartEvent(ComponentTreeRoot& game, int pointerId, const Vec2& devicePosition,
-                   PointerDeviceKind deviceKind = PointerDeviceKind::unknown, const GlobalToCanvas* toCanvas = nullptr)
-        : PositionEvent(game, devicePosition, toCanvas), pointerId(pointerId), deviceKind(deviceKind)
-    {
-    }
+    using PointerPositionEvent::PointerPositionEvent;
     QString toString() const;
-
-    const int pointerId;
-    const PointerDeviceKind deviceKind;
 };
 
 // A dragging pointer moved. The start point is where the pointer is now and

@@ -6,6 +6,7 @@
 
 namespace pyrix {
 
+class Component;
 class ComponentTreeRoot;
 
 // How a game view maps window points (the "global" space) onto its canvas.
@@ -31,6 +32,24 @@ class LocationContextEvent : public Event {
 public:
     explicit LocationContextEvent(ComponentTreeRoot& game) : game_(game) {}
     ComponentTreeRoot& game() const { return game_; }
+
+protected:
+    // The visitor of a delivery to the components of kind T: the others are
+    // passed over, and after a handler the walk goes on only while
+    // continuePropagation is set.
+    template <typename T, typename Handler>
+    auto deliveringTo(bool deliverToAll, Handler& handler)
+    {
+        return [this, deliverToAll, &handler](Component& candidate) {
+            T* target = dynamic_cast<T*>(&candidate);
+            if (!target) {
+                return true;
+            }
+            continuePropagation = deliverToAll;
+            handler(*target, candidate);
+            return continuePropagation;
+        };
+    }
 
 private:
     ComponentTreeRoot& game_;

@@ -29,15 +29,7 @@ public:
     void deliverAtPoint(Component& root, bool deliverToAll, Handler&& handler)
     {
         renderingTrace_.clear();
-        root.componentsAtPoint(canvasPosition(), renderingTrace_, [&](Component& candidate) {
-            T* target = dynamic_cast<T*>(&candidate);
-            if (!target) {
-                return true;
-            }
-            continuePropagation = deliverToAll;
-            handler(*target, candidate);
-            return continuePropagation;
-        });
+        root.componentsAtPoint(canvasPosition(), renderingTrace_, deliveringTo<T>(deliverToAll, handler));
         renderingTrace_.clear();
     }
 

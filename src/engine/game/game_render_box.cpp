@@ -47,7 +47,7 @@ void GameRenderBox::detach()
 
 void GameRenderBox::startLoop()
 {
-    if (gameLoop_ && !gameLoop_->isRunning()) {
+    if (gameLoop_) {
         gameLoop_->start();
     }
 }

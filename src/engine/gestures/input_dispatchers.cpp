@@ -41,4 +41,13 @@ void installInputDispatchers(Component& mounted)
     }
 }
 
+void uninstallInputDispatcher(Component& dispatcher, const ComponentKey& key)
+{
+    if (ComponentTreeRoot* game = dispatcher.findRootGame()) {
+        if (game->findByKey(key).get() == &dispatcher) {
+            game->unregisterKey(key);
+        }
+    }
+}
+
 } // namespace pyrix

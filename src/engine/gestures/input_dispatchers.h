@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/components/core/component_key.h"
+
 namespace pyrix {
 
 class Component;
@@ -12,5 +14,9 @@ class Component;
 // onComponentMounted, and once for the root itself when it mounts; calling it
 // again for the same game adds nothing.
 void installInputDispatchers(Component& mounted);
+
+// Takes a leaving dispatcher out of its root game's index, unless another one
+// sits under its key by now. Dispatchers call it from their onRemove.
+void uninstallInputDispatcher(Component& dispatcher, const ComponentKey& key);
 
 } // namespace pyrix

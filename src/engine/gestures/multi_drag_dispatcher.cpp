@@ -3,7 +3,7 @@
 #include "engine/components/core/component_tree_root.h"
 #include "engine/events/drag_events.h"
 #include "engine/gestures/dispatcher_keys.h"
-#include "engine/gestures/record_holder.h"
+#include "engine/gestures/input_dispatchers.h"
 
 #include <algorithm>
 
@@ -11,11 +11,7 @@ namespace pyrix {
 
 void MultiDragDispatcher::onRemove()
 {
-    if (ComponentTreeRoot* game = findRootGame()) {
-        if (game->findByKey(MultiDragDispatcherKey).get() == this) {
-            game->unregisterKey(MultiDragDispatcherKey);
-        }
-    }
+    uninstallInputDispatcher(*this, MultiDragDispatcherKey);
     records_.clear();
 }
 
@@ -55,29 +51,18 @@ void MultiDragDispatcher::handleDragCancel(int dragId)
 void MultiDragDispatcher::onDragStart(DragStartEvent& event)
 {
     event.deliverAtPoint<DragCallbacks>(event.game(), false, [&](DragCallbacks& target, Component& component) {
-        TaggedComponent<DragCallbacks> record{event.pointerId, detail::holdForRecord(component), &target};
-        if (std::find(records_.begin(), records_.end(), record) == records_.end()) {
-            records_.push_back(std::move(record));
-        }
+        records_.add(event.pointerId, component, target);
         target.onDragStart(event);
     });
 }
 
 void MultiDragDispatcher::onDragUpdate(DragUpdateEvent& event)
 {
-    if (!hasRecordsFor(event.pointerId)) {
+    if (!records_.has(event.pointerId)) {
         return;
     }
     // Held for the whole update: a handler may end the drag under the walk.
-    const std::vector<TaggedComponent<DragCallbacks>> owners = [&] {
-        std::vector<TaggedComponent<DragCallbacks>> list;
-        for (const auto& r : records_) {
-            if (r.pointerId == event.pointerId) {
-                list.push_back(r);
-            }
-        }
-        return list;
-    }();
+    const auto owners = records_.copiesOf(event.pointerId);
     updated_.clear();
     event.deliverAtPoint<DragCallbacks>(event.game(), true, [&](DragCallbacks& target, Component& component) {
         const bool owns = std::any_of(owners.begin(), owners.end(),
@@ -97,33 +82,18 @@ void MultiDragDispatcher::onDragUpdate(DragUpdateEvent& event)
     updated_.clear();
 }
 
-std::vector<TaggedComponent<DragCallbacks>> MultiDragDispatcher::takeRecords(int dragId)
-{
-    std::vector<TaggedComponent<DragCallbacks>> taken;
-    const auto split = std::stable_partition(records_.begin(), records_.end(),
-                                             [&](const auto& r) { return r.pointerId != dragId; });
-    std::move(split, records_.end(), std::back_inserter(taken));
-    records_.erase(split, records_.end());
-    return taken;
-}
-
 void MultiDragDispatcher::onDragEnd(DragEndEvent& event)
 {
-    for (const auto& record : takeRecords(event.pointerId)) {
+    for (const auto& record : records_.take(event.pointerId)) {
         record.callbacks->onDragEnd(event);
     }
 }
 
 void MultiDragDispatcher::onDragCancel(DragCancelEvent& event)
 {
-    for (const auto& record : takeRecords(event.pointerId)) {
+    for (const auto& record : records_.take(event.pointerId)) {
         record.callbacks->onDragCancel(event);
     }
-}
-
-bool MultiDragDispatcher::hasRecordsFor(int dragId) const
-{
-    return std::any_of(records_.begin(), records_.end(), [&](const auto& r) { return r.pointerId == dragId; });
 }
 
 } // namespace pyrix

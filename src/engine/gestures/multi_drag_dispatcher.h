@@ -4,16 +4,11 @@
 #include "engine/components/mixins/drag_callbacks.h"
 #include "engine/events/event.h"
 #include "engine/events/pointer_device_kind.h"
-#include "engine/events/tagged_component.h"
+#include "engine/gestures/pointer_records.h"
 
 #include <vector>
 
 namespace pyrix {
-
-class DragStartEvent;
-class DragUpdateEvent;
-class DragEndEvent;
-class DragCancelEvent;
 
 // Carries drags to DragCallbacks components. A drag belongs to the component
 // that took its start; every later report of it goes there, wherever the
@@ -35,13 +30,11 @@ public:
     void onDragEnd(DragEndEvent& event);
     void onDragCancel(DragCancelEvent& event);
 
-    bool hasRecordsFor(int dragId) const;
-    int recordCount() const { return static_cast<int>(records_.size()); }
+    bool hasRecordsFor(int dragId) const { return records_.has(dragId); }
+    int recordCount() const { return records_.size(); }
 
 private:
-    std::vector<TaggedComponent<DragCallbacks>> takeRecords(int dragId);
-
-    std::vector<TaggedComponent<DragCallbacks>> records_;
+    detail::PointerRecords<DragCallbacks> records_;
     // Reused by every update, so a drag allocates nothing per move.
     std::vector<const Component*> updated_;
 };

@@ -3,19 +3,13 @@
 #include "engine/components/core/component_tree_root.h"
 #include "engine/events/tap_events.h"
 #include "engine/gestures/dispatcher_keys.h"
-#include "engine/gestures/record_holder.h"
-
-#include <algorithm>
+#include "engine/gestures/input_dispatchers.h"
 
 namespace pyrix {
 
 void MultiTapDispatcher::onRemove()
 {
-    if (ComponentTreeRoot* game = findRootGame()) {
-        if (game->findByKey(MultiTapDispatcherKey).get() == this) {
-            game->unregisterKey(MultiTapDispatcherKey);
-        }
-    }
+    uninstallInputDispatcher(*this, MultiTapDispatcherKey);
     records_.clear();
 }
 
@@ -55,10 +49,7 @@ void MultiTapDispatcher::handleTapCancel(int pointerId)
 void MultiTapDispatcher::onTapDown(TapDownEvent& event)
 {
     event.deliverAtPoint<TapCallbacks>(event.game(), false, [&](TapCallbacks& target, Component& component) {
-        TaggedComponent<TapCallbacks> record{event.pointerId, detail::holdForRecord(component), &target};
-        if (std::find(records_.begin(), records_.end(), record) == records_.end()) {
-            records_.push_back(std::move(record));
-        }
+        records_.add(event.pointerId, component, target);
         target.onTapDown(event);
     });
 }
@@ -66,10 +57,7 @@ void MultiTapDispatcher::onTapDown(TapDownEvent& event)
 void MultiTapDispatcher::onLongTapDown(TapDownEvent& event)
 {
     event.deliverAtPoint<TapCallbacks>(event.game(), true, [&](TapCallbacks& target, Component& component) {
-        const bool recorded = std::any_of(records_.begin(), records_.end(), [&](const auto& r) {
-            return r.pointerId == event.pointerId && r.component.get() == &component;
-        });
-        if (recorded) {
+        if (records_.has(event.pointerId, component)) {
             target.onLongTapDown(event);
         }
     });
@@ -78,11 +66,7 @@ void MultiTapDispatcher::onLongTapDown(TapDownEvent& event)
 void MultiTapDispatcher::onTapUp(TapUpEvent& event)
 {
     event.deliverAtPoint<TapCallbacks>(event.game(), true, [&](TapCallbacks& target, Component& component) {
-        const auto found = std::find_if(records_.begin(), records_.end(), [&](const auto& r) {
-            return r.pointerId == event.pointerId && r.component.get() == &component;
-        });
-        if (found != records_.end()) {
-            records_.erase(found);
+        if (records_.erase(event.pointerId, component)) {
             target.onTapUp(event);
         }
     });
@@ -90,27 +74,14 @@ void MultiTapDispatcher::onTapUp(TapUpEvent& event)
     // has a pointer id of its own, so nothing could ever match them again: kept,
     // they would only hold removed components alive (a tapped balloon that
     // pops at once would never be freed).
-    records_.erase(std::remove_if(records_.begin(), records_.end(),
-                                  [&](const auto& r) { return r.pointerId == event.pointerId; }),
-                   records_.end());
+    records_.eraseAll(event.pointerId);
 }
 
 void MultiTapDispatcher::onTapCancel(TapCancelEvent& event)
 {
-    // Taken out first: a handler may start or cancel other taps.
-    std::vector<TaggedComponent<TapCallbacks>> cancelled;
-    const auto split = std::stable_partition(records_.begin(), records_.end(),
-                                             [&](const auto& r) { return r.pointerId != event.pointerId; });
-    std::move(split, records_.end(), std::back_inserter(cancelled));
-    records_.erase(split, records_.end());
-    for (const auto& record : cancelled) {
+    for (const auto& record : records_.take(event.pointerId)) {
         record.callbacks->onTapCancel(event);
     }
-}
-
-bool MultiTapDispatcher::hasRecordsFor(int pointerId) const
-{
-    return std::any_of(records_.begin(), records_.end(), [&](const auto& r) { return r.pointerId == pointerId; });
 }
 
 } // namespace pyrix

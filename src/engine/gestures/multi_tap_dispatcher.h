@@ -4,15 +4,9 @@
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/events/event.h"
 #include "engine/events/pointer_device_kind.h"
-#include "engine/events/tagged_component.h"
-
-#include <vector>
+#include "engine/gestures/pointer_records.h"
 
 namespace pyrix {
-
-class TapDownEvent;
-class TapUpEvent;
-class TapCancelEvent;
 
 // Carries the taps of every pointer to the TapCallbacks components under it.
 // One per game, a child of the root game, created by the first such component
@@ -36,11 +30,11 @@ public:
     void onTapUp(TapUpEvent& event);
     void onTapCancel(TapCancelEvent& event);
 
-    bool hasRecordsFor(int pointerId) const;
-    int recordCount() const { return static_cast<int>(records_.size()); }
+    bool hasRecordsFor(int pointerId) const { return records_.has(pointerId); }
+    int recordCount() const { return records_.size(); }
 
 private:
-    std::vector<TaggedComponent<TapCallbacks>> records_;
+    detail::PointerRecords<TapCallbacks> records_;
 };
 
 } // namespace pyrix

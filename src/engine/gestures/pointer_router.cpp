@@ -22,6 +22,16 @@ qint64 steadyMilliseconds()
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
+
+template <typename Dispatcher>
+std::shared_ptr<Dispatcher> mountedDispatcher(ComponentTreeRoot* game, const ComponentKey& key)
+{
+    if (!game) {
+        return nullptr;
+    }
+    auto dispatcher = std::dynamic_pointer_cast<Dispatcher>(game->findByKey(key));
+    return dispatcher && dispatcher->isMounted() ? dispatcher : nullptr;
+}
 } // namespace
 
 // Every handler below may re-enter the router (a dialog that opens under the
@@ -56,22 +66,12 @@ ComponentTreeRoot* PointerRouter::liveGame() const
 
 std::shared_ptr<MultiTapDispatcher> PointerRouter::tapDispatcher() const
 {
-    ComponentTreeRoot* game = liveGame();
-    if (!game) {
-        return nullptr;
-    }
-    auto dispatcher = std::dynamic_pointer_cast<MultiTapDispatcher>(game->findByKey(MultiTapDispatcherKey));
-    return dispatcher && dispatcher->isMounted() ? dispatcher : nullptr;
+    return mountedDispatcher<MultiTapDispatcher>(liveGame(), MultiTapDispatcherKey);
 }
 
 std::shared_ptr<MultiDragDispatcher> PointerRouter::dragDispatcher() const
 {
-    ComponentTreeRoot* game = liveGame();
-    if (!game) {
-        return nullptr;
-    }
-    auto dispatcher = std::dynamic_pointer_cast<MultiDragDispatcher>(game->findByKey(MultiDragDispatcherKey));
-    return dispatcher && dispatcher->isMounted() ? dispatcher : nullptr;
+    return mountedDispatcher<MultiDragDispatcher>(liveGame(), MultiDragDispatcherKey);
 }
 
 TapDetector* PointerRouter::tapDetector() const { return dynamic_cast<TapDetector*>(liveGame()); }

@@ -14,6 +14,20 @@
 
 namespace pyrix {
 
+namespace {
+// Refused before anything of the game or of the view is touched: the other
+// view keeps the game as it was, and this one keeps its own.
+void requireFreeGame(const std::shared_ptr<PyrixGame>& game)
+{
+    if (!game) {
+        throw std::invalid_argument("A game view needs a game");
+    }
+    if (game->isAttached()) {
+        throw std::logic_error(PyrixGame::attachmentError());
+    }
+}
+} // namespace
+
 GameWidget::GameWidget(std::shared_ptr<PyrixGame> game, QWidget* parent) : GameWidget(std::move(game), Options{}, parent)
 {
 }
@@ -26,6 +40,7 @@ GameWidget::GameWidget(std::shared_ptr<PyrixGame> game, Options options, QWidget
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     pointerInput_ = new GamePointerInput(*this, options_.clock);
+    requireFreeGame(game);
     initCurrentGame(std::move(game));
     if (options_.autofocus) {
         setFocus(Qt::OtherFocusReason);
@@ -36,13 +51,6 @@ GameWidget::~GameWidget() { disposeCurrentGame(true); }
 
 void GameWidget::initCurrentGame(std::shared_ptr<PyrixGame> game)
 {
-    if (!game) {
-        throw std::invalid_argument("A game view needs a game");
-    }
-    // Refused before anything of the game is touched: the other view keeps it as it was.
-    if (game->isAttached()) {
-        throw std::logic_error(PyrixGame::attachmentError());
-    }
     game_ = std::move(game);
     ++generation_;
     loadState_ = LoadState::notStarted;
@@ -78,12 +86,7 @@ void GameWidget::setGame(std::shared_ptr<PyrixGame> game)
     if (game == game_) {
         return;
     }
-    if (!game) {
-        throw std::invalid_argument("A game view needs a game");
-    }
-    if (game->isAttached()) {
-        throw std::logic_error(PyrixGame::attachmentError());
-    }
+    requireFreeGame(game);
     disposeCurrentGame(false);
     initCurrentGame(std::move(game));
     if (layoutTaken_) {
@@ -155,6 +158,11 @@ void GameWidget::startLoading()
         return;
     }
     const quint64 generation = generation_;
+    const auto failIfCurrent = [this, generation](const QString& reason) {
+        if (generation == generation_) {
+            failLoading(reason);
+        }
+    };
     loading
         .then(this,
               [this, generation] {
@@ -162,23 +170,9 @@ void GameWidget::startLoading()
                       finishLoading();
                   }
               })
-        .onFailed(this,
-                  [this, generation](const std::exception& e) {
-                      if (generation == generation_) {
-                          failLoading(QString::fromLocal8Bit(e.what()));
-                      }
-                  })
-        .onFailed(this,
-                  [this, generation] {
-                      if (generation == generation_) {
-                          failLoading(QStringLiteral("unknown error"));
-                      }
-                  })
-        .onCanceled(this, [this, generation] {
-            if (generation == generation_) {
-                failLoading(QStringLiteral("the load was cancelled"));
-            }
-        });
+        .onFailed(this, [failIfCurrent](const std::exception& e) { failIfCurrent(QString::fromLocal8Bit(e.what())); })
+        .onFailed(this, [failIfCurrent] { failIfCurrent(QStringLiteral("unknown error")); })
+        .onCanceled(this, [failIfCurrent] { failIfCurrent(QStringLiteral("the load was cancelled")); });
 }
 
 void GameWidget::finishLoading()

@@ -75,6 +75,7 @@ protected:
 private:
     enum class LoadState { notStarted, loading, ready, failed };
 
+    // The game is there and attached to no other view.
     void initCurrentGame(std::shared_ptr<PyrixGame> game);
     void disposeCurrentGame(bool callGameOnDispose);
     void takeFirstLayout();

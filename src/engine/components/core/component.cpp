@@ -371,6 +371,13 @@ std::optional<QFuture<void>> Component::startLoading()
     }
     // Completes later on the event loop; nothing runs if the component is gone by then.
     const std::weak_ptr<Component> weak = weak_from_this();
+    const auto failLater = [weak](const QString& reason) {
+        onTreeThread([weak, reason] {
+            if (const ComponentPtr self = weak.lock()) {
+                self->failLoading(reason);
+            }
+        });
+    };
     return load->then([weak] {
                     onTreeThread([weak] {
                         if (const ComponentPtr self = weak.lock()) {
@@ -378,28 +385,9 @@ std::optional<QFuture<void>> Component::startLoading()
                         }
                     });
                 })
-        .onFailed([weak](const std::exception& e) {
-            const QString reason = QString::fromLocal8Bit(e.what());
-            onTreeThread([weak, reason] {
-                if (const ComponentPtr self = weak.lock()) {
-                    self->failLoading(reason);
-                }
-            });
-        })
-        .onFailed([weak] {
-            onTreeThread([weak] {
-                if (const ComponentPtr self = weak.lock()) {
-                    self->failLoading(QStringLiteral("unknown error"));
-                }
-            });
-        })
-        .onCanceled([weak] {
-            onTreeThread([weak] {
-                if (const ComponentPtr self = weak.lock()) {
-                    self->failLoading(QStringLiteral("the load was cancelled"));
-                }
-            });
-        });
+        .onFailed([failLater](const std::exception& e) { failLater(QString::fromLocal8Bit(e.what())); })
+        .onFailed([failLater] { failLater(QStringLiteral("unknown error")); })
+        .onCanceled([failLater] { failLater(QStringLiteral("the load was cancelled")); });
 }
 
 void Component::finishLoading()
@@ -476,10 +464,7 @@ void Component::unmount()
     }
     forEachDescendant(
         [game](Component& c) {
-            c.onRemove();
-            c.clear(mountedBit);
-            c.clear(removingBit);
-            c.set(removedBit);
+            c.leaveTree();
             c.parent_ = nullptr;
             if (game) {
                 game->onComponentRemoved(c);
@@ -487,6 +472,14 @@ void Component::unmount()
             return true;
         },
         true);
+}
+
+void Component::leaveTree()
+{
+    onRemove();
+    clear(mountedBit);
+    clear(removingBit);
+    set(removedBit);
 }
 
 bool Component::forEachDescendant(const Visitor& visit, bool reversed)

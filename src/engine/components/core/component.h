@@ -163,6 +163,8 @@ private:
     void failLoading(const QString& reason);
     void mount();
     void unmount();
+    // onRemove, after which the component counts as removed.
+    void leaveTree();
     void reAddChildren();
     void leaveFormerParentSet();
 

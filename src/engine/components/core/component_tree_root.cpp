@@ -24,28 +24,27 @@ ComponentPtr ComponentTreeRoot::held(const ComponentPtr& component) const
     return component.get() == this ? ComponentPtr(ComponentPtr(), component.get()) : component;
 }
 
-void ComponentTreeRoot::enqueueAdd(const ComponentPtr& child, const ComponentPtr& parent)
+void ComponentTreeRoot::enqueue(LifecycleEventKind kind, const ComponentPtr& child, const ComponentPtr& parent)
 {
     LifecycleEvent& e = queue_.addLast();
-    e.kind = LifecycleEventKind::add;
+    e.kind = kind;
     e.child = child;
     e.parent = held(parent);
+}
+
+void ComponentTreeRoot::enqueueAdd(const ComponentPtr& child, const ComponentPtr& parent)
+{
+    enqueue(LifecycleEventKind::add, child, parent);
 }
 
 void ComponentTreeRoot::enqueueRemove(const ComponentPtr& child, const ComponentPtr& parent)
 {
-    LifecycleEvent& e = queue_.addLast();
-    e.kind = LifecycleEventKind::remove;
-    e.child = child;
-    e.parent = held(parent);
+    enqueue(LifecycleEventKind::remove, child, parent);
 }
 
 void ComponentTreeRoot::enqueueMove(const ComponentPtr& child, const ComponentPtr& newParent)
 {
-    LifecycleEvent& e = queue_.addLast();
-    e.kind = LifecycleEventKind::move;
-    e.child = child;
-    e.parent = held(newParent);
+    enqueue(LifecycleEventKind::move, child, newParent);
 }
 
 bool ComponentTreeRoot::dequeueAdd(const Component& child, const Component& parent)
@@ -269,10 +268,7 @@ void ComponentTreeRoot::finalizeRemoval()
         child->forEachDescendant(
             [this](Component& c) {
                 const bool wasMounted = c.isMounted();
-                c.onRemove();
-                c.clear(mountedBit);
-                c.clear(removingBit);
-                c.set(removedBit);
+                c.leaveTree();
                 if (wasMounted) {
                     onComponentRemoved(c);
                 }

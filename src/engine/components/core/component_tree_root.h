@@ -60,6 +60,7 @@ public:
     RecycledQueue<LifecycleEvent>& queue() { return queue_; }
 
 private:
+    void enqueue(LifecycleEventKind kind, const ComponentPtr& child, const ComponentPtr& parent);
     LifecycleEventStatus handleAdd(const ComponentPtr& child, const ComponentPtr& parent);
     LifecycleEventStatus handleRemove(const ComponentPtr& child, const ComponentPtr& parent);
     LifecycleEventStatus handleMove(const ComponentPtr& child, const ComponentPtr& newParent);
