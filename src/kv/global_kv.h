@@ -2,12 +2,20 @@
 
 #include "kv/key_value.h"
 
+#include <array>
+
 // Every persistent value of the program, one per settings key, created in this
 // order; each starts loading when the singleton is created.
 class GlobalKV {
 public:
     static GlobalKV& instance();
     explicit GlobalKV(std::shared_ptr<KeyValueStore> store);
+
+    // The six counters of today's training seconds, the ones a new day zeroes.
+    std::array<KVInt*, 6> dailyCounters()
+    {
+        return {&type1Time, &type2Time, &type3Time, &type6Time, &type7Time, &type8Time};
+    }
 
     KVInt type1Time;    // seconds trained today, fine stimulation
     KVInt type2Time;    // visual skills

@@ -12,11 +12,11 @@
 #include "games/fine_stimulation/stimulate_raster/config/stimulate_a_config.h"
 #include "games/fine_stimulation/stimulate_raster/config/stimulate_b_config.h"
 #include "kv/global_kv.h"
-#include "pages/dialog_parts.h"
 #include "pages/game_list_page.h"
 #include "pages/game_page.h"
 #include "utils/game_time_manager.h"
 #include "widgets/shell/dialog_container.h"
+#include "widgets/shell/dialog_parts.h"
 
 #include <QHash>
 #include <QPainter>
@@ -104,22 +104,6 @@ GameSound musicOf(GameType type)
     }
 }
 
-// The route content's own button closes its route with `result`.
-std::function<void()> closer(std::shared_ptr<QPointer<QWidget>> content, QVariant result)
-{
-    return [content, result] {
-        QWidget* card = *content;
-        if (Navigator* navigator = card ? Navigator::of(card) : nullptr)
-            navigator->closeRouteOf(card, result);
-    };
-}
-
-Navigator* navigatorOf(QWidget* context)
-{
-    Navigator* navigator = Navigator::of(context);
-    return navigator ? navigator : Navigator::root();
-}
-
 } // namespace
 
 GameCard::GameCard(GameInfo info, QWidget* parent) : QWidget(parent), info_(std::move(info))
@@ -184,7 +168,7 @@ void GameCard::adviseAndStart()
 
 void GameCard::startGame()
 {
-    Navigator* navigator = navigatorOf(this);
+    Navigator* navigator = Navigator::ofOrRoot(this);
     if (!navigator)
         return;
     SoundPlayHelper::instance().playBgm(musicOf(info_.type));
@@ -202,7 +186,7 @@ void GameCard::startGame()
 
 RouteCompletion GameCard::_showAlert(QWidget* context, const QString& message, const QString& title)
 {
-    Navigator* navigator = navigatorOf(context);
+    Navigator* navigator = Navigator::ofOrRoot(context);
     if (!navigator)
         return RouteCompletion::alreadyClosed();
     return navigator->showDialog(dialog_parts::alertCard(title, message),
@@ -211,13 +195,13 @@ RouteCompletion GameCard::_showAlert(QWidget* context, const QString& message, c
 
 RouteCompletion GameCard::_showDouble(QWidget* context, const QString& text)
 {
-    Navigator* navigator = navigatorOf(context);
+    Navigator* navigator = Navigator::ofOrRoot(context);
     if (!navigator)
         return RouteCompletion::alreadyClosed();
     auto cardRef = std::make_shared<QPointer<QWidget>>();
-    auto* row = dialog_parts::buttonRow(dialog_parts::button(QStringLiteral("取消"), closer(cardRef, false)),
-                                        dialog_parts::button(QStringLiteral("继续训练"), closer(cardRef, true)),
-                                        DialogContainer::kContentWidth);
+    auto* cancel = dialog_parts::button(QStringLiteral("取消"), dialog_parts::closer(cardRef, false));
+    auto* proceed = dialog_parts::button(QStringLiteral("继续训练"), dialog_parts::closer(cardRef, true));
+    auto* row = dialog_parts::buttonRow(cancel, proceed, DialogContainer::kContentWidth);
     auto* card = new DialogContainer(QStringLiteral("剩余时长不足"),
                                      {dialog_parts::text(text, DialogContainer::kContentWidth, 16, 16), row});
     *cardRef = card;

@@ -9,6 +9,7 @@
 #include "pages/game_time_widget.h"
 #include "platform/platform.h"
 #include "utils/game_time_manager.h"
+#include "widgets/shell/dialog_parts.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -129,15 +130,10 @@ void GamePage::showExitConfirmDialog()
     if (!navigator)
         return;
     auto cardRef = std::make_shared<QPointer<QWidget>>();
-    auto closeWith = [cardRef](bool result) {
-        QWidget* card = *cardRef;
-        if (Navigator* owner = card ? Navigator::of(card) : nullptr)
-            owner->closeRouteOf(card, QVariant(result));
-    };
-    auto* card = new ExitConfirmCard([closeWith] { closeWith(false); },
-                                     [closeWith] {
+    auto* card = new ExitConfirmCard(dialog_parts::closer(cardRef, false),
+                                     [leave = dialog_parts::closer(cardRef, true)] {
                                          SoundPlayHelper::instance().stopBgm();
-                                         closeWith(true);
+                                         leave();
                                      });
     *cardRef = card;
     // A tap outside counts as "取消".

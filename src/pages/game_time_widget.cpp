@@ -5,8 +5,8 @@
 #include "common/widget/navigator.h"
 #include "common/widget/wrapping.h"
 #include "game_audio/sound_play_helper.h"
-#include "pages/dialog_parts.h"
 #include "utils/game_time_manager.h"
+#include "widgets/shell/dialog_parts.h"
 
 #include <QTimer>
 
@@ -16,12 +16,6 @@ int& tickIntervalMs()
 {
     static int interval = GameTimeWidget::kTickMs;
     return interval;
-}
-
-Navigator* navigatorOf(const QWidget* widget)
-{
-    Navigator* navigator = Navigator::of(widget);
-    return navigator ? navigator : Navigator::root();
 }
 
 } // namespace
@@ -82,7 +76,7 @@ void GameTimeWidget::reachLimit()
 {
     if (_timer)
         _timer->stop();
-    Navigator* navigator = navigatorOf(this);
+    Navigator* navigator = Navigator::ofOrRoot(this);
     // Normally this closes the game page; with a game's dialog open above the page,
     // it closes that dialog, and the page goes once the patient has read the notice.
     if (navigator)

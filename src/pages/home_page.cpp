@@ -17,7 +17,6 @@
 #include "widgets/shell/animated_background.h"
 #include "widgets/shell/vision_input_dialog.h"
 
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTimer>
@@ -27,14 +26,6 @@ namespace {
 
 const QString kBackgroundPath = QStringLiteral("assets/img_bg.webp");
 constexpr double kSwitchScale = 0.8;
-
-qint64 monotonicMs()
-{
-    static QElapsedTimer timer;
-    if (!timer.isValid())
-        timer.start();
-    return timer.elapsed();
-}
 
 // The picture scaled to cover `area`, its overflow cropped evenly. Made once per
 // size: the page is repainted under its animated background every frame.
@@ -282,8 +273,7 @@ void HomePage::onTitleTap()
 
 void HomePage::resetTime()
 {
-    GlobalKV& kv = GlobalKV::instance();
-    for (KVInt* counter : {&kv.type1Time, &kv.type2Time, &kv.type3Time, &kv.type6Time, &kv.type7Time, &kv.type8Time})
+    for (KVInt* counter : GlobalKV::instance().dailyCounters())
         counter->setValue(0);
     ToastHost::show(QStringLiteral("重置完成"));
 }

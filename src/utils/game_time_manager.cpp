@@ -68,9 +68,8 @@ void GameTimeManager::init()
     const QString today = _getTodayStr();
     if (today == kv_->lastTrainDay.value())
         return;
-    for (KVInt* c : {&kv_->type1Time, &kv_->type2Time, &kv_->type3Time, &kv_->type6Time,
-                     &kv_->type7Time, &kv_->type8Time})
-        c->setValue(0);
+    for (KVInt* counter : kv_->dailyCounters())
+        counter->setValue(0);
     kv_->lastTrainDay.setValue(today);
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/alert_card.h"
 
 #include "common/extensions/widget_ext.h"
+#include "common/widget/common_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,14 +34,7 @@ public:
 
 QWidget* textButton(const QString& text, std::function<void()> onPressed)
 {
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPixelSize(14);
-    font.setWeight(QFont::Medium);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kButtonText);
-    label->setPalette(palette);
+    QLabel* label = styledLabel(text, 14, kButtonText, QFont::Medium);
     label->setAlignment(Qt::AlignCenter);
     label->setContentsMargins(8, 0, 8, 0);
     label->setMinimumSize(64, 36);
@@ -57,15 +51,8 @@ AlertCard::AlertCard(const QString& title, QWidget* content, std::vector<AlertCa
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* titleLabel = new QLabel(title);
+    QLabel* titleLabel = styledLabel(title, 14, kTitleColor, QFont::Bold);
     titleLabel->setObjectName(QStringLiteral("title"));
-    QFont font = titleLabel->font();
-    font.setPixelSize(14);
-    font.setWeight(QFont::Bold);
-    titleLabel->setFont(font);
-    QPalette palette = titleLabel->palette();
-    palette.setColor(QPalette::WindowText, kTitleColor);
-    titleLabel->setPalette(palette);
     titleLabel->setContentsMargins(24, 24, 24, 0);
     layout->addWidget(titleLabel);
 

@@ -1,6 +1,7 @@
 #include "widgets/overlay_message.h"
 
 #include "common/extensions/widget_ext.h"
+#include "common/widget/common_widget.h"
 #include "widgets/shell/dialog_container.h"
 
 #include <QHBoxLayout>
@@ -22,16 +23,9 @@ const QColor kButtonColor(0xF8, 0x92, 0x27, 0x33);
 const QColor kTextColor(0, 0, 0, 0xDD);
 constexpr double kButtonRadius = 16;
 
-QLabel* textLabel(const QString& text, double pixelSize, bool bold)
+QLabel* textLabel(const QString& text, int pixelSize, bool bold)
 {
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPixelSize(int(std::lround(pixelSize)));
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kTextColor);
-    label->setPalette(palette);
+    QLabel* label = styledLabel(text, pixelSize, kTextColor, bold ? QFont::Bold : QFont::Normal);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -39,7 +33,7 @@ QLabel* textLabel(const QString& text, double pixelSize, bool bold)
 
 // A text in the column: as wide as its longest line (at most the column), its
 // lines left-aligned, the block centred in the column.
-QLabel* columnText(const QString& text, double pixelSize, bool bold, QVBoxLayout* column)
+QLabel* columnText(const QString& text, int pixelSize, bool bold, QVBoxLayout* column)
 {
     QLabel* label = textLabel(text, pixelSize, bold);
     const QFontMetricsF metrics(label->font());

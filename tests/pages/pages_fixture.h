@@ -20,6 +20,9 @@
 
 namespace pagestest {
 
+// A training clock tick interval no test outlasts: the tests drive the ticks themselves.
+inline constexpr int kManualTicks = 24 * 3600 * 1000;
+
 // Today's counters at the given values, both acuities 1.0, both sound switches on.
 inline void freshDay()
 {

@@ -14,8 +14,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         loadSettings();
-        // The clock's ticks are driven by the tests themselves.
-        GameTimeWidget::setTickIntervalForTesting(24 * 3600 * 1000);
+        GameTimeWidget::setTickIntervalForTesting(kManualTicks);
     }
     void init() { freshDay(); }
 

@@ -32,7 +32,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         loadSettings();
-        GameTimeWidget::setTickIntervalForTesting(24 * 3600 * 1000);
+        GameTimeWidget::setTickIntervalForTesting(kManualTicks);
     }
     void init() { freshDay(); }
     void cleanup() { AppLifecycle::instance().applicationStateChanged(Qt::ApplicationActive); }

@@ -10,8 +10,6 @@
 using namespace pagestest;
 
 namespace {
-constexpr int kManualTicks = 24 * 3600 * 1000;
-
 struct OpenGame : Catalogue {
     GamePage* game = nullptr;
     OpenGame(const QString& name, GameType type)

@@ -22,9 +22,7 @@ QWidget* click(QWidget* view, std::function<void()> onTap, bool anim)
 
 RouteCompletion show(QWidget* view, QWidget* context)
 {
-    Navigator* navigator = Navigator::of(context);
-    if (!navigator)
-        navigator = Navigator::root();
+    Navigator* navigator = Navigator::ofOrRoot(context);
     if (!navigator) {
         printWarning(QStringLiteral("A dialog was shown without a navigator"));
         delete view;

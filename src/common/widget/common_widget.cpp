@@ -54,6 +54,20 @@ void StrokeText::paintEvent(QPaintEvent*)
     painter.fillPath(glyphs, style_.textColor);
 }
 
+QLabel* styledLabel(const QString& text, int pixelSize, const QColor& color, std::optional<QFont::Weight> weight)
+{
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    if (weight)
+        font.setWeight(*weight);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
 TittleText::TittleText(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     setFont(boldFont(font(), 16));

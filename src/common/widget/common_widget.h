@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QWidget>
+#include <optional>
 
 struct StrokeTextStyle {
     double fontSize = 14;
@@ -33,6 +34,11 @@ private:
 };
 
 StrokeText* strokeText(const QString& text, StrokeTextStyle style = {});
+
+// A plain text label of `pixelSize` pixels in `color`. Without a weight it keeps
+// the weight it inherits.
+QLabel* styledLabel(const QString& text, int pixelSize, const QColor& color,
+                    std::optional<QFont::Weight> weight = std::nullopt);
 
 // The bold title of dialog cards.
 class TittleText : public QLabel {

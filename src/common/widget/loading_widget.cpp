@@ -1,7 +1,8 @@
 #include "common/widget/loading_widget.h"
 
-#include <QDateTime>
-#include <QLabel>
+#include "common/utils/common_util.h"
+#include "common/widget/common_widget.h"
+
 #include <QPainter>
 #include <QTimerEvent>
 #include <QVBoxLayout>
@@ -10,8 +11,6 @@
 namespace {
 constexpr int kFrameMs = 16;
 constexpr double kTurnMs = 1200;
-
-qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 } // namespace
 
 InkDropSpinner::InkDropSpinner(double size, QColor color, QWidget* parent)
@@ -29,7 +28,7 @@ QSize InkDropSpinner::sizeHint() const
 
 void InkDropSpinner::showEvent(QShowEvent*)
 {
-    startedMs_ = nowMs();
+    startedMs_ = monotonicMs();
     if (!timerId_)
         timerId_ = startTimer(kFrameMs);
 }
@@ -52,7 +51,7 @@ void InkDropSpinner::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double t = std::fmod(double(nowMs() - startedMs_), kTurnMs) / kTurnMs;
+    const double t = std::fmod(double(monotonicMs() - startedMs_), kTurnMs) / kTurnMs;
     const double stroke = size_ / 8;
     const QRectF ring = QRectF(0, 0, size_, size_).adjusted(stroke, stroke, -stroke, -stroke);
     // The arc grows and shrinks while it turns, like a drop spreading in ink.
@@ -72,14 +71,7 @@ LoadingWidget::LoadingWidget(QWidget* parent) : QWidget(parent)
     layout->setSpacing(24);
     layout->addStretch(1);
     layout->addWidget(new InkDropSpinner(30, QColor(0x66, 0x66, 0x66)), 0, Qt::AlignHCenter);
-    auto* label = new QLabel(QStringLiteral("加载中"));
-    QFont font = label->font();
-    font.setPixelSize(12);
-    font.setWeight(QFont::Bold);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xCC, 0xCC, 0xCC));
-    label->setPalette(palette);
-    layout->addWidget(label, 0, Qt::AlignHCenter);
+    layout->addWidget(styledLabel(QStringLiteral("加载中"), 12, QColor(0xCC, 0xCC, 0xCC), QFont::Bold), 0,
+                      Qt::AlignHCenter);
     layout->addStretch(1);
 }

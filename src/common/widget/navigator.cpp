@@ -151,6 +151,12 @@ Navigator* Navigator::of(const QWidget* widget)
     return nullptr;
 }
 
+Navigator* Navigator::ofOrRoot(const QWidget* widget)
+{
+    Navigator* navigator = of(widget);
+    return navigator ? navigator : root();
+}
+
 RouteCompletion Navigator::push(QWidget* page)
 {
     page->setParent(this);

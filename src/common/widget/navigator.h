@@ -61,6 +61,9 @@ public:
     static void setRoot(Navigator* navigator);
     // The navigator that holds `widget`, or null.
     static Navigator* of(const QWidget* widget);
+    // The navigator that holds `widget`, else the root one (a view not yet or no
+    // longer in a window still opens its dialogs there); null when neither exists.
+    static Navigator* ofOrRoot(const QWidget* widget);
 
     RouteCompletion push(QWidget* page);
     RouteCompletion showDialog(QWidget* content, DialogOptions options = {});

@@ -1,6 +1,7 @@
 #include "common/widget/toast_overlay.h"
 
-#include <QElapsedTimer>
+#include "common/utils/common_util.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -10,14 +11,6 @@
 
 namespace {
 constexpr int kFrameMs = 16;
-
-qint64 monotonicMs()
-{
-    static QElapsedTimer timer;
-    if (!timer.isValid())
-        timer.start();
-    return timer.elapsed();
-}
 
 QPointer<ToastHost>& rootHost()
 {

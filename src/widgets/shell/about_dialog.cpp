@@ -1,5 +1,6 @@
 #include "widgets/shell/about_dialog.h"
 
+#include "common/widget/common_widget.h"
 #include "res/strings.h"
 #include "widgets/shell/dialog_container.h"
 
@@ -9,14 +10,7 @@
 namespace {
 QLabel* line(const QString& text, int pixelSize, bool bold, int topGap)
 {
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x33, 0x33, 0x33));
-    label->setPalette(palette);
+    QLabel* label = styledLabel(text, pixelSize, QColor(0x33, 0x33, 0x33), bold ? QFont::Bold : QFont::Normal);
     label->setAlignment(Qt::AlignCenter);
     label->setFixedWidth(DialogContainer::kContentWidth);
     label->setContentsMargins(0, topGap, 0, 0);

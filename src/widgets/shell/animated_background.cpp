@@ -1,6 +1,7 @@
 #include "widgets/shell/animated_background.h"
 
-#include <QElapsedTimer>
+#include "common/utils/common_util.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimerEvent>
@@ -11,14 +12,6 @@ namespace {
 constexpr int kFrameMs = 16;
 // After a long pause (the page covered) the steps missed are not replayed one by one.
 constexpr qint64 kMaxCatchUpMs = 2000;
-
-qint64 monotonicMs()
-{
-    static QElapsedTimer timer;
-    if (!timer.isValid())
-        timer.start();
-    return timer.elapsed();
-}
 } // namespace
 
 const std::vector<QColor>& AnimatedShape::palette()
@@ -177,7 +170,8 @@ void AnimatedBackground::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != frameTimer_)
         return;
-    const std::vector<AnimatedShape> before = field_.shapes();
+    before_ = field_.shapes(); // into the last frame's storage: no allocation per frame
+    const std::vector<AnimatedShape>& before = before_;
     const qint64 now = clock_();
     field_.advance(now);
     QRegion dirty;

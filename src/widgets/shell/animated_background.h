@@ -85,6 +85,7 @@ private:
 
     Clock clock_;
     ShapeField field_;
+    std::vector<AnimatedShape> before_; // per frame: the shapes before they advance
     int frameTimer_ = 0;
     qint64 lastFrameMs_ = 0;
 };

@@ -70,9 +70,7 @@ QWidget* buildCard(const AudioRuntimePrompt& prompt, std::function<void(const st
 
 void present(QWidget* host, const AudioRuntimePrompt& prompt)
 {
-    Navigator* navigator = host ? Navigator::of(host) : nullptr;
-    if (!navigator)
-        navigator = Navigator::root();
+    Navigator* navigator = Navigator::ofOrRoot(host);
     if (!navigator) {
         AudioRuntimePromptView::showPlainLayer(host, prompt);
         return;

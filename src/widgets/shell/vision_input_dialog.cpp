@@ -2,12 +2,13 @@
 
 #include "common/extensions/double_ext.h"
 #include "common/widget/bl_view.h"
+#include "common/widget/common_widget.h"
 #include "common/widget/navigator.h"
 #include "kv/global_kv.h"
 #include "widgets/shell/dialog_container.h"
+#include "widgets/shell/dialog_parts.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,17 +58,8 @@ VisionInputDialog::VisionInputDialog(QWidget* parent) : QWidget(parent)
     auto* gap = new QWidget;
     gap->setFixedSize(DialogContainer::kContentWidth, 20);
 
-    auto* confirmButton = new BLTextView({.text = QStringLiteral("确认"),
-                                          .bgColor = QColor(0xF8, 0x92, 0x27, 0x33),
-                                          .radius = 16,
-                                          .width = DialogContainer::kContentWidth,
-                                          .height = 32,
-                                          .textColor = kText,
-                                          .fontSize = 14,
-                                          .bold = false,
-                                          .borderWidth = 1,
-                                          .onTap = [this] { confirm(); },
-                                          .borderColor = Qt::transparent});
+    auto* confirmButton =
+        dialog_parts::button(QStringLiteral("确认"), [this] { confirm(); }, DialogContainer::kContentWidth);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -83,14 +75,7 @@ QWidget* VisionInputDialog::eyeColumn(const QString& label, const QString& name,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* title = new QLabel(label);
-    QFont font = title->font();
-    font.setPixelSize(14);
-    title->setFont(font);
-    QPalette palette = title->palette();
-    palette.setColor(QPalette::WindowText, kText);
-    title->setPalette(palette);
-    layout->addWidget(title, 0, Qt::AlignHCenter);
+    layout->addWidget(styledLabel(label, 14, kText), 0, Qt::AlignHCenter);
     layout->addSpacing(16);
 
     eye.plus = stepButton(QStringLiteral("+0.1"), [this, &eye] { change(eye, +1); });

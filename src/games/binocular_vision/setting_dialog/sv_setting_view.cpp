@@ -1,5 +1,6 @@
 #include "games/binocular_vision/setting_dialog/sv_setting_view.h"
 
+#include "common/widget/common_widget.h"
 #include "games/binocular_vision/setting_dialog/sv_bean.h"
 
 #include <QLabel>
@@ -75,6 +76,14 @@ void RadioRow::mouseReleaseEvent(QMouseEvent* event)
         choose_();
 }
 
+template <class Value>
+void SVSettingView::addRows(std::optional<Value> SVBean::*answer)
+{
+    for (Value value : Value::values())
+        addRow(value.toString(), value.label(), [answer, value] { return (*sharedSVBean()).*answer == value; },
+               [answer, value] { (*sharedSVBean()).*answer = value; });
+}
+
 SVSettingView::SVSettingView(bool glasses, bool flashMode, bool mode, QWidget* parent)
     : QWidget(parent), glasses_(glasses), flashMode_(flashMode), mode_(mode)
 {
@@ -85,24 +94,18 @@ SVSettingView::SVSettingView(bool glasses, bool flashMode, bool mode, QWidget* p
 
     if (glasses_) {
         addCaption(QStringLiteral("眼镜类型："));
-        for (GlassesType value : GlassesType::values())
-            addRow(value.toString(), value.label(), [value] { return sharedSVBean()->glasses == value; },
-                   [value] { sharedSVBean()->glasses = value; });
+        addRows(&SVBean::glasses);
     }
     if (flashMode_) {
         // The divider comes even when no group stands above it.
         addDivider();
         addCaption(QStringLiteral("闪烁模式"));
-        for (FlashMode value : FlashMode::values())
-            addRow(value.toString(), value.label(), [value] { return sharedSVBean()->flashMode == value; },
-                   [value] { sharedSVBean()->flashMode = value; });
+        addRows(&SVBean::flashMode);
     }
     if (mode_) {
         addDivider();
         addCaption(QStringLiteral("模式"));
-        for (Mode value : Mode::values())
-            addRow(value.toString(), value.label(), [value] { return sharedSVBean()->mode == value; },
-                   [value] { sharedSVBean()->mode = value; });
+        addRows(&SVBean::mode);
     }
 }
 
@@ -118,17 +121,7 @@ QString SVSettingView::firstMissingAnswer() const
     return {};
 }
 
-void SVSettingView::addCaption(const QString& text)
-{
-    auto* caption = new QLabel(text);
-    QFont font = caption->font();
-    font.setPixelSize(14);
-    caption->setFont(font);
-    QPalette palette = caption->palette();
-    palette.setColor(QPalette::WindowText, kText);
-    caption->setPalette(palette);
-    layout()->addWidget(caption);
-}
+void SVSettingView::addCaption(const QString& text) { layout()->addWidget(styledLabel(text, 14, kText)); }
 
 void SVSettingView::addDivider() { layout()->addWidget(new Divider); }
 

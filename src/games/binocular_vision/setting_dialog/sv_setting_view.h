@@ -2,9 +2,11 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class RadioRow;
+struct SVBean;
 
 // The column of the settings dialog: the groups asked for, each a caption and
 // one radio row per value, bound to the shared record.
@@ -22,6 +24,9 @@ private:
     void addDivider();
     void addRow(const QString& name, const QString& label, std::function<bool()> selected,
                 std::function<void()> choose);
+    // One row per value of an answer of the shared record.
+    template <class Value>
+    void addRows(std::optional<Value> SVBean::*answer);
     void refresh();
 
     bool glasses_;

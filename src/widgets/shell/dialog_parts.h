@@ -1,14 +1,18 @@
 #pragma once
 
+#include "common/widget/navigator.h"
+
+#include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class BLTextView;
 class QLabel;
 class QWidget;
 
-// The pieces the catalogue's and the game page's dialogs are made of.
+// The pieces the shell's, the catalogue's and the game page's dialogs are made of.
 namespace dialog_parts {
 
 // A dialog button: pale orange, rounded, 32 high, dark text of 14, a thin transparent border.
@@ -23,5 +27,9 @@ QWidget* buttonRow(BLTextView* first, BLTextView* second, int width);
 
 // A titled card with `message` and the full-width button "好的", which closes the dialog.
 QWidget* alertCard(const QString& title, const QString& message);
+
+// The action of a card's own button: closes whatever route holds `card` with `result`.
+// The buttons exist before their card does, so the card is filled in afterwards.
+std::function<void()> closer(std::shared_ptr<QPointer<QWidget>> card, RouteResult result = std::nullopt);
 
 } // namespace dialog_parts

@@ -1,13 +1,11 @@
-#include "pages/dialog_parts.h"
+#include "widgets/shell/dialog_parts.h"
 
 #include "common/widget/bl_view.h"
-#include "common/widget/navigator.h"
+#include "common/widget/common_widget.h"
 #include "widgets/shell/dialog_container.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
-#include <memory>
 
 namespace dialog_parts {
 
@@ -34,13 +32,7 @@ BLTextView* button(const QString& text, std::function<void()> onTap, std::option
 
 QLabel* text(const QString& text, int width, int above, int below, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPixelSize(14);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kTextColor);
-    label->setPalette(palette);
+    QLabel* label = styledLabel(text, 14, kTextColor);
     label->setWordWrap(true);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setContentsMargins(0, above, 0, below);
@@ -62,18 +54,20 @@ QWidget* buttonRow(BLTextView* first, BLTextView* second, int width)
 
 QWidget* alertCard(const QString& title, const QString& message)
 {
-    // The button closes whatever route holds the card; the card exists only after it.
     auto cardRef = std::make_shared<QPointer<QWidget>>();
-    auto* ok = button(QStringLiteral("好的"),
-                      [cardRef] {
-                          QWidget* card = *cardRef;
-                          if (Navigator* navigator = card ? Navigator::of(card) : nullptr)
-                              navigator->closeRouteOf(card);
-                      },
-                      DialogContainer::kContentWidth);
+    auto* ok = button(QStringLiteral("好的"), closer(cardRef), DialogContainer::kContentWidth);
     auto* card = new DialogContainer(title, {text(message, DialogContainer::kContentWidth, 16, 16), ok});
     *cardRef = card;
     return card;
+}
+
+std::function<void()> closer(std::shared_ptr<QPointer<QWidget>> card, RouteResult result)
+{
+    return [card = std::move(card), result = std::move(result)] {
+        QWidget* content = *card;
+        if (Navigator* navigator = content ? Navigator::of(content) : nullptr)
+            navigator->closeRouteOf(content, result);
+    };
 }
 
 } // namespace dialog_parts
