@@ -10,19 +10,16 @@
 #include "games/binocular_vision/merge_view/shape_fusion/shape_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_view.h"
+#include "kit/window_click.h"
 #include "widgets/alert_card.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QtTest>
 
-namespace {
+using kittest::clickCentreOf;
 
-void clickCentreOf(QWidget* widget)
-{
-    QWidget* window = widget->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
-}
+namespace {
 
 bool hasLabel(const QWidget* root, const QString& text)
 {

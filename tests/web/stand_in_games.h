@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 // The twenty web entries of the catalogue, by their page path below
 // "assets/web_games/".
@@ -33,3 +34,13 @@ inline QStringList catalogueGamePaths()
 
 // W1 to W7, the Gabor builds, carry a second canvas for their animations.
 inline bool hasAnimationCanvas(int entry) { return entry <= 7; }
+
+// One data row per entry, "W1" to "W20": the entry's number and its page path.
+inline void addCatalogueRows()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("gamePath");
+    const QStringList paths = catalogueGamePaths();
+    for (int i = 0; i < paths.size(); ++i)
+        QTest::newRow(qPrintable(QString("W%1").arg(i + 1))) << i + 1 << paths[i];
+}

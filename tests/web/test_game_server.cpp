@@ -1,6 +1,6 @@
 #include "common/utils/asset_bundle.h"
 #include "games/web_game/bridge_scripts.h"
-#include "games/web_game/local_server_start.h"
+#include "loopback_server.h"
 #include "games/web_game/page_rewriter.h"
 #include "raw_http.h"
 
@@ -57,10 +57,7 @@ private Q_SLOTS:
         write("assets/web_games_secret/x.txt", secret);
         AssetBundle::setRootForTesting(root_.path());
 
-        QObject context;
-        int port = -1;
-        startLocalHttpServer(&context, [&](int p) { port = p; });
-        QTRY_VERIFY_WITH_TIMEOUT(port >= 0, 10000);
+        const int port = startServer();
         QVERIFY(port > 0);
         port_ = quint16(port);
     }

@@ -1,6 +1,7 @@
 #include "games/web_game/local_server_start.h"
 #include "games/web_game/server_port_memory.h"
 #include "kv/key_value.h"
+#include "loopback_server.h"
 
 #include <QTcpServer>
 #include <QtTest>
@@ -15,16 +16,6 @@ int freePort()
     QTcpServer probe;
     probe.listen(QHostAddress(QHostAddress::LocalHost), 0);
     return probe.serverPort();
-}
-
-int startServer()
-{
-    QObject context;
-    int port = -1;
-    startLocalHttpServer(&context, [&](int p) { port = p; });
-    if (!QTest::qWaitFor([&] { return port >= 0; }, 10000))
-        return -1;
-    return port;
 }
 
 } // namespace

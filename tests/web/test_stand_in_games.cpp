@@ -1,5 +1,5 @@
 #include "common/utils/asset_bundle.h"
-#include "games/web_game/local_server_start.h"
+#include "loopback_server.h"
 #include "games/web_game/page_rewriter.h"
 #include "raw_http.h"
 #include "stand_in_games.h"
@@ -22,21 +22,14 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QObject context;
-        int port = -1;
-        startLocalHttpServer(&context, [&](int p) { port = p; });
-        QTRY_VERIFY_WITH_TIMEOUT(port >= 0, 10000);
+        const int port = startServer();
         QVERIFY(port > 0);
         port_ = quint16(port);
     }
 
     void everyEntryHasItsPage_data()
     {
-        QTest::addColumn<int>("entry");
-        QTest::addColumn<QString>("gamePath");
-        const QStringList paths = catalogueGamePaths();
-        for (int i = 0; i < paths.size(); ++i)
-            QTest::newRow(qPrintable(QString("W%1").arg(i + 1))) << i + 1 << paths[i];
+        addCatalogueRows();
     }
 
     void everyEntryHasItsPage()

@@ -1,5 +1,5 @@
 #include "games/web_game/bridge_scripts.h"
-#include "games/web_game/local_server_start.h"
+#include "loopback_server.h"
 #include "stand_in_games.h"
 
 #include <QWebEnginePage>
@@ -67,10 +67,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QObject context;
-        int port = -1;
-        startLocalHttpServer(&context, [&](int p) { port = p; });
-        QTRY_VERIFY_WITH_TIMEOUT(port >= 0, 10000);
+        const int port = startServer();
         QVERIFY(port > 0);
         port_ = port;
         view_ = new QWebEngineView;
@@ -97,11 +94,7 @@ private Q_SLOTS:
 
     void standInPlaysThroughTheBridge_data()
     {
-        QTest::addColumn<int>("entry");
-        QTest::addColumn<QString>("gamePath");
-        const QStringList paths = catalogueGamePaths();
-        for (int i = 0; i < paths.size(); ++i)
-            QTest::newRow(qPrintable(QString("W%1").arg(i + 1))) << i + 1 << paths[i];
+        addCatalogueRows();
     }
 
     void standInPlaysThroughTheBridge()

@@ -63,6 +63,13 @@ FusionGameScreen::~FusionGameScreen()
     delete gameView_.data();
 }
 
+random_dot::FusionCallbacks FusionGameScreen::gameCallbacks()
+{
+    QPointer<FusionGameScreen> self(this);
+    return {.onResult = [self](bool right) { if (self) self->handleResult(right); },
+            .onStateChanged = [self](const QString& text) { if (self) self->handleStateChange(text); }};
+}
+
 void FusionGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_dot::SeparationNotifier* separation)
 {
     game_ = std::move(game);

@@ -2,6 +2,7 @@
 
 #include "engine/widget/game_widget.h"
 #include "games/base_game_state.h"
+#include "games/binocular_vision/merge_view/random_dot/fusion_callbacks.h"
 #include "games/binocular_vision/setting_dialog/sv_bean.h"
 
 #include <QPointer>
@@ -46,6 +47,9 @@ public:
 
 protected:
     FusionGameScreen(Texts texts, QWidget* parent);
+    // What a game made by the derived constructor tells this screen; nothing
+    // once the screen is gone.
+    random_dot::FusionCallbacks gameCallbacks();
     // Called once from the derived constructor, with the game it made.
     void hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_dot::SeparationNotifier* separation);
 

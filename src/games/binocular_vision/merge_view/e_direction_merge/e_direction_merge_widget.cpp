@@ -17,10 +17,7 @@ merge_view::FusionGameScreen::Texts texts()
 
 EDirectionMergeWidget::EDirectionMergeWidget(QWidget* parent) : FusionGameScreen(texts(), parent)
 {
-    QPointer<EDirectionMergeWidget> self(this);
-    game_ = std::make_shared<EDirectionMergeGame>(random_dot::FusionCallbacks{
-        .onResult = [self](bool right) { if (self) self->handleResult(right); },
-        .onStateChanged = [self](const QString& text) { if (self) self->handleStateChange(text); }});
+    game_ = std::make_shared<EDirectionMergeGame>(gameCallbacks());
     hostGame(game_, &game_->separationNotifier());
 }
 

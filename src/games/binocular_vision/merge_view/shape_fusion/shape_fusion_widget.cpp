@@ -17,10 +17,7 @@ merge_view::FusionGameScreen::Texts texts()
 
 ShapeFusionWidget::ShapeFusionWidget(QWidget* parent) : FusionGameScreen(texts(), parent)
 {
-    QPointer<ShapeFusionWidget> self(this);
-    game_ = std::make_shared<ShapeFusionGame>(random_dot::FusionCallbacks{
-        .onResult = [self](bool right) { if (self) self->handleResult(right); },
-        .onStateChanged = [self](const QString& text) { if (self) self->handleStateChange(text); }});
+    game_ = std::make_shared<ShapeFusionGame>(gameCallbacks());
     hostGame(game_, nullptr);
 }
 

@@ -17,10 +17,7 @@ merge_view::FusionGameScreen::Texts texts()
 
 ShapeMergeWidget::ShapeMergeWidget(QWidget* parent) : FusionGameScreen(texts(), parent)
 {
-    QPointer<ShapeMergeWidget> self(this);
-    game_ = std::make_shared<ShapeMergeGame>(random_dot::FusionCallbacks{
-        .onResult = [self](bool right) { if (self) self->handleResult(right); },
-        .onStateChanged = [self](const QString& text) { if (self) self->handleStateChange(text); }});
+    game_ = std::make_shared<ShapeMergeGame>(gameCallbacks());
     hostGame(game_, &game_->separationNotifier());
 }
 
