@@ -29,7 +29,7 @@ std::shared_ptr<SVBean> SVSettingCompletion::result() const
 
 SVSettingCompletion SVSettingDialog::show(QWidget* context, bool glasses, Groups groups)
 {
-    if (!Navigator::of(context) && !Navigator::root()) {
+    if (!Navigator::ofOrRoot(context)) {
         // The shell's show would keep such a dialog pending for ever; the caller
         // hears "no result" instead.
         printWarning(QStringLiteral("The binocular settings dialog was asked for without a navigator"));
