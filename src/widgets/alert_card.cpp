@@ -2,14 +2,17 @@
 
 #include "common/extensions/widget_ext.h"
 #include "common/widget/common_widget.h"
+#include "common/widget/navigator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 
 namespace {
 constexpr double kRadius = 4;
@@ -91,4 +94,21 @@ void AlertCard::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+}
+
+void showAlert(QWidget* context, const QString& title, QWidget* content, const QString& button,
+               std::function<void()> then)
+{
+    auto card = std::make_shared<QPointer<QWidget>>();
+    auto close = [card, then] {
+        if (!*card)
+            return;
+        if (Navigator* navigator = Navigator::of(*card))
+            navigator->closeRouteOf(*card);
+        if (then)
+            then();
+    };
+    auto* dialog = new AlertCard(title, content, {{button, close}});
+    *card = dialog;
+    WidgetOnTapExtensions::show(dialog, context);
 }

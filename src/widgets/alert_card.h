@@ -36,3 +36,8 @@ private:
     QScrollArea* scroll_;
     std::vector<QWidget*> buttons_;
 };
+
+// Opens an alert card over `context` whose one button closes it and then runs
+// `then`. Closed from outside (the daily limit), it runs nothing.
+void showAlert(QWidget* context, const QString& title, QWidget* content, const QString& button,
+               std::function<void()> then = {});

@@ -4,7 +4,7 @@
 #include "common/widget/navigator.h"
 #include "engine/game/pyrix_game.h"
 #include "engine/widget/game_widget.h"
-#include "games/binocular_vision/merge_view/components/round_icon_button.h"
+#include "widgets/round_icon_button.h"
 #include "games/binocular_vision/merge_view/random_dot/separation.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
 #include "games/overlay_host.h"
@@ -30,24 +30,6 @@ QLabel* textLabel(const QString& text, int pixelSize, bool bold = false, bool wr
     label->setFont(font);
     label->setWordWrap(wrap);
     return label;
-}
-
-// An alert card whose one button closes it and then runs `then`.
-void showAlert(QWidget* context, const QString& title, QWidget* content, const QString& button,
-               std::function<void()> then = {})
-{
-    auto card = std::make_shared<QPointer<QWidget>>();
-    auto close = [card, then] {
-        if (!*card)
-            return;
-        if (Navigator* navigator = Navigator::of(*card))
-            navigator->closeRouteOf(*card);
-        if (then)
-            then();
-    };
-    auto* dialog = new AlertCard(title, content, {{button, close}});
-    *card = dialog;
-    WidgetOnTapExtensions::show(dialog, context);
 }
 
 } // namespace

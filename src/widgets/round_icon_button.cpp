@@ -1,10 +1,8 @@
-#include "games/binocular_vision/merge_view/components/round_icon_button.h"
+#include "widgets/round_icon_button.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
-
-namespace merge_view {
 
 RoundIconButton::RoundIconButton(Icon icon, const QString& tooltip, QWidget* parent)
     : QToolButton(parent), icon_(icon)
@@ -58,4 +56,3 @@ void RoundIconButton::paintEvent(QPaintEvent*)
     painter.drawPath(gear.subtracted(hole));
 }
 
-} // namespace merge_view

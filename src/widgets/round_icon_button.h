@@ -2,9 +2,7 @@
 
 #include <QToolButton>
 
-namespace merge_view {
-
-// The left bar's round icon buttons. They never take the keyboard focus: the
+// The round icon buttons of the game screens' left bars. They never take the keyboard focus: the
 // arrow keys and space must stay with the game view.
 class RoundIconButton : public QToolButton {
     Q_OBJECT
@@ -19,4 +17,3 @@ private:
     Icon icon_;
 };
 
-} // namespace merge_view
