@@ -10,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    web_game::decideBrowserSandbox();
     // The browser engine learns its URL schemes only before the application exists.
     web_game::registerWebViewSchemes();
     platform::registerPlugins();

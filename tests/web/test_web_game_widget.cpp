@@ -15,6 +15,7 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 using namespace web_game;
@@ -182,6 +183,24 @@ private Q_SLOTS:
         kittest::clickWindowAt(screen.widget.get(), QPoint(640, 360));
         QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("处理器 gameStart 返回: true"), 5000);
         QCOMPARE(evaluate(screen.page(), "GameHelper.phase()").toString(), QStringLiteral("play"));
+    }
+
+    // The engine reports a renderer that ended; the screen shows why instead of a blank page.
+    void aRendererThatEndsLeavesTheErrorPage()
+    {
+        OpenScreen screen(catalogueGamePaths().first());
+        QVERIFY(screen.waitForPage());
+        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("训练游戏就绪"), 15000);
+        const qint64 renderer = screen.page()->renderProcessPid();
+        QVERIFY(renderer > 0);
+        QCOMPARE(::kill(pid_t(renderer), SIGKILL), 0);
+        // Answers asked of the dead renderer may come after the test: they write to a copy they share.
+        auto text = std::make_shared<QString>();
+        QTRY_VERIFY_WITH_TIMEOUT((screen.page()->toPlainText([text](const QString& t) { *text = t; }),
+                                  text->contains(QStringLiteral("游戏加载失败"))),
+                                 15000);
+        QVERIFY(text->contains(QStringLiteral("网页进程被终止")));
+        QVERIFY(text->contains(startPageAssetPath(catalogueGamePaths().first())));
     }
 
     void everyHandlerAnswersTrueWhateverItIsGiven()

@@ -195,6 +195,7 @@ void WebGameWidget::createWebView()
             break;
         }
     });
+    connect(page, &QWebEnginePage::renderProcessTerminated, this, &WebGameWidget::onRenderProcessTerminated);
     // The focus proxy (the render widget) appears with the first page.
     connect(page, &QWebEnginePage::loadStarted, view_, [this] {
         if (QWidget* proxy = view_->focusProxy()) {
@@ -323,6 +324,27 @@ void WebGameWidget::loadFallback(const QString& html, const QString& assetPath)
 void WebGameWidget::showErrorPage(const QString& error, const QString& assetPath)
 {
     view_->setHtml(errorPage(error, assetPath));
+}
+
+void WebGameWidget::onRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
+{
+    if (status == QWebEnginePage::NormalTerminationStatus)
+        return;
+    const char* cause = status == QWebEnginePage::CrashedTerminationStatus ? "崩溃"
+        : status == QWebEnginePage::KilledTerminationStatus                ? "被终止"
+                                                                           : "异常退出";
+    const QString error = QStringLiteral("网页进程%1 (退出码 %2)").arg(QString::fromUtf8(cause)).arg(exitCode);
+    printLine(QStringLiteral("加载Web游戏失败: ") + error);
+    // A renderer that cannot run the error page either would only fail again.
+    if (rendererErrorShown_)
+        return;
+    rendererErrorShown_ = true;
+    // The engine starts a new renderer for the next load, outside of its own report.
+    std::weak_ptr<int> alive = guard();
+    QTimer::singleShot(0, this, [this, alive, error] {
+        if (!alive.expired())
+            showErrorPage(error, startPageAssetPath(gamePath_));
+    });
 }
 
 void WebGameWidget::probeStatus()

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QWebEnginePage>
 #include <memory>
 
 class QWebEngineView;
@@ -49,6 +50,7 @@ private:
     void loadFromServer(int port, const QString& html, const QString& assetPath);
     void loadFallback(const QString& html, const QString& assetPath);
     void showErrorPage(const QString& error, const QString& assetPath);
+    void onRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
     void probeStatus();
     void configureWindowsWebView();
     void layOut();
@@ -67,6 +69,7 @@ private:
     bool initializingEnvironment_ = false;
     bool windowsConfigured_ = false;
     bool tutorialScheduled_ = false;
+    bool rendererErrorShown_ = false;
 };
 
 } // namespace web_game

@@ -3,6 +3,8 @@
 #include "games/web_game/game_scheme_handler.h"
 #include "games/web_game/host_channel_script.h"
 
+#include "common/log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QOpenGLContext>
@@ -13,6 +15,8 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
+
+#include <unistd.h>
 
 namespace web_game {
 namespace {
@@ -41,6 +45,15 @@ QWebEngineScript hostChannelUserScript()
 }
 
 } // namespace
+
+void decideBrowserSandbox()
+{
+    if (::geteuid() != 0)
+        return;
+    // The switch the engine reads when it starts, with the first web game.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    printLine(QStringLiteral("Running as root: the web games' browser engine starts without its sandbox"));
+}
 
 void registerWebViewSchemes()
 {

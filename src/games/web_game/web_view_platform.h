@@ -9,6 +9,12 @@ class QWebEngineSettings;
 // The process-wide parts of the embedded browser that every web game screen shares.
 namespace web_game {
 
+// Decides the browser engine's sandbox; must run before the engine starts.
+// The engine refuses to start its sandbox for the root user and ends the whole
+// program when asked to, so as root the sandbox is turned off (one console
+// line says so); any other user keeps it.
+void decideBrowserSandbox();
+
 // Registers the game scheme with the browser engine. Must run before the
 // QApplication is created (the engine reads its schemes once, at start-up).
 void registerWebViewSchemes();
