@@ -7,6 +7,7 @@
 #include "pages/game_list_page.h"
 #include "pages/home_page.h"
 #include "view_finder.h"
+#include "widgets/shell/animated_background.h"
 #include "widgets/shell/vision_input_dialog.h"
 
 #include <QtTest>
@@ -20,10 +21,10 @@ struct Fixture {
     ToastHost toasts{&navigator};
     qint64 now = 100'000;
     HomePage* home = new HomePage(0, [this] { return now; });
-    Fixture()
+    explicit Fixture(QSize size = {1280, 720})
     {
         ToastHost::setRoot(&toasts);
-        navigator.resize(1280, 720);
+        navigator.resize(size);
         navigator.push(home);
         navigator.show();
         QVERIFY(QTest::qWaitForWindowExposed(&navigator));
@@ -85,6 +86,35 @@ private Q_SLOTS:
         for (const char* text : {"Lumtavi", "Korvexa", "背景音乐", "训练音效", "关于软件"})
             QVERIFY2(findStrokeText(&f.navigator, QString::fromUtf8(text)), text);
         QVERIFY(!findButton(&f.navigator, QStringLiteral("重置时间（测试）")));
+    }
+
+    void pictureCoversTheWholeWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1024x576") << QSize(1024, 576);
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+
+    // Both outer columns show the picture: its sky at the top, its hills over the
+    // bottom quarter, never the pale sky near the horizon nor the page's white.
+    void pictureCoversTheWholeWindow()
+    {
+        QFETCH(QSize, size);
+        Fixture f(size);
+        // The faint shapes wander in every colour; the picture under them is checked.
+        f.home->findChild<AnimatedBackground*>()->hide();
+        const QImage page = f.navigator.grab().toImage();
+        QCOMPARE(page.size(), size);
+        const auto sky = [](QColor c) { return c.blue() > c.red() + 40; };
+        const auto hill = [](QColor c) { return c.green() > c.red() + 25 && c.green() > c.blue() + 25; };
+        for (int x : {0, size.width() - 1}) {
+            QVERIFY2(sky(page.pixelColor(x, 0)), qPrintable(QStringLiteral("column %1, top").arg(x)));
+            for (int y = size.height() * 3 / 4; y < size.height(); ++y) {
+                const QColor c = page.pixelColor(x, y);
+                QVERIFY2(hill(c), qPrintable(QStringLiteral("column %1, row %2: %3").arg(x).arg(y).arg(c.name())));
+            }
+        }
     }
 
     void firstRunAsksForAcuityBeforeTheCatalogue()

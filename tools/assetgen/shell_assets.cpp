@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,10 +50,14 @@ QImage pageBackground()
         const double base = h * (0.62 + 0.1 * layer);
         path.moveTo(0, h);
         path.lineTo(0, base);
-        for (int x = 0; x <= w; x += 8) {
+        // The width is no multiple of the step: the last point is the right edge
+        // itself, or the hill would slope down to the corner before it.
+        for (int x = 0;; x = std::min(x + 8, w)) {
             const double y = base - 40 * std::sin(x / (260.0 + 70 * layer) + layer * 1.7)
                              - 18 * std::sin(x / 97.0 + layer);
             path.lineTo(x, y);
+            if (x == w)
+                break;
         }
         path.lineTo(w, h);
         path.closeSubpath();
