@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/components/position_component.h"
+#include "engine/rendering/paint.h"
+
+namespace find_difference {
+
+// The ring around a found difference, pure red or blue and multiplied; it
+// stays until the next layout.
+class CircleEffect : public pyrix::PositionComponent {
+public:
+    CircleEffect(bool isRed, const pyrix::Vec2& position, const pyrix::Vec2& size);
+    const bool isRed;
+    void render(QPainter& canvas) override;
+
+private:
+    pyrix::Paint paint_;
+};
+
+// The mark of a wrong tap: a red circle with a cross that fades out in 1.25 s
+// and then removes itself.
+class WrongMarkEffect : public pyrix::PositionComponent {
+public:
+    static constexpr double kFadeRate = 0.8; // opacity lost per second
+
+    WrongMarkEffect(const pyrix::Vec2& position, const pyrix::Vec2& size);
+    double opacity = 1;
+    void update(double dt) override;
+    void render(QPainter& canvas) override;
+
+private:
+    pyrix::Paint paint_;
+};
+
+// The line between the two halves.
+class DividerLine : public pyrix::PositionComponent {
+public:
+    DividerLine(const pyrix::Vec2& position, const pyrix::Vec2& size);
+    pyrix::Paint paint;
+    void render(QPainter& canvas) override;
+};
+
+} // namespace find_difference
