@@ -9,6 +9,7 @@
 #include "common/widget/navigator.h"
 #include "engine/rendering/color_filter.h"
 #include "games/binocular_vision/simultaneously_view/components/picture_sprite.h"
+#include "games/binocular_vision/simultaneously_view/find_difference/components/marks.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/find_difference_widget.h"
 #include "games/binocular_vision/simultaneously_view/schulte_grid/schulte_grid_widget.h"
 #include "widgets/firework_component.h"
@@ -52,6 +53,7 @@ int sheet(const QString& file)
 
 struct Times {
     double median;
+    double p99;
     double worst;
 };
 
@@ -70,7 +72,7 @@ Times measure(Step step)
     }
     ms.erase(ms.begin(), ms.begin() + 100); // the first frames make the tinted copies
     std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back()};
+    return {ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back()};
 }
 
 int bench()
@@ -92,7 +94,8 @@ int bench()
             painter.fillRect(QRect(0, 0, 1280, 720), game->backgroundColor());
             game->renderTree(painter);
         });
-        std::printf("schulte 5x5 with ten bursts: median %.3f ms, worst %.3f ms\n", t.median, t.worst);
+        std::printf("schulte 5x5 with ten bursts: median %.3f ms, p99 %.3f ms, worst %.3f ms\n", t.median, t.p99,
+                    t.worst);
     }
     {
         auto game = std::make_shared<find_difference::FindDifferenceGame>(find_difference::FindDifferenceCallbacks{});
@@ -102,13 +105,35 @@ int bench()
         game->setMounted();
         game->onLoad();
         game->start();
-        const Times t = measure([&](QPainter& painter, int) {
+        // Every difference found: a ring around both of its pictures, and one wrong mark.
+        for (const auto& difference : game->differences)
+            for (const auto* half : {&game->leftElements, &game->rightElements}) {
+                const auto& element = *(*half)[difference.first];
+                game->add(std::make_shared<find_difference::CircleEffect>(
+                    half == &game->leftElements, element.position() - element.size() * 0.1, element.size() * 1.2));
+            }
+        const Times t = measure([&](QPainter& painter, int i) {
+            if (i % 75 == 0) {
+                const auto& element = *game->leftElements[i % game->leftElements.size()];
+                game->add(std::make_shared<find_difference::WrongMarkEffect>(element.position(), element.size() * 1.2));
+            }
             game->update(1.0 / 60);
             painter.fillRect(QRect(0, 0, 1280, 720), game->backgroundColor());
             game->renderTree(painter);
         });
-        std::printf("spot the difference level 7 (2 x 64 pictures): median %.3f ms, worst %.3f ms\n", t.median,
-                    t.worst);
+        std::printf("spot the difference level 7 (2 x 64 pictures, every ring, a wrong mark): median %.3f ms, "
+                    "p99 %.3f ms, worst %.3f ms\n",
+                    t.median, t.p99, t.worst);
+        // The frame after a tap that found a difference draws the still scene anew.
+        const Times redrawn = measure([&](QPainter& painter, int) {
+            game->onGameResize({1280, 720});
+            game->update(1.0 / 60);
+            painter.fillRect(QRect(0, 0, 1280, 720), game->backgroundColor());
+            game->renderTree(painter);
+        });
+        std::printf("spot the difference level 7, the still scene redrawn every frame: median %.3f ms, p99 %.3f ms, "
+                    "worst %.3f ms\n",
+                    redrawn.median, redrawn.p99, redrawn.worst);
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/components/marks.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -60,8 +61,41 @@ std::optional<QFuture<void>> FindDifferenceGame::onLoad()
 {
     const pyrix::Vec2 canvas = size();
     add(std::make_shared<DividerLine>(pyrix::Vec2(canvas.x() / 2, 0), pyrix::Vec2(2, canvas.y())));
+    marks_ = std::make_shared<MarkLayer>();
+    add(marks_);
     initializeGame();
     return std::nullopt;
+}
+
+void FindDifferenceGame::onGameResize(const pyrix::Vec2& size)
+{
+    PyrixGame::onGameResize(size);
+    sceneDirty_ = true;
+}
+
+void FindDifferenceGame::sceneChanges()
+{
+    sceneDirty_ = true;
+    sceneChangesAtNextTick_ = true;
+}
+
+void FindDifferenceGame::renderTree(QPainter& canvas)
+{
+    const QSize canvasSize(int(std::ceil(size().x())), int(std::ceil(size().y())));
+    if (sceneDirty_ || scene_.size() != canvasSize) {
+        scene_ = QImage(canvasSize, QImage::Format_ARGB32_Premultiplied);
+        scene_.fill(backgroundColor());
+        QPainter painter(&scene_);
+        if (marks_)
+            marks_->hidden = true;
+        PyrixGame::renderTree(painter);
+        if (marks_)
+            marks_->hidden = false;
+        sceneDirty_ = false;
+    }
+    canvas.drawImage(QPointF(0, 0), scene_);
+    if (marks_)
+        marks_->renderTree(canvas);
 }
 
 void FindDifferenceGame::start()
@@ -106,9 +140,9 @@ void FindDifferenceGame::removeEffects()
     effects_.clear();
 }
 
-void FindDifferenceGame::addEffect(std::shared_ptr<pyrix::PositionComponent> effect)
+void FindDifferenceGame::addEffect(std::shared_ptr<pyrix::PositionComponent> effect, pyrix::Component& parent)
 {
-    add(effect);
+    parent.add(effect);
     effects_.push_back(std::move(effect));
 }
 
@@ -205,6 +239,7 @@ void FindDifferenceGame::initializeGame()
         differences.emplace_back(i, i);
         ++toppedUpDifferences;
     }
+    sceneChanges();
     reportProgress();
 }
 
@@ -226,7 +261,8 @@ bool FindDifferenceGame::onTapDown(pyrix::TapDownEvent& event)
         return true;
     if (!isDifference(index)) {
         const GameElement& element = *half[index];
-        addEffect(std::make_shared<WrongMarkEffect>(pyrix::Vec2(element.position()), element.size() * 1.2));
+        addEffect(std::make_shared<WrongMarkEffect>(pyrix::Vec2(element.position()), element.size() * 1.2),
+                  marks_ ? static_cast<pyrix::Component&>(*marks_) : *this);
         sound().playFailedSound();
         elapsedSeconds += kPenaltySeconds;
         reportStatus(QStringLiteral("错误! -5秒"));
@@ -237,8 +273,10 @@ bool FindDifferenceGame::onTapDown(pyrix::TapDownEvent& event)
         const GameElement& element = *(*elements)[index];
         const pyrix::Vec2 size = element.size();
         addEffect(std::make_shared<CircleEffect>(elements == &leftElements, element.position() - size * 0.1,
-                                                 size * 1.2));
+                                                 size * 1.2),
+                  *this);
     }
+    sceneChanges();
     sound().playSuccessSound();
     reportProgress();
     if (foundDifferences.size() == differences.size())
@@ -249,6 +287,11 @@ bool FindDifferenceGame::onTapDown(pyrix::TapDownEvent& event)
 void FindDifferenceGame::update(double dt)
 {
     PyrixGame::update(dt);
+    // The tick has just applied what the last layout or tap added and removed.
+    if (sceneChangesAtNextTick_) {
+        sceneChangesAtNextTick_ = false;
+        sceneDirty_ = true;
+    }
     if (isPlaying) {
         elapsedSeconds += dt;
         const int left = int(std::ceil(kRoundSeconds - elapsedSeconds));

@@ -5,6 +5,7 @@
 #include "games/binocular_vision/simultaneously_view/find_difference/components/game_element.h"
 #include "games/binocular_vision/simultaneously_view/flash_mixin.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,6 +18,8 @@
 class GameSoundInterface;
 
 namespace find_difference {
+
+class MarkLayer;
 
 struct FindDifferenceCallbacks {
     std::function<void(int seconds)> onTimeChanged;
@@ -55,7 +58,12 @@ public:
     static std::pair<int, int> gridSize(int level);
 
     std::optional<QFuture<void>> onLoad() override;
+    void onGameResize(const pyrix::Vec2& size) override;
     void update(double dt) override;
+    // The background, the divider, the pictures and the rings change only with a
+    // layout or a found difference: they are drawn into one picture then, and a
+    // frame blits it and draws the fading wrong marks over it.
+    void renderTree(QPainter& canvas) override;
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     bool onTapDown(pyrix::TapDownEvent& event) override;
 
@@ -78,11 +86,17 @@ private:
     QString randomPicture();
     QString pictureOtherThan(const QString& picture);
     void removeEffects();
-    void addEffect(std::shared_ptr<pyrix::PositionComponent> effect);
+    void addEffect(std::shared_ptr<pyrix::PositionComponent> effect, pyrix::Component& parent);
+    // The still scene changes once the changes asked for now have been applied.
+    void sceneChanges();
 
     FindDifferenceCallbacks callbacks_;
     std::mt19937 random_;
     std::vector<std::shared_ptr<pyrix::PositionComponent>> effects_;
+    std::shared_ptr<MarkLayer> marks_;
+    QImage scene_;
+    bool sceneDirty_ = true;
+    bool sceneChangesAtNextTick_ = false;
 };
 
 } // namespace find_difference

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace find_difference {
 
@@ -12,12 +13,22 @@ CircleEffect::CircleEffect(bool isRed, const pyrix::Vec2& position, const pyrix:
       paint_(pyrix::Paint::stroke(QColor::fromRgba(isRed ? 0xFFFF0000 : 0xFF0000FF), 3))
 {
     paint_.setCompositionMode(QPainter::CompositionMode_Multiply);
+    // Half the stroke lies outside the box: a margin of two pixels.
+    ring_ = QImage(int(std::ceil(size.x())) + 4, int(std::ceil(size.y())) + 4, QImage::Format_ARGB32_Premultiplied);
+    ring_.fill(Qt::transparent);
+    QPainter painter(&ring_);
+    pyrix::Paint drawn = paint_;
+    drawn.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    pyrix::PaintScope scope(painter, drawn);
+    painter.drawEllipse(QRectF(2, 2, size.x(), size.y()));
 }
 
 void CircleEffect::render(QPainter& canvas)
 {
-    pyrix::PaintScope scope(canvas, paint_);
-    canvas.drawEllipse(QRectF(0, 0, size().x(), size().y()));
+    const QPainter::CompositionMode previous = canvas.compositionMode();
+    canvas.setCompositionMode(paint_.compositionMode());
+    canvas.drawImage(QPointF(-2, -2), ring_);
+    canvas.setCompositionMode(previous);
 }
 
 WrongMarkEffect::WrongMarkEffect(const pyrix::Vec2& position, const pyrix::Vec2& size)

@@ -3,10 +3,13 @@
 #include "engine/components/position_component.h"
 #include "engine/rendering/paint.h"
 
+#include <QImage>
+
 namespace find_difference {
 
 // The ring around a found difference, pure red or blue and multiplied; it
-// stays until the next layout.
+// stays until the next layout. The ring is drawn once into a picture that
+// every frame blits: a level has up to 64 pairs of them.
 class CircleEffect : public pyrix::PositionComponent {
 public:
     CircleEffect(bool isRed, const pyrix::Vec2& position, const pyrix::Vec2& size);
@@ -15,6 +18,7 @@ public:
 
 private:
     pyrix::Paint paint_;
+    QImage ring_;
 };
 
 // The mark of a wrong tap: a red circle with a cross that fades out in 1.25 s
@@ -30,6 +34,19 @@ public:
 
 private:
     pyrix::Paint paint_;
+};
+
+// Holds the wrong marks, which fade every frame, apart from the still scene.
+// The game draws it over the picture of that scene; while the scene itself is
+// drawn it draws nothing.
+class MarkLayer : public pyrix::Component {
+public:
+    bool hidden = false;
+    void renderTree(QPainter& canvas) override
+    {
+        if (!hidden)
+            Component::renderTree(canvas);
+    }
 };
 
 // The line between the two halves.
