@@ -5,14 +5,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace simultaneously_view {
 namespace {
-const QColor kBackdrop(0, 0, 0, 138); // 54 %
 const QColor kTextColor(0, 0, 0, 0xDD);
 
 class CardFace : public QWidget {
@@ -36,9 +34,8 @@ private:
 
 PlainCard::PlainCard(const QString& title, std::optional<QString> message, std::vector<QWidget*> actions,
                      PlainCardStyle style, QWidget* parent)
-    : QWidget(parent), style_(style), card_(new CardFace(style))
+    : ModalBackdrop(parent), style_(style), card_(new CardFace(style))
 {
-    setFocusPolicy(Qt::NoFocus);
     auto* column = new QVBoxLayout(card_);
     column->setContentsMargins(style.spacing, style.spacing, style.spacing, style.spacing);
     column->setSpacing(0);
@@ -63,15 +60,6 @@ PlainCard::PlainCard(const QString& title, std::optional<QString> message, std::
     outer->setContentsMargins(style.margin, style.margin, style.margin, style.margin);
     outer->addWidget(card_, 0, 0, Qt::AlignCenter);
 }
-
-void PlainCard::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), kBackdrop); }
-
-// Nothing beside the card reaches the game under it.
-void PlainCard::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void PlainCard::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void PlainCard::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-void PlainCard::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
-void PlainCard::wheelEvent(QWheelEvent* event) { event->accept(); }
 
 QWidget* raisedButton(const QString& text, std::function<void()> onPressed)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/modal_backdrop.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -23,7 +25,7 @@ struct PlainCardStyle {
 // one colour with the bold title, the optional message and the caller's
 // ready-made buttons, in a row as wide as its content. No border, no gradient,
 // no fixed width, no scrolling.
-class PlainCard : public QWidget {
+class PlainCard : public ModalBackdrop {
     Q_OBJECT
 public:
     PlainCard(const QString& title, std::optional<QString> message, std::vector<QWidget*> actions,
@@ -31,14 +33,6 @@ public:
 
     QWidget* card() const { return card_; }
     const PlainCardStyle& style() const { return style_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     PlainCardStyle style_;

@@ -30,6 +30,14 @@ QLabel* bodyText(const QString& text)
 
 GameSoundInterface& soundOf(GameSoundInterface* sound) { return sound ? *sound : SoundPlayHelper::instance(); }
 
+std::vector<TutorialButton> Tutorial::playButtons(bool wasPlaying, std::function<void()> restart,
+                                                  std::function<void()> resume, std::function<void()> start)
+{
+    if (wasPlaying)
+        return {{QStringLiteral("重新开始"), std::move(restart)}, {QStringLiteral("继续训练"), std::move(resume)}};
+    return {{QStringLiteral("开始训练"), std::move(start)}};
+}
+
 SVGameScreen::SVGameScreen(Frame frame, ScreenServices services, QWidget* parent)
     : BaseGameState(parent), frame_(frame), services_(std::move(services))
 {

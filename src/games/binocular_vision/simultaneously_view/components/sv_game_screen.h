@@ -36,6 +36,11 @@ struct Tutorial {
     QStringList lines;
     QWidget* extra = nullptr;
     std::vector<TutorialButton> buttons;
+
+    // The buttons of most games: "重新开始" and "继续训练" when the instructions
+    // were opened during play, else "开始训练".
+    static std::vector<TutorialButton> playButtons(bool wasPlaying, std::function<void()> restart,
+                                                   std::function<void()> resume, std::function<void()> start);
 };
 
 // The frame of the simultaneous-perception screens: the game view, an

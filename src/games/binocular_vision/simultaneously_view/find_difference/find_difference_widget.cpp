@@ -86,17 +86,14 @@ void FindDifferenceWidget::showTutorial()
                   QStringLiteral("3. 点击不同的图形进行标记"), QStringLiteral("4. 点错会扣除5秒时间")},
     };
     QPointer<FindDifferenceWidget> self(this);
-    if (wasPlaying) {
-        tutorial.buttons = {{QStringLiteral("重新开始"),
-                             [self] {
-                                 self->game_->reset();
-                                 self->game_->start();
-                                 self->setLevelValue(1);
-                             }},
-                            {QStringLiteral("继续训练"), [self] { self->game_->isPlaying = true; }}};
-    } else {
-        tutorial.buttons = {{QStringLiteral("开始训练"), [self] { self->game_->start(); }}};
-    }
+    tutorial.buttons = simultaneously_view::Tutorial::playButtons(
+        wasPlaying,
+        [self] {
+            self->game_->reset();
+            self->game_->start();
+            self->setLevelValue(1);
+        },
+        [self] { self->game_->isPlaying = true; }, [self] { self->game_->start(); });
     openTutorial(std::move(tutorial));
 }
 

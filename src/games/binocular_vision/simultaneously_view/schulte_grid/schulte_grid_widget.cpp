@@ -119,16 +119,13 @@ void SchulteGridWidget::showTutorial()
         .extra = sampleRow(),
     };
     QPointer<SchulteGridWidget> self(this);
-    if (wasPlaying) {
-        tutorial.buttons = {{QStringLiteral("重新开始"),
-                             [self] {
-                                 self->game_->reset();
-                                 self->game_->start();
-                             }},
-                            {QStringLiteral("继续训练"), [self] { self->game_->isPlaying = true; }}};
-    } else {
-        tutorial.buttons = {{QStringLiteral("开始训练"), [self] { self->game_->start(); }}};
-    }
+    tutorial.buttons = simultaneously_view::Tutorial::playButtons(
+        wasPlaying,
+        [self] {
+            self->game_->reset();
+            self->game_->start();
+        },
+        [self] { self->game_->isPlaying = true; }, [self] { self->game_->start(); });
     openTutorial(std::move(tutorial));
 }
 
