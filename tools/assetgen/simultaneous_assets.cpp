@@ -92,6 +92,16 @@ QImage emoji(const QString& name, const QString& text)
     return result;
 }
 
+// The outline of `path` drawn with a round pen of `width`, as an area.
+QPainterPath stroked(const QPainterPath& path, double width)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(path);
+}
+
 QImage filled(const QPainterPath& path)
 {
     QImage image = blankSquare();
@@ -146,10 +156,7 @@ QImage balloon()
     QPainterPath string;
     string.moveTo(knotX, knotY + 12);
     string.cubicTo(knotX - 22, knotY + 24, knotX + 18, knotY + 34, knotX - 4, kSide - 8);
-    QPainterPathStroker stroker;
-    stroker.setWidth(7);
-    stroker.setCapStyle(Qt::RoundCap);
-    return filled(ring.united(knot).united(stroker.createStroke(string)));
+    return filled(ring.united(knot).united(stroked(string, 7)));
 }
 
 // A spider seen from above with its head down (+y): eight legs around a body
@@ -175,11 +182,7 @@ QImage spider()
             legs.lineTo(centre.x() + side * 120, y + 10 + i * 8);
         }
     }
-    QPainterPathStroker stroker;
-    stroker.setWidth(10);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    return filled(body.united(head).united(stroker.createStroke(legs)));
+    return filled(body.united(head).united(stroked(legs, 10)));
 }
 
 // A warning triangle with the exclamation mark cut out: danger at a glance,
@@ -191,10 +194,7 @@ QImage warningSign()
     triangle.lineTo(kSide - 10, kSide - 22);
     triangle.lineTo(10, kSide - 22);
     triangle.closeSubpath();
-    QPainterPathStroker rounder;
-    rounder.setWidth(16);
-    rounder.setJoinStyle(Qt::RoundJoin);
-    triangle = triangle.united(rounder.createStroke(triangle));
+    triangle = triangle.united(stroked(triangle, 16));
 
     QPainterPath mark;
     mark.addRoundedRect(QRectF(kSide / 2.0 - 13, 88, 26, 86), 12, 12);
@@ -212,41 +212,25 @@ QImage skier()
     limbs.lineTo(128, 214);
     limbs.moveTo(150, 150); // back, leaning forward
     limbs.lineTo(112, 98);
-    QPainterPathStroker thick;
-    thick.setWidth(26);
-    thick.setCapStyle(Qt::RoundCap);
-    thick.setJoinStyle(Qt::RoundJoin);
 
     QPainterPath arm;
     arm.moveTo(114, 104);
     arm.lineTo(74, 138);
-    QPainterPathStroker medium;
-    medium.setWidth(14);
-    medium.setCapStyle(Qt::RoundCap);
 
     QPainterPath pole;
     pole.moveTo(74, 138);
     pole.lineTo(178, 214);
-    QPainterPathStroker thin;
-    thin.setWidth(7);
-    thin.setCapStyle(Qt::RoundCap);
 
     QPainterPath ski;
     ski.moveTo(30, 206);
     ski.quadTo(30, 224, 52, 224);
     ski.lineTo(238, 224);
-    QPainterPathStroker board;
-    board.setWidth(12);
-    board.setCapStyle(Qt::RoundCap);
-    board.setJoinStyle(Qt::RoundJoin);
 
     QPainterPath head;
     head.addEllipse(QPointF(96, 70), 24, 24);
 
-    QPainterPath figure = head.united(thick.createStroke(limbs))
-                              .united(medium.createStroke(arm))
-                              .united(thin.createStroke(pole))
-                              .united(board.createStroke(ski));
+    QPainterPath figure =
+        head.united(stroked(limbs, 26)).united(stroked(arm, 14)).united(stroked(pole, 7)).united(stroked(ski, 12));
     return fittedToSquare(filled(figure));
 }
 
