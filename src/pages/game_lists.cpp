@@ -3,6 +3,8 @@
 #include "games/binocular_vision/merge_view/e_direction_merge/e_direction_merge_widget.h"
 #include "games/binocular_vision/merge_view/shape_fusion/shape_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
+#include "games/binocular_vision/simultaneously_view/find_difference/find_difference_widget.h"
+#include "games/binocular_vision/simultaneously_view/schulte_grid/schulte_grid_widget.h"
 #include "games/fine_stimulation/stimulate_raster/stimulate_widget.h"
 #include "games/web_game/web_game_widget.h"
 #include "pages/pending_game_screen.h"
@@ -70,8 +72,9 @@ const std::vector<GameInfo>& gameList2()
 const std::vector<GameInfo>& gameList3()
 {
     static const std::vector<GameInfo> list{
-        {GameType::type3, QStringLiteral("舒尔特表"), pending("SchulteGridWidget")},
-        {GameType::type3, QStringLiteral("找差异"), pending("FindDifferenceWidget")},
+        {GameType::type3, QStringLiteral("舒尔特表"), {[] { return new schulte_grid::SchulteGridWidget; }, std::nullopt}},
+        {GameType::type3, QStringLiteral("找差异"),
+         {[] { return new find_difference::FindDifferenceWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("反弹球"), pending("BounceBallSVWidget")},
         {GameType::type3, QStringLiteral("框套动物"), pending("AnimalFrameWidget")},
         {GameType::type3, QStringLiteral("对点连线"), pending("ConnectDotsWidget")},

@@ -7,18 +7,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
 namespace {
-const QColor kBackdrop(0, 0, 0, 138); // 54 %
 const QColor kButtonColor(0xF8, 0x92, 0x27, 0x33);
 const QColor kTextColor(0, 0, 0, 0xDD);
 constexpr double kButtonRadius = 16;
@@ -82,7 +79,7 @@ protected:
 } // namespace
 
 OverlayMessage::OverlayMessage(Params params, QWidget* parent)
-    : QWidget(parent), title_(std::move(params.title)), message_(std::move(params.message)), card_(new CardFrame),
+    : ModalBackdrop(parent), title_(std::move(params.title)), message_(std::move(params.message)), card_(new CardFrame),
       scroll_(new QScrollArea), column_(new QWidget)
 {
     auto* column = new QVBoxLayout(column_);
@@ -159,17 +156,8 @@ void OverlayMessage::layOutCard()
     card_->setGeometry(QRect(QPoint((width() - cardSize.width()) / 2, (height() - cardSize.height()) / 2), cardSize));
 }
 
-void OverlayMessage::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), kBackdrop); }
 
 void OverlayMessage::resizeEvent(QResizeEvent*) { layOutCard(); }
 
 // Fonts and styles are settled only once shown; the column's height may change then.
 void OverlayMessage::showEvent(QShowEvent*) { layOutCard(); }
-
-// The backdrop keeps every pointer event for itself: a tap beside the card must
-// not reach the game under it.
-void OverlayMessage::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void OverlayMessage::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void OverlayMessage::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-void OverlayMessage::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
-void OverlayMessage::wheelEvent(QWheelEvent* event) { event->accept(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/modal_backdrop.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -21,7 +23,7 @@ struct OverlayMessageAction {
 // takes every tap so that nothing reaches the game below, and a centred card
 // with the title, the optional message and a row of buttons. A card taller than
 // the screen scrolls.
-class OverlayMessage : public QWidget {
+class OverlayMessage : public ModalBackdrop {
     Q_OBJECT
 public:
     struct Params {
@@ -48,14 +50,8 @@ public:
     const std::vector<QWidget*>& buttons() const { return buttons_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     std::vector<QWidget*> _actions(std::vector<OverlayMessageAction> actions) const;

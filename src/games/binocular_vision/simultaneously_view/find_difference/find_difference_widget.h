@@ -1,0 +1,42 @@
+#pragma once
+
+#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
+#include "games/binocular_vision/simultaneously_view/find_difference/find_difference_game.h"
+
+#include <memory>
+
+class QLabel;
+
+namespace find_difference {
+
+// The screen of "找差异": the time, the progress and the level in the left bar,
+// and an end dialog when a level is done or the time is up.
+class FindDifferenceWidget : public simultaneously_view::SVGameScreen {
+    Q_OBJECT
+public:
+    explicit FindDifferenceWidget(simultaneously_view::ScreenServices services = {}, QWidget* parent = nullptr,
+                                  std::optional<quint32> seed = std::nullopt);
+
+    FindDifferenceGame& game() const { return *game_; }
+    QLabel* timeLabel() const { return timeLabel_; }
+    QLabel* progressLabel() const { return progressLabel_; }
+    QLabel* levelLabel() const { return levelLabel_; }
+    const QString& statusValue() const { return statusValue_; }
+
+    void showTutorial() override;
+    void showGameCompleteDialog(bool success = true);
+
+private:
+    void setTimeValue(int seconds);
+    void setLevelValue(int level);
+    void setStatusValue(const QString& status);
+
+    std::shared_ptr<FindDifferenceGame> game_;
+    QLabel* timeLabel_;
+    QLabel* progressLabel_;
+    QLabel* levelLabel_;
+    int timeValue_ = 0;
+    QString statusValue_ = QStringLiteral("准备开始");
+};
+
+} // namespace find_difference

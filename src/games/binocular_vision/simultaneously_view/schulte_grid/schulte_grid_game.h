@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/components/mixins/tap_callbacks.h"
+#include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/game_timers.h"
+#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
+#include "games/binocular_vision/simultaneously_view/schulte_grid/components/grid_cell.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class GameSoundInterface;
+
+namespace schulte_grid {
+
+struct SchulteGridCallbacks {
+    std::function<void(int seconds)> onTimeChanged;
+    std::function<void(const QString& status)> onStateChanged;
+    std::function<void(int level)> onLevelChanged;
+    std::function<void(bool success)> onResult;
+    // The program's sound service when null.
+    GameSoundInterface* sound = nullptr;
+};
+
+// The numbers 1 to n² shuffled in an n × n table, red and blue in a
+// checkerboard so that each eye sees only half of them; the patient taps them
+// in order against the level's time. A table finished in time raises the
+// level, a time-out lowers it.
+class SchulteGridGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public RedBlueGameMixin {
+public:
+    struct Level {
+        int size;
+        int time;
+    };
+    static const std::array<Level, 11> levels;
+    // Levels above the table keep its last row.
+    static Level levelRow(int level);
+
+    explicit SchulteGridGame(SchulteGridCallbacks callbacks);
+
+    std::vector<std::vector<std::shared_ptr<GridCell>>> cells;
+    int nextNumber = 1;
+    int gridSize = 3;
+    int level = 1;
+    bool isPlaying = false;
+    int remainingSeconds = 0;
+    double secondAccumulator = 0;
+    bool roundOver = false;
+
+    std::optional<QFuture<void>> onLoad() override;
+    void update(double dt) override;
+    QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
+    bool onTapDown(pyrix::TapDownEvent& event) override;
+    void onRemove() override;
+
+    void start();
+    void reset();
+    void startNewRound();
+    void initializeGrid();
+    void levelComplete();
+    void levelFailed();
+
+    simultaneously_view::GameTimers& timers() { return timers_; }
+
+private:
+    GameSoundInterface& sound() const;
+    void reportStatus(const QString& status);
+    void reportTime();
+    void reportLevel();
+    void reportNextNumber();
+    // The result card comes a second after the round ends.
+    void reportResultLater(bool success);
+
+    SchulteGridCallbacks callbacks_;
+    simultaneously_view::GameTimers timers_;
+};
+
+} // namespace schulte_grid

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
+#include "games/binocular_vision/simultaneously_view/schulte_grid/schulte_grid_game.h"
+
+#include <memory>
+
+class QLabel;
+
+namespace schulte_grid {
+
+// The screen of "舒尔特表": the status line above the table, the time and the
+// level in the left bar, and the result card after every round.
+class SchulteGridWidget : public simultaneously_view::SVGameScreen {
+    Q_OBJECT
+public:
+    explicit SchulteGridWidget(simultaneously_view::ScreenServices services = {}, QWidget* parent = nullptr);
+
+    SchulteGridGame& game() const { return *game_; }
+    QLabel* timeLabel() const { return timeLabel_; }
+    QLabel* levelLabel() const { return levelLabel_; }
+    int timeValue() const { return timeValue_; }
+
+    void showTutorial() override;
+
+private:
+    void setTimeValue(int seconds);
+    void setLevelValue(int level);
+    void _handleResult(bool success);
+
+    std::shared_ptr<SchulteGridGame> game_;
+    QLabel* timeLabel_;
+    QLabel* levelLabel_;
+    int timeValue_ = -1;
+};
+
+} // namespace schulte_grid
