@@ -743,7 +743,9 @@
   function drawEffects(target, now) {
     effects = effects.filter(function (e) { return now - e.t0 < 600; });
     effects.forEach(function (e) {
-      var k = (now - e.t0) / 600;
+      // A frame's time stamp may be older than an effect added since it began
+      // (a busy machine makes that gap large): such an effect starts at zero.
+      var k = Math.max(0, (now - e.t0) / 600);
       target.globalAlpha = 1 - k;
       target.strokeStyle = e.color;
       target.lineWidth = 8;
