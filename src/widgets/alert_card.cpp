@@ -99,16 +99,23 @@ void AlertCard::paintEvent(QPaintEvent*)
 void showAlert(QWidget* context, const QString& title, QWidget* content, const QString& button,
                std::function<void()> then)
 {
+    showAlert(context, title, content, {{button, std::move(then)}});
+}
+
+void showAlert(QWidget* context, const QString& title, QWidget* content, std::vector<AlertCardAction> actions)
+{
     auto card = std::make_shared<QPointer<QWidget>>();
-    auto close = [card, then] {
-        if (!*card)
-            return;
-        if (Navigator* navigator = Navigator::of(*card))
-            navigator->closeRouteOf(*card);
-        if (then)
-            then();
-    };
-    auto* dialog = new AlertCard(title, content, {{button, close}});
+    for (AlertCardAction& action : actions) {
+        action.onPressed = [card, then = std::move(action.onPressed)] {
+            if (!*card)
+                return;
+            if (Navigator* navigator = Navigator::of(*card))
+                navigator->closeRouteOf(*card);
+            if (then)
+                then();
+        };
+    }
+    auto* dialog = new AlertCard(title, content, std::move(actions));
     *card = dialog;
     WidgetOnTapExtensions::show(dialog, context);
 }

@@ -41,3 +41,5 @@ private:
 // `then`. Closed from outside (the daily limit), it runs nothing.
 void showAlert(QWidget* context, const QString& title, QWidget* content, const QString& button,
                std::function<void()> then = {});
+// The same with a row of buttons: each closes the card, then runs its action.
+void showAlert(QWidget* context, const QString& title, QWidget* content, std::vector<AlertCardAction> actions);

@@ -66,17 +66,19 @@ void FusionGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_d
     status->setSpacing(4);
     statusLabel_ = textLabel(texts_.status, texts_.statusFontSize, false, false);
     statusLabel_->setAlignment(Qt::AlignHCenter);
-    status->addWidget(statusLabel_, 0, Qt::AlignHCenter);
+    if (!texts_.statusBelow)
+        status->addWidget(statusLabel_, 0, Qt::AlignHCenter);
     if (separation) {
+        separation_ = separation;
         separationLabel_ = textLabel(QString(), 16, false, false);
         separationLabel_->setAlignment(Qt::AlignHCenter);
-        auto show = [label = separationLabel_](double value) {
-            label->setText(QStringLiteral("当前距离: ") + QString::number(value, 'f', 1));
-        };
-        show(separation->value());
-        connect(separation, &random_dot::SeparationNotifier::changed, separationLabel_, show);
+        refreshSeparationLine();
+        connect(separation, &random_dot::SeparationNotifier::changed, separationLabel_,
+                [this] { refreshSeparationLine(); });
         status->addWidget(separationLabel_, 0, Qt::AlignHCenter);
     }
+    if (texts_.statusBelow)
+        status->addWidget(statusLabel_, 0, Qt::AlignHCenter);
 
     auto* column = new QWidget;
     auto* buttons = new QVBoxLayout(column);
@@ -96,6 +98,17 @@ void FusionGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_d
 
     overlayWidget();
     layoutLayers();
+}
+
+void FusionGameScreen::refreshSeparationLine()
+{
+    if (!separationLabel_ || !separation_)
+        return;
+    const double value = separation_->value();
+    separationLabel_->setText(texts_.separationLine ? texts_.separationLine(value)
+                                                    : QStringLiteral("当前距离: ") + QString::number(value, 'f', 1));
+    if (statusArea_)
+        statusArea_->setGeometry(0, kStatusTop, width(), statusArea_->sizeHint().height());
 }
 
 void FusionGameScreen::layoutLayers()
