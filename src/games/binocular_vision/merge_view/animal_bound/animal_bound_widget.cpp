@@ -1,6 +1,7 @@
 #include "games/binocular_vision/merge_view/animal_bound/animal_bound_widget.h"
 
 #include "common/extensions/widget_ext.h"
+#include "games/binocular_vision/merge_view/components/screen_label.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
 #include "widgets/alert_card.h"
 #include "widgets/round_icon_button.h"
@@ -15,31 +16,6 @@ namespace {
 
 constexpr int kTextLeft = 120;
 const QString kDialogPrefix = QStringLiteral("showDialog:");
-
-QLabel* textLabel(const QString& text, int pixelSize, bool bold = false)
-{
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    label->setFont(font);
-    label->setWordWrap(true);
-    return label;
-}
-
-QWidget* tutorialContent()
-{
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(textLabel(QStringLiteral("训练前，请配戴好红蓝眼镜"), 16, true));
-    column->addSpacing(8);
-    for (const char* line : {"1. 屏幕中央会出现一个红蓝图形", "2. 周围会有8个旋转的红蓝图形", "3. 请找出与中央图形完全相同的一个"})
-        column->addWidget(textLabel(QString::fromUtf8(line), 14));
-    column->addSpacing(16);
-    return content;
-}
 
 } // namespace
 
@@ -57,7 +33,7 @@ AnimalBoundWidget::AnimalBoundWidget(GameSoundInterface* sound, QWidget* parent)
     gameView_->setObjectName(QStringLiteral("gameView"));
     setFocusAfterOverlay(gameView_);
 
-    instruction_ = textLabel(QStringLiteral("操作说明：点击与中央图形相同的旋转图形"), 16);
+    instruction_ = merge_view::screenLabel(QStringLiteral("操作说明：点击与中央图形相同的旋转图形"), 16);
     instruction_->setParent(this);
     instruction_->setAlignment(Qt::AlignHCenter);
     instruction_->setContentsMargins(8, 8, 8, 8);
@@ -153,7 +129,11 @@ void AnimalBoundWidget::showTutorial()
                                    self->askSettingsThen([self] { self->game_->start(); });
                            }});
     }
-    showAlert(this, QStringLiteral("训练说明"), tutorialContent(), std::move(actions));
+    showAlert(this, QStringLiteral("训练说明"),
+              merge_view::tutorialContent({QStringLiteral("1. 屏幕中央会出现一个红蓝图形"), QStringLiteral("2. 周围会有8个旋转的红蓝图形"),
+                                           QStringLiteral("3. 请找出与中央图形完全相同的一个")},
+                                          16),
+              std::move(actions));
 }
 
 void AnimalBoundWidget::handleStateChange(const QString& text)
@@ -163,7 +143,7 @@ void AnimalBoundWidget::handleStateChange(const QString& text)
         return;
     }
     QPointer<AnimalBoundWidget> self(this);
-    showAlert(this, QStringLiteral("本轮结束"), textLabel(text.mid(kDialogPrefix.size()), 14),
+    showAlert(this, QStringLiteral("本轮结束"), merge_view::screenLabel(text.mid(kDialogPrefix.size()), 14),
               QStringLiteral("重新开始"), [self] {
                   if (!self)
                       return;

@@ -1,12 +1,11 @@
 #include "games/binocular_vision/merge_view/flash_dot/flash_dot_game.h"
 
-#include <QKeyEvent>
 #include <algorithm>
 
 namespace flash_dot {
 
 FlashDotGame::FlashDotGame(random_dot::FusionCallbacks callbacks)
-    : FusionGameBase(std::move(callbacks), kStartSeparation)
+    : DriftingFusionGame(std::move(callbacks), kStartSeparation)
 {
 }
 
@@ -57,22 +56,6 @@ void FlashDotGame::grow()
     if (!isStarted || separation_ >= kMaxSeparation)
         return;
     setSeparation(separation_ + 1);
-}
-
-void FlashDotGame::setSeparation(double separation)
-{
-    separation_ = separation;
-    if (pattern_)
-        pattern_->setSeparation(separation);
-    separationNotifier_.setValue(separation);
-}
-
-bool FlashDotGame::onKeyEvent(const QKeyEvent&, const QSet<int>& keysPressed)
-{
-    if (!isStarted || !keysPressed.contains(Qt::Key_Space))
-        return false;
-    resetGame();
-    return true;
 }
 
 } // namespace flash_dot

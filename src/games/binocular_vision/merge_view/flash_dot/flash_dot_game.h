@@ -1,8 +1,7 @@
 #pragma once
 
 #include "games/binocular_vision/merge_view/flash_dot/components/flash_pattern.h"
-#include "games/binocular_vision/merge_view/random_dot/fusion_game_base.h"
-#include "games/binocular_vision/merge_view/random_dot/separation.h"
+#include "games/binocular_vision/merge_view/random_dot/drifting_fusion_game.h"
 
 #include <QTimer>
 #include <memory>
@@ -12,7 +11,7 @@ namespace flash_dot {
 // A blinking figure in random dots whose two pictures drift one pixel apart
 // every 300 ms, from 4 up to 300, while the game is started; space starts over
 // with a new figure at 4. No score and no end.
-class FlashDotGame : public random_dot::FusionGameBase<FlashPattern> {
+class FlashDotGame : public random_dot::DriftingFusionGame<FlashPattern> {
 public:
     static constexpr double kStartSeparation = 4.0;
     static constexpr double kMaxSeparation = 300.0;
@@ -25,13 +24,7 @@ public:
     void onRemove() override;
 
     void start();
-    void resetGame();
-    void setGlassesType(GlassesType glassesType) { recolourPattern(glassesType); }
-    // Space held, while started, starts over; every event of every key counts
-    // while it is held, repeats too.
-    bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
-
-    random_dot::SeparationNotifier& separationNotifier() { return separationNotifier_; }
+    void resetGame() override;
     // The event-loop timer of the growth (not an engine timer: it ticks while
     // the engine is paused); null before the first start and after removal.
     QTimer* difficultyTimer() const { return difficultyTimer_.get(); }
@@ -39,9 +32,7 @@ public:
 private:
     void startDifficultyTimer();
     void grow();
-    void setSeparation(double separation);
 
-    random_dot::SeparationNotifier separationNotifier_{kStartSeparation};
     std::unique_ptr<QTimer> difficultyTimer_;
 };
 

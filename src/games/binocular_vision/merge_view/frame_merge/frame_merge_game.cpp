@@ -15,7 +15,7 @@ void ShapeNameNotifier::setValue(const QString& value)
 }
 
 FrameMergeGame::FrameMergeGame(bool filled, random_dot::FusionCallbacks callbacks, Clock clock)
-    : FusionGameBase(std::move(callbacks), 0.0), filled_(filled), clock_(clock ? std::move(clock) : Clock(monotonicMs))
+    : DriftingFusionGame(std::move(callbacks), 0.0), filled_(filled), clock_(clock ? std::move(clock) : Clock(monotonicMs))
 {
 }
 
@@ -55,7 +55,7 @@ void FrameMergeGame::startAnimation()
 
 void FrameMergeGame::update(double dt)
 {
-    FusionGameBase::update(dt);
+    DriftingFusionGame::update(dt);
     if (!isAnimating_ || !isStarted)
         return;
     const qint64 now = clock_();
@@ -66,22 +66,6 @@ void FrameMergeGame::update(double dt)
     else
         setSeparation(separation_ + 1);
     lastStepTime_ = now;
-}
-
-void FrameMergeGame::setSeparation(double separation)
-{
-    separation_ = separation;
-    if (pattern_)
-        pattern_->setSeparation(separation);
-    separationNotifier_.setValue(separation);
-}
-
-bool FrameMergeGame::onKeyEvent(const QKeyEvent&, const QSet<int>& keysPressed)
-{
-    if (!isStarted || !keysPressed.contains(Qt::Key_Space))
-        return false;
-    resetGame();
-    return true;
 }
 
 } // namespace frame_merge

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "games/binocular_vision/merge_view/frame_merge/components/frame_pattern.h"
-#include "games/binocular_vision/merge_view/random_dot/fusion_game_base.h"
-#include "games/binocular_vision/merge_view/random_dot/separation.h"
+#include "games/binocular_vision/merge_view/random_dot/drifting_fusion_game.h"
 
 #include <QObject>
 #include <functional>
@@ -27,7 +26,7 @@ private:
 // The shape of a named picture in random dots, whose two pictures drift apart
 // from 0 by one pixel at least every 100 ms up to 300 while started; space or
 // the refresh button starts over with another picture. No score and no end.
-class FrameMergeGame : public random_dot::FusionGameBase<FramePattern> {
+class FrameMergeGame : public random_dot::DriftingFusionGame<FramePattern> {
 public:
     static constexpr double kMaxSeparation = 300.0;
     static constexpr qint64 kStepMs = 100;
@@ -41,26 +40,20 @@ public:
 
     void start();
     // Runs whether or not the game is started.
-    void resetGame();
-    void setGlassesType(GlassesType glassesType) { recolourPattern(glassesType); }
-    // Space held, while started, starts over; every event counts while it is held.
-    bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
+    void resetGame() override;
 
     bool filled() const { return filled_; }
     bool isAnimating() const { return isAnimating_; }
     ShapeNameNotifier& shapeNameNotifier() { return shapeNameNotifier_; }
-    random_dot::SeparationNotifier& separationNotifier() { return separationNotifier_; }
 
 private:
     void startAnimation();
-    void setSeparation(double separation);
 
     bool filled_;
     Clock clock_;
     bool isAnimating_ = false;
     std::optional<qint64> lastStepTime_;
     ShapeNameNotifier shapeNameNotifier_;
-    random_dot::SeparationNotifier separationNotifier_{0.0};
 };
 
 } // namespace frame_merge

@@ -2,6 +2,7 @@
 
 #include "common/extensions/widget_ext.h"
 #include "common/widget/bl_view.h"
+#include "games/binocular_vision/merge_view/components/screen_label.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
 #include "widgets/alert_card.h"
 #include "widgets/round_icon_button.h"
@@ -19,16 +20,6 @@ constexpr int kControlsBottom = 20;
 const QColor kMagenta = QColor::fromRgba(0xFFFF00FF);
 const QColor kControlBackground(0, 0, 0, 138); // 54 % black
 
-QLabel* textLabel(const QString& text, int pixelSize, bool bold = false)
-{
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    label->setFont(font);
-    return label;
-}
-
 QString modeButtonText(bool divergence)
 {
     return divergence ? QStringLiteral("切换为\n集合训练") : QStringLiteral("切换为\n散开训练");
@@ -44,25 +35,6 @@ void noFocus(QWidget* root)
     root->setFocusPolicy(Qt::NoFocus);
     for (QWidget* child : root->findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
-}
-
-QWidget* tutorialContent()
-{
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QLabel* title = textLabel(QStringLiteral("训练前，请配戴好红蓝眼镜"), 16, true);
-    title->setWordWrap(true);
-    column->addWidget(title);
-    column->addSpacing(8);
-    for (const char* line : {"1. 屏幕中会出现一对红蓝图形", "2. 请尝试将它们融合为一个", "3. 点击底部刷新按钮重置图形位置",
-                             "4. 点击底部加减号可以加减图形距离", "5. 点击左侧切换按钮切换散开和集合模式"}) {
-        QLabel* label = textLabel(QString::fromUtf8(line), 14);
-        label->setWordWrap(true);
-        column->addWidget(label);
-    }
-    return content;
 }
 
 } // namespace
@@ -85,7 +57,7 @@ LineFusionWidget::LineFusionWidget(QWidget* parent) : BaseGameState(parent)
     column->setContentsMargins(16, 48, 0, 0);
     column->setSpacing(0);
     column->addStretch(1);
-    separationLabel_ = textLabel(QString(), 14, true);
+    separationLabel_ = merge_view::screenLabel(QString(), 14, true, false);
     column->addWidget(separationLabel_, 0, Qt::AlignLeft);
     column->addSpacing(16);
     modeButton_ = new BLTextView({.text = modeButtonText(true),
@@ -143,10 +115,10 @@ LineFusionWidget::LineFusionWidget(QWidget* parent) : BaseGameState(parent)
     auto* lines = new QVBoxLayout(texts_);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
-    QLabel* instruction = textLabel(QStringLiteral("操作说明：点击底部按钮控制，刷新重置，加减号调整距离"), 16);
+    QLabel* instruction = merge_view::screenLabel(QStringLiteral("操作说明：点击底部按钮控制，刷新重置，加减号调整距离"), 16, false, false);
     lines->addWidget(instruction, 0, Qt::AlignHCenter);
     lines->addSpacing(48 - instruction->sizeHint().height());
-    modeLabel_ = textLabel(QString(), 16, true);
+    modeLabel_ = merge_view::screenLabel(QString(), 16, true, false);
     lines->addWidget(modeLabel_, 0, Qt::AlignHCenter);
 
     showSeparation(game_->separation());
@@ -219,7 +191,10 @@ void LineFusionWidget::focusGame()
 void LineFusionWidget::showTutorial()
 {
     QPointer<LineFusionWidget> self(this);
-    showAlert(this, QStringLiteral("训练说明"), tutorialContent(), QStringLiteral("开始训练"), [self] {
+    const QStringList lines{QStringLiteral("1. 屏幕中会出现一对红蓝图形"), QStringLiteral("2. 请尝试将它们融合为一个"),
+                            QStringLiteral("3. 点击底部刷新按钮重置图形位置"), QStringLiteral("4. 点击底部加减号可以加减图形距离"),
+                            QStringLiteral("5. 点击左侧切换按钮切换散开和集合模式")};
+    showAlert(this, QStringLiteral("训练说明"), merge_view::tutorialContent(lines), QStringLiteral("开始训练"), [self] {
         if (!self)
             return;
         SVSettingDialog::show(self, true).then(self, [self](const std::shared_ptr<SVBean>& bean) {
