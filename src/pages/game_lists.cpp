@@ -1,6 +1,10 @@
 #include "pages/game_lists.h"
 
+#include "games/binocular_vision/merge_view/animal_bound/animal_bound_widget.h"
 #include "games/binocular_vision/merge_view/e_direction_merge/e_direction_merge_widget.h"
+#include "games/binocular_vision/merge_view/flash_dot/flash_dot_widget.h"
+#include "games/binocular_vision/merge_view/frame_merge/frame_merge_widget.h"
+#include "games/binocular_vision/merge_view/line_fusion/line_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_fusion/shape_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/find_difference_widget.h"
@@ -90,16 +94,18 @@ const std::vector<GameInfo>& gameList3()
 const std::vector<GameInfo>& gameList4()
 {
     static const std::vector<GameInfo> list{
-        {GameType::type4, QStringLiteral("线条融合"), pending("LineFusionWidget")},
+        {GameType::type4, QStringLiteral("线条融合"), {[] { return new line_fusion::LineFusionWidget; }, std::nullopt}},
         {GameType::type4, QStringLiteral("随机点融合"), {[] { return new shape_fusion::ShapeFusionWidget; }, std::nullopt}},
-        {GameType::type4, QStringLiteral("随机点交替闪烁"), pending("FlashDotWidget")},
-        {GameType::type4, QStringLiteral("融合找相同"), pending("AnimalBoundWidget")},
+        {GameType::type4, QStringLiteral("随机点交替闪烁"), {[] { return new flash_dot::FlashDotWidget; }, std::nullopt}},
+        {GameType::type4, QStringLiteral("融合找相同"), {[] { return new animal_bound::AnimalBoundWidget; }, std::nullopt}},
         {GameType::type4, QStringLiteral("随机点融合（E字方向）"),
          {[] { return new e_direction_merge::EDirectionMergeWidget; }, std::nullopt}},
         {GameType::type4, QStringLiteral("随机点融合（苹果香蕉）"),
          {[] { return new shape_merge::ShapeMergeWidget; }, std::nullopt}},
-        {GameType::type4, QStringLiteral("随机点框图提示"), pending("FrameMergeWidget")},
-        {GameType::type4, QStringLiteral("随机点实体图提示"), pending("FrameMergeWidget")},
+        {GameType::type4, QStringLiteral("随机点框图提示"),
+         {[] { return new frame_merge::FrameMergeWidget(false); }, std::nullopt}},
+        {GameType::type4, QStringLiteral("随机点实体图提示"),
+         {[] { return new frame_merge::FrameMergeWidget(true); }, std::nullopt}},
     };
     return list;
 }

@@ -12,7 +12,15 @@ RoundIconButton::RoundIconButton(Icon icon, const QString& tooltip, QWidget* par
     setAccessibleName(tooltip);
     setCursor(Qt::PointingHandCursor);
     setAutoRaise(true);
-    setFixedSize(44, 44);
+    setFixedSize(kDefaultGlyph + 20, kDefaultGlyph + 20);
+}
+
+void RoundIconButton::setGlyph(int extent, const QColor& ink)
+{
+    extent_ = extent;
+    ink_ = ink;
+    setFixedSize(extent + 20, extent + 20);
+    update();
 }
 
 void RoundIconButton::paintEvent(QPaintEvent*)
@@ -20,9 +28,37 @@ void RoundIconButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = QRectF(rect()).center();
-    const QColor ink(0x33, 0x33, 0x33);
+    const QColor ink = ink_;
     if (isDown())
         painter.setOpacity(0.6);
+    // The icons are drawn for an extent of 24 and scaled to the one asked for.
+    painter.translate(centre);
+    painter.scale(extent_ / double(kDefaultGlyph), extent_ / double(kDefaultGlyph));
+    painter.translate(-centre);
+    if (icon_ == Icon::minus || icon_ == Icon::plus) {
+        painter.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(centre + QPointF(-8, 0), centre + QPointF(8, 0));
+        if (icon_ == Icon::plus)
+            painter.drawLine(centre + QPointF(0, -8), centre + QPointF(0, 8));
+        return;
+    }
+    if (icon_ == Icon::refresh) {
+        // Most of a circle, with an arrow head where it ends.
+        const QRectF ring(centre.x() - 8, centre.y() - 8, 16, 16);
+        painter.setPen(QPen(ink, 2.6, Qt::SolidLine, Qt::RoundCap));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(ring, 60 * 16, 280 * 16);
+        const QPointF tip(centre.x() + 8 * std::cos(M_PI / 3), centre.y() - 8 * std::sin(M_PI / 3));
+        QPainterPath head;
+        head.moveTo(tip + QPointF(5, -3));
+        head.lineTo(tip + QPointF(-1.5, -5.5));
+        head.lineTo(tip + QPointF(0.5, 2.5));
+        head.closeSubpath();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawPath(head);
+        return;
+    }
     if (icon_ == Icon::help) {
         painter.setPen(QPen(ink, 2.2));
         painter.setBrush(Qt::NoBrush);

@@ -89,6 +89,23 @@ struct Hosted {
     pyrix::GameWidget* view;
 };
 
+// Sends keys to the hosted game's view: "+Up" presses, "-Up" releases, "*Up" an auto-repeated press.
+template <typename H>
+void play(H& hosted, const QString& keys)
+{
+    static const QHash<QString, int> codes{{"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},
+                                           {"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},
+                                           {"Space", Qt::Key_Space}, {"A", Qt::Key_A},
+                                           {"C", Qt::Key_C}};
+    for (const QString& step : keys.split(' ', Qt::SkipEmptyParts)) {
+        const int key = codes.value(step.mid(1));
+        if (step.startsWith('-'))
+            hosted.release(key);
+        else
+            hosted.press(key, step.startsWith('*'));
+    }
+}
+
 // The horizontal offset of the blue picture from the red one in a frame: the
 // shift that lines up most pixels that show red (or black, where both overlap)
 // with pixels that show blue (or black).

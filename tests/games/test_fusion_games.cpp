@@ -12,6 +12,7 @@
 #include <QtTest>
 
 using fusiontest::Hosted;
+using fusiontest::play;
 
 namespace {
 
@@ -78,22 +79,6 @@ public:
     }
     QStringList answers;
 };
-
-// "+Up" presses, "-Up" releases, "*Up" an auto-repeated press.
-template <typename H>
-void play(H& hosted, const QString& keys)
-{
-    static const QHash<QString, int> codes{{"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},
-                                           {"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},
-                                           {"Space", Qt::Key_Space}, {"A", Qt::Key_A}};
-    for (const QString& step : keys.split(' ', Qt::SkipEmptyParts)) {
-        const int key = codes.value(step.mid(1));
-        if (step.startsWith('-'))
-            hosted.release(key);
-        else
-            hosted.press(key, step.startsWith('*'));
-    }
-}
 
 e_direction_merge::Direction wrongDirection(e_direction_merge::Direction d)
 {

@@ -10,6 +10,7 @@
 #include "games/binocular_vision/merge_view/shape_fusion/shape_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_view.h"
+#include "fusion_screen_fixture.h"
 #include "kit/window_click.h"
 #include "widgets/alert_card.h"
 
@@ -21,70 +22,12 @@ using kittest::clickCentreOf;
 
 namespace {
 
-bool hasLabel(const QWidget* root, const QString& text)
-{
-    for (const QLabel* label : root->findChildren<QLabel*>())
-        if (label->text() == text)
-            return true;
-    return false;
-}
+using fusiontest::Root;
+using fusiontest::hasLabel;
 
 class EScreen : public e_direction_merge::EDirectionMergeWidget {
 public:
     using FusionGameScreen::handleStateChange;
-};
-
-struct Root {
-    Root()
-    {
-        window.resize(900, 600);
-        navigator = new Navigator(&window);
-        navigator->setGeometry(window.rect());
-        overlay = new LoadingOverlay(&window);
-        overlay->setGeometry(window.rect());
-        overlay->raise();
-        LoadingOverlay::setRoot(overlay);
-        navigator->push(new QWidget);
-    }
-    ~Root() { LoadingOverlay::setRoot(nullptr); }
-
-    bool show(QWidget* screen)
-    {
-        navigator->push(screen);
-        window.show();
-        window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
-    }
-    // The open alert card holding `text`, or null.
-    AlertCard* card(const QString& text) const
-    {
-        for (AlertCard* card : window.findChildren<AlertCard*>())
-            if (card->isVisible() && navigator->holds(card) && hasLabel(card, text))
-                return card;
-        return nullptr;
-    }
-    AlertCard* settings() const
-    {
-        AlertCard* card = window.findChild<AlertCard*>(QStringLiteral("SVSettingDialog"));
-        return card && card->isVisible() && navigator->holds(card) ? card : nullptr;
-    }
-    void answerSettings()
-    {
-        AlertCard* dialog = settings();
-        clickCentreOf(dialog->findChild<RadioRow*>(QStringLiteral("GlassesType.redBlue")));
-        clickCentreOf(dialog->findChild<RadioRow*>(QStringLiteral("Mode.close")));
-        clickCentreOf(dialog->actionButtons().at(0));
-    }
-    void key(int key)
-    {
-        // Through the window, to whatever has the focus.
-        QTest::keyPress(window.windowHandle(), Qt::Key(key));
-        QTest::keyRelease(window.windowHandle(), Qt::Key(key));
-    }
-
-    QWidget window;
-    Navigator* navigator;
-    LoadingOverlay* overlay;
 };
 
 const QString kTutorialTitleLine = QStringLiteral("训练前，请配戴好红蓝眼镜");

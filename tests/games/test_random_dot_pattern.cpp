@@ -241,7 +241,7 @@ private Q_SLOTS:
         picture.fill(Qt::transparent);
         picture.setPixel(0, 0, 0x01000000); // barely visible still counts
         picture.setPixel(3, 1, 0xFF123456);
-        const shape_merge::ShapeMask mask(picture);
+        const random_dot::ShapeMask mask(picture);
         QVERIFY(mask.isUsable());
         // Stretched over a 100 × 100 region: a cell is 25 wide and 50 high.
         QCOMPARE(mask.cellAt(-50, -50, 100, 100), std::optional(true));
@@ -249,8 +249,8 @@ private Q_SLOTS:
         QCOMPARE(mask.cellAt(49.9, 49.9, 100, 100), std::optional(true));
         QCOMPARE(mask.cellAt(50, 0, 100, 100), std::nullopt); // the region's far edge is outside
         QCOMPARE(mask.cellAt(-50.1, 0, 100, 100), std::nullopt);
-        QVERIFY(!shape_merge::ShapeMask(QImage()).isUsable());
-        QCOMPARE(shape_merge::ShapeMask().cell(0, 0), std::nullopt);
+        QVERIFY(!random_dot::ShapeMask(QImage()).isUsable());
+        QCOMPARE(random_dot::ShapeMask().cell(0, 0), std::nullopt);
     }
 
     void maskPatternFollowsItsMask()
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QImage picture(2, 2, QImage::Format_ARGB32);
         picture.fill(Qt::transparent);
         picture.setPixel(1, 1, 0xFF000000); // the bottom-right quarter of the region
-        ShapePattern::setMaskForTesting(ShapeType::circle, shape_merge::ShapeMask(picture));
+        ShapePattern::setMaskForTesting(ShapeType::circle, random_dot::ShapeMask(picture));
         ShapePattern::setMaskForTesting(ShapeType::triangle, std::nullopt);
 
         ShapePattern pattern(GlassesType::redBlue, ShapeType::circle, Vec2(0, 0), Vec2(400, 400), 4);

@@ -19,6 +19,11 @@ struct OpenGame : Catalogue {
     {
         tapCard(QStringLiteral("融合找相同"), GameType::type4);
         game = waitForGamePage();
+        // The screen opens its instructions after its first frame; they are
+        // closed from outside (as the daily limit does) so that what follows
+        // meets the page alone.
+        if (game && QTest::qWaitFor([this] { return dialogOnTop(); }, 2000))
+            navigator.closeTopRoute();
     }
     QWidget* closeButton() const { return game->findChild<QWidget*>(QStringLiteral("closeButton")); }
     bool confirmationShown() const { return dialogOnTop() && qobject_cast<ExitConfirmCard*>(navigator.top()); }
@@ -42,7 +47,7 @@ private Q_SLOTS:
         OpenGame f;
         QVERIFY(f.game);
         QCOMPARE(f.game->gameScreen()->geometry(), f.game->rect());
-        QCOMPARE(f.game->gameScreen()->objectName(), QStringLiteral("AnimalBoundWidget"));
+        QVERIFY(QString::fromLatin1(f.game->gameScreen()->metaObject()->className()).endsWith("AnimalBoundWidget"));
         QWidget* close = f.closeButton();
         QVERIFY(close);
         const QRect closeBox(close->mapTo(f.game, QPoint(0, 0)), close->size());

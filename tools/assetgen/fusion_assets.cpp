@@ -1,15 +1,21 @@
-// The silhouettes that the fusion games hide in random dots. The dots only show
-// the outline, so each shape must be recognisable by its outline alone: an apple
-// with the notch of its stem and a leaf, a banana as a tapered crescent. They
-// fill most of a square canvas; the background is exactly transparent, and the
-// shapes are opaque, without soft edges, because a mask takes any alpha above
-// zero as the shape.
+// The pictures of the fusion games. The silhouettes hidden in random dots show
+// only through their outline, so each must be recognisable by it alone: an apple
+// with the notch of its stem and a leaf, a banana as a tapered crescent, hollow
+// outlines with a band wide enough to hold dots. They fill most of a square
+// canvas; the background is exactly transparent, and the shapes are opaque,
+// without soft edges, because a mask takes any alpha above zero as the shape.
+// The animals of the rotating pairs come from the colour emoji font, the cats
+// of the line fusion game are line drawings.
 
 #include "asset_registry.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <cmath>
 
 namespace {
 
@@ -76,10 +82,171 @@ QImage banana()
     return image;
 }
 
+QPainterPath starPath(double outer, double inner)
+{
+    QPolygonF points;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const double radius = i % 2 == 0 ? outer : inner;
+        points << QPointF(kCanvas / 2.0 + radius * std::cos(angle), kCanvas / 2.0 + 12 + radius * std::sin(angle));
+    }
+    QPainterPath path;
+    path.addPolygon(points);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath cloudPath()
+{
+    // Four overlapping puffs on a flat, rounded base, merged into one outline.
+    const auto puff = [](QPointF centre, double rx, double ry) {
+        QPainterPath path;
+        path.addEllipse(centre, rx, ry);
+        return path;
+    };
+    QPainterPath base;
+    base.addRoundedRect(QRectF(30, 150, 200, 50), 25, 25);
+    return base.united(puff({74, 150}, 52, 48))
+        .united(puff({122, 104}, 62, 60))
+        .united(puff({182, 126}, 52, 50))
+        .united(puff({204, 170}, 36, 34));
+}
+
+QPainterPath rhombusPath()
+{
+    QPainterPath path;
+    path.moveTo(128, 20);
+    path.lineTo(236, 128);
+    path.lineTo(128, 236);
+    path.lineTo(20, 128);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath squarePath()
+{
+    QPainterPath path;
+    path.addRect(QRectF(28, 28, 200, 200));
+    return path;
+}
+
+// A hollow outline: only the band of the stroke, about 8 % of the side wide, so
+// that a random-dot picture of it still holds enough dots to be seen.
+QImage outline(const QPainterPath& path)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(0.08 * kCanvas);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    QImage image = blankCanvas();
+    fillHard(image, stroker.createStroke(path).simplified());
+    return image;
+}
+
+QImage solid(const QPainterPath& path)
+{
+    QImage image = blankCanvas();
+    fillHard(image, path);
+    return image;
+}
+
+QImage disc()
+{
+    QPainterPath path;
+    path.addEllipse(QPointF(kCanvas / 2.0, kCanvas / 2.0), 116, 116);
+    return solid(path);
+}
+
+// An animal from the colour emoji font, fitted into a square canvas with its
+// background exactly transparent (the font's glyphs are drawn on nothing).
+QImage emoji(const QString& text)
+{
+    QImage image = blankCanvas();
+    QPainter painter(&image);
+    QFont font(QStringLiteral("Noto Color Emoji"));
+    font.setPixelSize(200);
+    painter.setFont(font);
+    painter.drawText(QRectF(0, 0, kCanvas, kCanvas), Qt::AlignCenter, text);
+    painter.end();
+    // Anti-aliased edges leave a faint rim; keep the picture's own pixels only
+    // where they are clearly covered, so a mask of it has a clean edge.
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) < 48)
+                line[x] = 0;
+    }
+    return image;
+}
+
+// A sitting cat drawn as lines about 5 px wide at 200 px. The two pictures of
+// the line fusion game differ a little (the tail and the collar), so a fused
+// picture shows both.
+QImage cat(bool second)
+{
+    constexpr int side = 200;
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath head;
+    head.moveTo(62, 40);
+    head.lineTo(72, 74);
+    head.cubicTo(52, 90, 54, 124, 100, 126);
+    head.cubicTo(146, 124, 148, 90, 128, 74);
+    head.lineTo(138, 40);
+    head.lineTo(112, 62);
+    head.cubicTo(104, 60, 96, 60, 88, 62);
+    head.closeSubpath();
+    painter.drawPath(head);
+    painter.drawEllipse(QPointF(86, 92), 5, 6);
+    painter.drawEllipse(QPointF(114, 92), 5, 6);
+    painter.drawLine(QPointF(100, 104), QPointF(100, 110));
+    for (const double dy : {-4.0, 4.0}) {
+        painter.drawLine(QPointF(80, 108 + dy), QPointF(50, 104 + 2 * dy));
+        painter.drawLine(QPointF(120, 108 + dy), QPointF(150, 104 + 2 * dy));
+    }
+    QPainterPath body;
+    body.moveTo(78, 122);
+    body.cubicTo(56, 150, 58, 184, 70, 188);
+    body.lineTo(130, 188);
+    body.cubicTo(142, 184, 144, 150, 122, 122);
+    painter.drawPath(body);
+    QPainterPath tail;
+    tail.moveTo(132, 184);
+    if (second)
+        tail.cubicTo(176, 184, 186, 140, 160, 126);
+    else
+        tail.cubicTo(170, 190, 188, 168, 176, 150);
+    painter.drawPath(tail);
+    if (second)
+        painter.drawLine(QPointF(80, 130), QPointF(120, 130));
+    return image;
+}
+
 void generateFusionAssets(AssetSink& sink)
 {
     sink.writeImage(QStringLiteral("assets/res/img_apple_fill.png"), apple(), 0);
     sink.writeImage(QStringLiteral("assets/res/img_banana_fill.png"), banana(), 0);
+    sink.writeImage(QStringLiteral("assets/res/img_apple.png"), apple(), 0);
+    sink.writeImage(QStringLiteral("assets/res/icon_ball_fill.png"), disc(), 0);
+    sink.writeImage(QStringLiteral("assets/res/img_star_f.png"), solid(starPath(122, 52)), 0);
+
+    sink.writeImage(QStringLiteral("assets/bound/img_cloud.png"), outline(cloudPath()), 0);
+    sink.writeImage(QStringLiteral("assets/bound/img_rhombus.png"), outline(rhombusPath()), 0);
+    sink.writeImage(QStringLiteral("assets/bound/img_square.png"), outline(squarePath()), 0);
+    sink.writeImage(QStringLiteral("assets/bound/img_star2.png"), outline(starPath(108, 46)), 0);
+
+    const std::pair<const char*, const char*> animals[] = {{"bird", "🐦"},   {"cow", "🐄"}, {"fish", "🐟"},
+                                                           {"monkey", "🐒"}, {"sheep", "🐑"}};
+    for (const auto& [name, glyph] : animals)
+        sink.writeImage(QStringLiteral("assets/res/img_%1_f.png").arg(QLatin1String(name)),
+                        emoji(QString::fromUtf8(glyph)), 0);
+
+    sink.writeImage(QStringLiteral("assets/res/img_cat1.png"), cat(false), 0);
+    sink.writeImage(QStringLiteral("assets/res/img_cat2.png"), cat(true), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/game/pyrix_game.h"
 #include "engine/widget/game_widget.h"
 #include "widgets/round_icon_button.h"
+#include "games/binocular_vision/merge_view/components/screen_label.h"
 #include "games/binocular_vision/merge_view/random_dot/separation.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
 #include "games/overlay_host.h"
@@ -20,17 +21,6 @@ namespace {
 
 constexpr int kStatusTop = 8;
 const QString kDialogPrefix = QStringLiteral("showDialog:");
-
-QLabel* textLabel(const QString& text, int pixelSize, bool bold = false, bool wrap = true)
-{
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    label->setFont(font);
-    label->setWordWrap(wrap);
-    return label;
-}
 
 } // namespace
 
@@ -64,19 +54,21 @@ void FusionGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_d
     auto* status = new QVBoxLayout(statusArea_);
     status->setContentsMargins(0, 0, 0, 0);
     status->setSpacing(4);
-    statusLabel_ = textLabel(texts_.status, texts_.statusFontSize, false, false);
+    statusLabel_ = screenLabel(texts_.status, texts_.statusFontSize, false, false);
     statusLabel_->setAlignment(Qt::AlignHCenter);
-    status->addWidget(statusLabel_, 0, Qt::AlignHCenter);
+    if (!texts_.statusBelow)
+        status->addWidget(statusLabel_, 0, Qt::AlignHCenter);
     if (separation) {
-        separationLabel_ = textLabel(QString(), 16, false, false);
+        separation_ = separation;
+        separationLabel_ = screenLabel(QString(), 16, false, false);
         separationLabel_->setAlignment(Qt::AlignHCenter);
-        auto show = [label = separationLabel_](double value) {
-            label->setText(QStringLiteral("当前距离: ") + QString::number(value, 'f', 1));
-        };
-        show(separation->value());
-        connect(separation, &random_dot::SeparationNotifier::changed, separationLabel_, show);
+        refreshSeparationLine();
+        connect(separation, &random_dot::SeparationNotifier::changed, separationLabel_,
+                [this] { refreshSeparationLine(); });
         status->addWidget(separationLabel_, 0, Qt::AlignHCenter);
     }
+    if (texts_.statusBelow)
+        status->addWidget(statusLabel_, 0, Qt::AlignHCenter);
 
     auto* column = new QWidget;
     auto* buttons = new QVBoxLayout(column);
@@ -96,6 +88,17 @@ void FusionGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_d
 
     overlayWidget();
     layoutLayers();
+}
+
+void FusionGameScreen::refreshSeparationLine()
+{
+    if (!separationLabel_ || !separation_)
+        return;
+    const double value = separation_->value();
+    separationLabel_->setText(texts_.separationLine ? texts_.separationLine(value)
+                                                    : QStringLiteral("当前距离: ") + QString::number(value, 'f', 1));
+    if (statusArea_)
+        statusArea_->setGeometry(0, kStatusTop, width(), statusArea_->sizeHint().height());
 }
 
 void FusionGameScreen::layoutLayers()
@@ -153,17 +156,8 @@ void FusionGameScreen::showSetting(bool first)
 
 void FusionGameScreen::showTutorial()
 {
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(textLabel(QStringLiteral("训练前，请配戴好红蓝眼镜"), 16, true));
-    column->addSpacing(8);
-    for (const QString& line : texts_.tutorialLines)
-        column->addWidget(textLabel(line, 14));
-    column->addStretch();
     QPointer<FusionGameScreen> self(this);
-    showAlert(this, QStringLiteral("训练说明"), content, QStringLiteral("开始训练"), [self] {
+    showAlert(this, QStringLiteral("训练说明"), tutorialContent(texts_.tutorialLines), QStringLiteral("开始训练"), [self] {
         if (!self)
             return;
         self->startGame();
@@ -178,7 +172,7 @@ void FusionGameScreen::handleStateChange(const QString& text)
     if (!text.startsWith(kDialogPrefix))
         return;
     QPointer<FusionGameScreen> self(this);
-    showAlert(this, QStringLiteral("提示"), textLabel(text.mid(kDialogPrefix.size()), 14), QStringLiteral("确定"),
+    showAlert(this, QStringLiteral("提示"), screenLabel(text.mid(kDialogPrefix.size()), 14), QStringLiteral("确定"),
               [self] {
                   if (self)
                       self->focusGame();

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -29,6 +30,10 @@ public:
         QString status;
         int statusFontSize = 16;
         QStringList tutorialLines;
+        // The separation line's text; "当前距离: " and one decimal when empty.
+        std::function<QString(double separation)> separationLine;
+        // The fixed status text goes below the separation line instead of above it.
+        bool statusBelow = false;
     };
 
     ~FusionGameScreen() override;
@@ -62,6 +67,10 @@ protected:
     // Every judged answer brings the next round.
     virtual void nextRound() = 0;
 
+    // Shows the separation line again, for a line that holds more than the separation.
+    void refreshSeparationLine();
+    // Gives the keys back to the game view.
+    void focusGame();
     void handleResult(bool right);
     void handleStateChange(const QString& text);
 
@@ -70,7 +79,6 @@ protected:
 
 private:
     void layoutLayers();
-    void focusGame();
 
     Texts texts_;
     std::shared_ptr<pyrix::PyrixGame> game_;
@@ -80,6 +88,7 @@ private:
     QLabel* separationLabel_ = nullptr;
     QWidget* helpButton_ = nullptr;
     QWidget* settingsButton_ = nullptr;
+    QPointer<random_dot::SeparationNotifier> separation_;
     bool firstFrameSeen_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include "games/binocular_vision/merge_view/random_dot/dot_scale.h"
 
+#include "engine/game/pyrix_game.h"
+
 #include <QPainter>
 #include <QRandomGenerator>
 #include <cmath>
@@ -84,6 +86,16 @@ void RandomDotPattern::clearImage()
     markStale();
 }
 
+bool RandomDotPattern::isOnFullRedAndBlue() const
+{
+    const pyrix::ComponentTreeRoot* root = findRootGame();
+    const auto* game = root ? dynamic_cast<const pyrix::PyrixGame*>(root) : nullptr;
+    if (!game || parent() != game)
+        return false;
+    const QColor background = game->backgroundColor();
+    return background.alpha() == 255 && background.red() == 255 && background.blue() == 255;
+}
+
 RandomDotPattern::RecordingKey RandomDotPattern::currentKey() const
 {
     return RecordingKey{.radius = dotRadius(effectiveScreenHeight()),
@@ -149,8 +161,18 @@ void RandomDotPattern::render(QPainter& canvas)
     const double h = size().y();
     const double s = separation_;
     const QPainter::CompositionMode previous = canvas.compositionMode();
+    // Multiplying a picture of pure red (or pure blue) dots over the games'
+    // magenta gives what drawing it over gives, edges included, since the
+    // magenta is full in both channels; only the second picture, which may
+    // fall on the first one's dots, needs the multiply, which costs five times
+    // a plain blit on the raster engine.
+    if (previous == QPainter::CompositionMode_SourceOver && isOnFullRedAndBlue())
+        canvas.drawImage(QPointF(-w / 2 - s / 2, -h / 2), leftImage_);
+    else {
+        canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
+        canvas.drawImage(QPointF(-w / 2 - s / 2, -h / 2), leftImage_);
+    }
     canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
-    canvas.drawImage(QPointF(-w / 2 - s / 2, -h / 2), leftImage_);
     canvas.drawImage(QPointF(-w / 2 + s / 2, -h / 2), rightImage_);
     canvas.setCompositionMode(previous);
 }

@@ -85,6 +85,8 @@ private:
         bool operator==(const RecordingKey&) const = default;
     };
     RecordingKey currentKey() const;
+    // Drawn straight onto a game background that is full red and full blue (the magenta).
+    bool isOnFullRedAndBlue() const;
     void createPicture(const RecordingKey& key);
     void stampPicture(QImage& image, std::optional<DotRasterizer>& rasterizer, double radius, QRgb color,
                       double shapeOffset);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "games/binocular_vision/merge_view/random_dot/random_dot_pattern.h"
-#include "games/binocular_vision/merge_view/shape_merge/components/shape_mask.h"
+#include "games/binocular_vision/merge_view/random_dot/shape_mask.h"
 #include "games/binocular_vision/merge_view/shape_merge/components/shape_type.h"
 
 #include <QString>
 
 namespace shape_merge {
+
+using random_dot::ShapeMask;
 
 // An apple or a banana silhouette hidden in random dots: the picture's mask is
 // stretched over the square shape region. Without the mask there are no dots.

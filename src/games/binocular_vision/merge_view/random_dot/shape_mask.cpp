@@ -1,8 +1,8 @@
-#include "games/binocular_vision/merge_view/shape_merge/components/shape_mask.h"
+#include "games/binocular_vision/merge_view/random_dot/shape_mask.h"
 
 #include <cmath>
 
-namespace shape_merge {
+namespace random_dot {
 
 ShapeMask::ShapeMask(const QImage& image)
 {
@@ -44,4 +44,4 @@ std::optional<bool> ShapeMask::cellAt(double x, double y, double regionWidth, do
     return cell(static_cast<long long>(column), static_cast<long long>(row));
 }
 
-} // namespace shape_merge
+} // namespace random_dot

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-namespace shape_merge {
+namespace random_dot {
 
 // Which pixels of a silhouette are covered: every pixel whose alpha is not zero.
 class ShapeMask {
@@ -29,4 +29,4 @@ private:
     std::vector<bool> cells_;
 };
 
-} // namespace shape_merge
+} // namespace random_dot

@@ -1,0 +1,199 @@
+#include "games/binocular_vision/merge_view/animal_bound/animal_bound_game.h"
+
+#include "common/log.h"
+#include "engine/events/tap_events.h"
+#include "game_audio/game_sound_interface.h"
+#include "game_audio/sound_play_helper.h"
+#include "widgets/firework_component.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cmath>
+
+namespace animal_bound {
+namespace {
+
+constexpr double kFullTurn = 2 * M_PI;
+
+GameSoundInterface& soundOf(const AnimalBoundCallbacks& callbacks)
+{
+    return callbacks.sound ? *callbacks.sound : SoundPlayHelper::instance();
+}
+
+} // namespace
+
+AnimalBoundGame::AnimalBoundGame(AnimalBoundCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+
+void AnimalBoundGame::onGameResize(const pyrix::Vec2& size)
+{
+    PyrixGame::onGameResize(size);
+    hasCanvas_ = true;
+    // The pairs are laid out round the canvas's centre: they follow it.
+    if (centerPair_)
+        centerPair_->setPosition(pyrix::Vec2(size.x() / 2, size.y() / 2));
+    for (size_t i = 0; i < movingPairs_.size(); ++i)
+        movingPairs_[i]->setPosition(calculatePosition(rotationAngle_ + double(i) * kFullTurn / kRingPairs));
+}
+
+std::optional<QFuture<void>> AnimalBoundGame::onLoad()
+{
+    resetRound(true);
+    return std::nullopt;
+}
+
+double AnimalBoundGame::getRandomSeparation(double ext)
+{
+    std::vector<double> choices(kSeparations.begin(), kSeparations.end());
+    if (ext != -1) {
+        if (const auto found = std::find(choices.begin(), choices.end(), ext); found != choices.end())
+            choices.erase(found);
+        QStringList left;
+        for (const double value : choices)
+            left << QString::number(value, 'f', 1);
+        printLine(QStringLiteral("移除后:[") + left.join(QStringLiteral(", ")) + QStringLiteral("]"));
+    }
+    return choices[size_t(QRandomGenerator::global()->bounded(int(choices.size())))];
+}
+
+pyrix::Vec2 AnimalBoundGame::calculatePosition(double angle)
+{
+    const pyrix::Vec2 canvas = size();
+    const double r = 0.35 * std::min(canvas.x(), canvas.y());
+    return {canvas.x() / 2 + r * std::cos(angle), canvas.y() / 2 + r * std::sin(angle)};
+}
+
+std::shared_ptr<FusionPair> AnimalBoundGame::makePair(const pyrix::Vec2& position, double separation)
+{
+    return std::make_shared<FusionPair>(currentImagePath_, currentImagePath_, bean ? bean->glasses : std::nullopt,
+                                        position, pyrix::Vec2(FusionPair::kSide, FusionPair::kSide), separation,
+                                        tinted_);
+}
+
+void AnimalBoundGame::resetRound(bool init)
+{
+    if (!hasCanvas_)
+        return;
+    if (!init && centerPair_)
+        remove(centerPair_);
+    currentImagePath_ = FusionPair::getRandomRes();
+    centerSeparation_ = getRandomSeparation();
+    const pyrix::Vec2 canvas = size();
+    centerPair_ = makePair(pyrix::Vec2(canvas.x() / 2, canvas.y() / 2), centerSeparation_);
+    add(centerPair_);
+    createMovingPairs();
+}
+
+void AnimalBoundGame::createMovingPairs()
+{
+    for (const auto& pair : movingPairs_)
+        pair->removeFromParent();
+    movingPairs_.clear();
+    const int answer = QRandomGenerator::global()->bounded(kRingPairs);
+    for (int j = 0; j < kRingPairs; ++j) {
+        const double separation = j == answer ? centerSeparation_ : getRandomSeparation(centerSeparation_);
+        auto pair = makePair(calculatePosition(rotationAngle_ + j * kFullTurn / kRingPairs), separation);
+        add(pair);
+        movingPairs_.push_back(std::move(pair));
+    }
+}
+
+void AnimalBoundGame::update(double dt)
+{
+    PyrixGame::update(dt);
+    if (!isPlaying)
+        return;
+    rotationAngle_ += kTurnRate * dt;
+    if (rotationAngle_ >= kFullTurn)
+        rotationAngle_ = std::fmod(rotationAngle_, kFullTurn);
+    for (size_t i = 0; i < movingPairs_.size(); ++i)
+        movingPairs_[i]->setPosition(calculatePosition(rotationAngle_ + double(i) * kFullTurn / kRingPairs));
+    secondAccumulator_ += dt;
+    if (secondAccumulator_ >= 1) {
+        remainingSeconds_ -= int(std::floor(secondAccumulator_));
+        secondAccumulator_ = std::fmod(secondAccumulator_, 1.0);
+        if (callbacks_.onTimeChanged)
+            callbacks_.onTimeChanged(remainingSeconds_);
+        if (remainingSeconds_ < 1)
+            endGame();
+    }
+}
+
+bool AnimalBoundGame::onTapDown(pyrix::TapDownEvent& event)
+{
+    if (!isPlaying)
+        return false;
+    const pyrix::Vec2 tap = event.canvasPosition();
+    for (const auto& pair : movingPairs_) {
+        if (pair->position().distanceTo(tap) <= pair->size().x() / 1.5) {
+            // The round may be replaced meanwhile; keep the pair alive for the check.
+            const std::shared_ptr<FusionPair> hit = pair;
+            checkAnswer(*hit);
+            return true;
+        }
+    }
+    return false;
+}
+
+void AnimalBoundGame::checkAnswer(const FusionPair& pair)
+{
+    if (!isPlaying)
+        return;
+    if (pair.separation() != centerSeparation_) {
+        score_ = std::max(score_ - 5, 0);
+        tellState(QStringLiteral("答错了！"));
+        soundOf(callbacks_).playFailedSound();
+    } else {
+        score_ += 10;
+        tellState(QStringLiteral("答对了！"));
+        add(std::make_shared<FireworkEffect>(pyrix::Vec2(pair.position().x(), pair.position().y()), pyrix::Vec2()));
+        soundOf(callbacks_).playSuccessSound();
+        resetRound();
+    }
+    if (callbacks_.onScoreChanged)
+        callbacks_.onScoreChanged(score_);
+}
+
+void AnimalBoundGame::tellState(const QString& text)
+{
+    if (callbacks_.onStateChanged)
+        callbacks_.onStateChanged(text);
+}
+
+void AnimalBoundGame::tellScoreAndTime()
+{
+    if (callbacks_.onScoreChanged)
+        callbacks_.onScoreChanged(score_);
+    if (callbacks_.onTimeChanged)
+        callbacks_.onTimeChanged(remainingSeconds_);
+}
+
+void AnimalBoundGame::start()
+{
+    isPlaying = true;
+    score_ = 0;
+    remainingSeconds_ = kRunSeconds;
+    secondAccumulator_ = 0;
+    tellState(QStringLiteral("训练开始"));
+    tellScoreAndTime();
+    resetRound();
+}
+
+void AnimalBoundGame::reset()
+{
+    isPlaying = false;
+    score_ = 0;
+    remainingSeconds_ = kRunSeconds;
+    secondAccumulator_ = 0;
+    rotationAngle_ = 0;
+    tellState(QStringLiteral("准备开始"));
+    tellScoreAndTime();
+    resetRound();
+}
+
+void AnimalBoundGame::endGame()
+{
+    isPlaying = false;
+    tellState(QStringLiteral("showDialog:") + QStringLiteral("本轮结束\n得分: ") + QString::number(score_));
+}
+
+} // namespace animal_bound

@@ -1,0 +1,71 @@
+#include "games/binocular_vision/merge_view/frame_merge/frame_merge_game.h"
+
+#include "common/utils/common_util.h"
+
+#include <algorithm>
+
+namespace frame_merge {
+
+void ShapeNameNotifier::setValue(const QString& value)
+{
+    if (value == value_)
+        return;
+    value_ = value;
+    Q_EMIT changed(value);
+}
+
+FrameMergeGame::FrameMergeGame(bool filled, random_dot::FusionCallbacks callbacks, Clock clock)
+    : DriftingFusionGame(std::move(callbacks), 0.0), filled_(filled), clock_(clock ? std::move(clock) : Clock(monotonicMs))
+{
+}
+
+std::optional<QFuture<void>> FrameMergeGame::onLoad()
+{
+    const pyrix::Vec2 canvas = size();
+    const double side = 0.6 * std::min(canvas.x(), canvas.y());
+    pattern_ = std::make_shared<FramePattern>(filled_, glassesType_, pyrix::Vec2(0.5 * canvas.x(), 0.45 * canvas.y()),
+                                              pyrix::Vec2(side, side), separation_);
+    pattern_->preloadImages();
+    add(pattern_);
+    return std::nullopt;
+}
+
+void FrameMergeGame::start()
+{
+    isStarted = true;
+    resetGame();
+    announceStart();
+}
+
+void FrameMergeGame::resetGame()
+{
+    setSeparation(0);
+    if (pattern_) {
+        pattern_->reset();
+        shapeNameNotifier_.setValue(FramePattern::shapeName(pattern_->getCurrentImagePath()));
+    }
+    startAnimation();
+}
+
+void FrameMergeGame::startAnimation()
+{
+    isAnimating_ = true;
+    lastStepTime_.reset();
+}
+
+void FrameMergeGame::update(double dt)
+{
+    DriftingFusionGame::update(dt);
+    if (!isAnimating_ || !isStarted)
+        return;
+    const qint64 now = clock_();
+    if (lastStepTime_ && now - *lastStepTime_ < kStepMs)
+        return;
+    if (separation_ >= kMaxSeparation)
+        isAnimating_ = false;
+    else
+        setSeparation(separation_ + 1);
+    lastStepTime_ = now;
+}
+
+} // namespace frame_merge

@@ -1,0 +1,212 @@
+#include "games/binocular_vision/merge_view/line_fusion/line_fusion_widget.h"
+
+#include "common/extensions/widget_ext.h"
+#include "common/widget/bl_view.h"
+#include "games/binocular_vision/merge_view/components/screen_label.h"
+#include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
+#include "widgets/alert_card.h"
+#include "widgets/round_icon_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace line_fusion {
+namespace {
+
+constexpr int kSideWidth = 120;
+constexpr int kControlsBottom = 20;
+const QColor kMagenta = QColor::fromRgba(0xFFFF00FF);
+const QColor kControlBackground(0, 0, 0, 138); // 54 % black
+
+QString modeButtonText(bool divergence)
+{
+    return divergence ? QStringLiteral("切换为\n集合训练") : QStringLiteral("切换为\n散开训练");
+}
+
+QString modeLineText(bool divergence)
+{
+    return divergence ? QStringLiteral("散开训练中") : QStringLiteral("集合训练中");
+}
+
+void noFocus(QWidget* root)
+{
+    root->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* child : root->findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace
+
+LineFusionWidget::LineFusionWidget(QWidget* parent) : BaseGameState(parent)
+{
+    QPointer<LineFusionWidget> self(this);
+    game_ = std::make_shared<LineFusionGame>(LineFusionCallbacks{
+        .onStateChanged = [self](const QString& text) { if (self) self->statusValue_ = text; },
+        .onSeparationChanged = [self](double separation) { if (self) self->showSeparation(separation); },
+        .onModeChanged = [self](bool divergence) { if (self) self->showMode(divergence); }});
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto* side = new QWidget;
+    side->setFixedWidth(kSideWidth);
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(16, 48, 0, 0);
+    column->setSpacing(0);
+    column->addStretch(1);
+    separationLabel_ = merge_view::screenLabel(QString(), 14, true, false);
+    column->addWidget(separationLabel_, 0, Qt::AlignLeft);
+    column->addSpacing(16);
+    modeButton_ = new BLTextView({.text = modeButtonText(true),
+                                  .bgColor = QColor(Qt::gray),
+                                  .radius = 16,
+                                  .width = 72,
+                                  .height = 49,
+                                  .textColor = Qt::white,
+                                  .fontSize = 12,
+                                  .onTap = [self] {
+                                      if (!self)
+                                          return;
+                                      self->game_->freshColor(true);
+                                      self->focusGame();
+                                  }});
+    column->addWidget(modeButton_, 0, Qt::AlignLeft);
+    column->addSpacing(16);
+    auto* help = new RoundIconButton(RoundIconButton::Icon::help, QStringLiteral("训练说明"));
+    helpButton_ = help;
+    connect(help, &QToolButton::clicked, this, [this] { showTutorial(); });
+    column->addWidget(WidgetOnTapExtensions::circleBackground(help), 0, Qt::AlignLeft);
+    column->addStretch(1);
+    noFocus(side);
+    row->addWidget(side);
+
+    gameArea_ = new QWidget;
+    row->addWidget(gameArea_, 1);
+    gameView_ = new pyrix::GameWidget(game_);
+    gameView_->setObjectName(QStringLiteral("gameView"));
+    gameCard_ = new BLContainer({.color = kMagenta, .radius = 12, .child = gameView_}, gameArea_);
+    setFocusAfterOverlay(gameView_);
+
+    controls_ = new QWidget(gameArea_);
+    auto* buttons = new QHBoxLayout(controls_);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    const auto control = [&](RoundIconButton::Icon icon, const QString& tooltip, std::function<void()> action) {
+        auto* button = new RoundIconButton(icon, tooltip);
+        button->setGlyph(RoundIconButton::kDefaultGlyph, Qt::white);
+        connect(button, &QToolButton::clicked, this, [this, action = std::move(action)] {
+            action();
+            focusGame();
+        });
+        buttons->addWidget(new BLContainer({.color = kControlBackground, .radius = 32, .child = button}));
+        buttons->addSpacing(16);
+        return button;
+    };
+    refreshButton_ = control(RoundIconButton::Icon::refresh, QStringLiteral("重置"), [this] { game_->reset(); });
+    minusButton_ = control(RoundIconButton::Icon::minus, QStringLiteral("减小距离"), [this] { game_->adjustSeparation(false); });
+    plusButton_ = control(RoundIconButton::Icon::plus, QStringLiteral("增大距离"), [this] { game_->adjustSeparation(true); });
+    noFocus(controls_);
+
+    texts_ = new QWidget(this);
+    texts_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* lines = new QVBoxLayout(texts_);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    QLabel* instruction = merge_view::screenLabel(QStringLiteral("操作说明：点击底部按钮控制，刷新重置，加减号调整距离"), 16, false, false);
+    lines->addWidget(instruction, 0, Qt::AlignHCenter);
+    lines->addSpacing(48 - instruction->sizeHint().height());
+    modeLabel_ = merge_view::screenLabel(QString(), 16, true, false);
+    lines->addWidget(modeLabel_, 0, Qt::AlignHCenter);
+
+    showSeparation(game_->separation());
+    showMode(game_->divergence());
+    gameView_->setFocus(Qt::OtherFocusReason);
+}
+
+LineFusionWidget::~LineFusionWidget()
+{
+    // The view stops the frame loop and removes the game while the screen is whole.
+    delete gameView_.data();
+}
+
+void LineFusionWidget::showSeparation(double separation)
+{
+    separationLabel_->setText(QStringLiteral("距离\n") + QString::number(separation, 'f', 1));
+}
+
+void LineFusionWidget::showMode(bool divergence)
+{
+    modeButton_->setText(modeButtonText(divergence));
+    modeLabel_->setText(modeLineText(divergence));
+}
+
+void LineFusionWidget::layoutLayers()
+{
+    if (gameCard_)
+        gameCard_->setGeometry(gameArea_->rect());
+    if (controls_) {
+        const QSize size = controls_->sizeHint();
+        controls_->setGeometry((gameArea_->width() - size.width() + 16) / 2,
+                               gameArea_->height() - kControlsBottom - size.height(), size.width(), size.height());
+        controls_->raise();
+    }
+    if (texts_) {
+        texts_->setGeometry(kSideWidth, 0, std::max(0, width() - kSideWidth), texts_->sizeHint().height());
+        texts_->raise();
+    }
+}
+
+void LineFusionWidget::resizeEvent(QResizeEvent* event)
+{
+    BaseGameState::resizeEvent(event);
+    // The row lays out the game area first.
+    if (layout())
+        layout()->activate();
+    layoutLayers();
+}
+
+void LineFusionWidget::showEvent(QShowEvent* event)
+{
+    BaseGameState::showEvent(event);
+    if (layout())
+        layout()->activate();
+    layoutLayers();
+    if (firstFrameSeen_)
+        return;
+    firstFrameSeen_ = true;
+    focusGame();
+    // After the first frame has been painted.
+    QTimer::singleShot(0, this, [this] { showTutorial(); });
+}
+
+void LineFusionWidget::focusGame()
+{
+    if (gameView_)
+        gameView_->setFocus(Qt::OtherFocusReason);
+}
+
+void LineFusionWidget::showTutorial()
+{
+    QPointer<LineFusionWidget> self(this);
+    const QStringList lines{QStringLiteral("1. 屏幕中会出现一对红蓝图形"), QStringLiteral("2. 请尝试将它们融合为一个"),
+                            QStringLiteral("3. 点击底部刷新按钮重置图形位置"), QStringLiteral("4. 点击底部加减号可以加减图形距离"),
+                            QStringLiteral("5. 点击左侧切换按钮切换散开和集合模式")};
+    showAlert(this, QStringLiteral("训练说明"), merge_view::tutorialContent(lines), QStringLiteral("开始训练"), [self] {
+        if (!self)
+            return;
+        SVSettingDialog::show(self, true).then(self, [self](const std::shared_ptr<SVBean>& bean) {
+            // Closed from outside (the daily limit): the game keeps its record and nothing starts.
+            if (!self || !bean)
+                return;
+            self->game_->bean = bean;
+            self->game_->freshColor(false);
+            self->game_->start();
+            self->focusGame();
+        });
+    });
+}
+
+} // namespace line_fusion

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "games/binocular_vision/merge_view/random_dot/fusion_game_base.h"
+#include "games/binocular_vision/merge_view/random_dot/separation.h"
+
+#include <QKeyEvent>
+#include <QSet>
+
+namespace random_dot {
+
+// A fusion game without answers: its two pictures drift apart by themselves
+// while it is started, shown through its separation notifier, and space held
+// starts over. Every key event counts while space is held, repeats too.
+template <class Pattern>
+class DriftingFusionGame : public FusionGameBase<Pattern> {
+public:
+    virtual void resetGame() = 0;
+
+    bool onKeyEvent(const QKeyEvent&, const QSet<int>& keysPressed) override
+    {
+        if (!this->isStarted || !keysPressed.contains(Qt::Key_Space))
+            return false;
+        resetGame();
+        return true;
+    }
+
+    void setGlassesType(GlassesType glassesType) { this->recolourPattern(glassesType); }
+    SeparationNotifier& separationNotifier() { return separationNotifier_; }
+
+protected:
+    DriftingFusionGame(FusionCallbacks callbacks, double startSeparation)
+        : FusionGameBase<Pattern>(std::move(callbacks), startSeparation), separationNotifier_(startSeparation)
+    {
+    }
+
+    void setSeparation(double separation)
+    {
+        this->separation_ = separation;
+        if (this->pattern_)
+            this->pattern_->setSeparation(separation);
+        separationNotifier_.setValue(separation);
+    }
+
+private:
+    SeparationNotifier separationNotifier_;
+};
+
+} // namespace random_dot
