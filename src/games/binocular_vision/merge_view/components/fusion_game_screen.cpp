@@ -8,7 +8,7 @@
 #include "games/binocular_vision/merge_view/random_dot/separation.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
 #include "games/overlay_host.h"
-#include "widgets/alert_card.h"
+#include "widgets/game_dialogs.h"
 #include "widgets/shell/left_bar.h"
 
 #include <QLabel>
@@ -19,7 +19,6 @@ namespace merge_view {
 namespace {
 
 constexpr int kStatusTop = 8;
-const QString kDialogPrefix = QStringLiteral("showDialog:");
 
 QLabel* textLabel(const QString& text, int pixelSize, bool bold = false, bool wrap = true)
 {
@@ -153,17 +152,8 @@ void FusionGameScreen::showSetting(bool first)
 
 void FusionGameScreen::showTutorial()
 {
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(textLabel(QStringLiteral("训练前，请配戴好红蓝眼镜"), 16, true));
-    column->addSpacing(8);
-    for (const QString& line : texts_.tutorialLines)
-        column->addWidget(textLabel(line, 14));
-    column->addStretch();
     QPointer<FusionGameScreen> self(this);
-    showAlert(this, QStringLiteral("训练说明"), content, QStringLiteral("开始训练"), [self] {
+    showGlassesInstructions(this, texts_.tutorialLines, [self] {
         if (!self)
             return;
         self->startGame();
@@ -175,14 +165,11 @@ void FusionGameScreen::handleResult(bool) { nextRound(); }
 
 void FusionGameScreen::handleStateChange(const QString& text)
 {
-    if (!text.startsWith(kDialogPrefix))
-        return;
     QPointer<FusionGameScreen> self(this);
-    showAlert(this, QStringLiteral("提示"), textLabel(text.mid(kDialogPrefix.size()), 14), QStringLiteral("确定"),
-              [self] {
-                  if (self)
-                      self->focusGame();
-              });
+    showRequestedNotice(this, text, [self] {
+        if (self)
+            self->focusGame();
+    });
 }
 
 } // namespace merge_view
