@@ -62,7 +62,11 @@ QWidget* EDirectionRandomDotWidget::buildDirectionControls()
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         const Direction direction = place.direction;
-        connect(button, &QToolButton::clicked, this, [this, direction] { game_->handleDirectionInput(direction); });
+        connect(button, &QToolButton::clicked, this, [this, direction] {
+            game_->handleDirectionInput(direction);
+            // A click takes the focus to the nearest focusable parent: the arrow keys must stay with the game.
+            focusGame();
+        });
         grid->addWidget(button, place.row, place.column);
         padButtons_[size_t(direction)] = button;
     }
