@@ -1,5 +1,6 @@
 #include "widgets/game_dialogs.h"
 
+#include "games/game_screen_frame.h"
 #include "widgets/alert_card.h"
 
 #include <QLabel>
@@ -9,17 +10,6 @@ namespace {
 
 const QString kNoticePrefix = QStringLiteral("showDialog:");
 
-QLabel* textLabel(const QString& text, int pixelSize, bool bold)
-{
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    label->setFont(font);
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
 
 void showGlassesInstructions(QWidget* context, const QStringList& lines, std::function<void()> onStart)
@@ -28,10 +18,10 @@ void showGlassesInstructions(QWidget* context, const QStringList& lines, std::fu
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(textLabel(QStringLiteral("训练前，请配戴好红蓝眼镜"), 16, true));
+    column->addWidget(screenTextLabel(QStringLiteral("训练前，请配戴好红蓝眼镜"), 16, true));
     column->addSpacing(8);
     for (const QString& line : lines)
-        column->addWidget(textLabel(line, 14, false));
+        column->addWidget(screenTextLabel(line, 14, false));
     column->addStretch();
     showAlert(context, QStringLiteral("训练说明"), content, QStringLiteral("开始训练"), std::move(onStart));
 }
@@ -40,7 +30,7 @@ bool showRequestedNotice(QWidget* context, const QString& status, std::function<
 {
     if (!status.startsWith(kNoticePrefix))
         return false;
-    showAlert(context, QStringLiteral("提示"), textLabel(status.mid(kNoticePrefix.size()), 14, false),
+    showAlert(context, QStringLiteral("提示"), screenTextLabel(status.mid(kNoticePrefix.size()), 14, false),
               QStringLiteral("确定"), std::move(then));
     return true;
 }

@@ -4,70 +4,27 @@
 // until it is confirmed, and the keys still reach the game afterwards.
 
 #include "common/utils/screen_height.h"
-#include "common/widget/loading_overlay.h"
-#include "common/widget/navigator.h"
 #include "games/binocular_vision/merge_view/e_direction_merge/e_direction_merge_widget.h"
 #include "games/binocular_vision/merge_view/shape_fusion/shape_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
-#include "games/binocular_vision/setting_dialog/sv_setting_view.h"
-#include "kit/window_click.h"
-#include "widgets/alert_card.h"
+#include "screen_root.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QtTest>
 
 using kittest::clickCentreOf;
+using screentest::hasLabel;
 
 namespace {
-
-bool hasLabel(const QWidget* root, const QString& text)
-{
-    for (const QLabel* label : root->findChildren<QLabel*>())
-        if (label->text() == text)
-            return true;
-    return false;
-}
 
 class EScreen : public e_direction_merge::EDirectionMergeWidget {
 public:
     using FusionGameScreen::handleStateChange;
 };
 
-struct Root {
-    Root()
-    {
-        window.resize(900, 600);
-        navigator = new Navigator(&window);
-        navigator->setGeometry(window.rect());
-        overlay = new LoadingOverlay(&window);
-        overlay->setGeometry(window.rect());
-        overlay->raise();
-        LoadingOverlay::setRoot(overlay);
-        navigator->push(new QWidget);
-    }
-    ~Root() { LoadingOverlay::setRoot(nullptr); }
-
-    bool show(QWidget* screen)
-    {
-        navigator->push(screen);
-        window.show();
-        window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
-    }
-    // The open alert card holding `text`, or null.
-    AlertCard* card(const QString& text) const
-    {
-        for (AlertCard* card : window.findChildren<AlertCard*>())
-            if (card->isVisible() && navigator->holds(card) && hasLabel(card, text))
-                return card;
-        return nullptr;
-    }
-    AlertCard* settings() const
-    {
-        AlertCard* card = window.findChild<AlertCard*>(QStringLiteral("SVSettingDialog"));
-        return card && card->isVisible() && navigator->holds(card) ? card : nullptr;
-    }
+// The fusion screens ask for the glasses and the mode.
+struct Root : screentest::Root {
     void answerSettings()
     {
         AlertCard* dialog = settings();
@@ -75,16 +32,6 @@ struct Root {
         clickCentreOf(dialog->findChild<RadioRow*>(QStringLiteral("Mode.close")));
         clickCentreOf(dialog->actionButtons().at(0));
     }
-    void key(int key)
-    {
-        // Through the window, to whatever has the focus.
-        QTest::keyPress(window.windowHandle(), Qt::Key(key));
-        QTest::keyRelease(window.windowHandle(), Qt::Key(key));
-    }
-
-    QWidget window;
-    Navigator* navigator;
-    LoadingOverlay* overlay;
 };
 
 const QString kTutorialTitleLine = QStringLiteral("训练前，请配戴好红蓝眼镜");

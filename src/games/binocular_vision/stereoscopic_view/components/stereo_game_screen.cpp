@@ -1,29 +1,17 @@
 #include "games/binocular_vision/stereoscopic_view/components/stereo_game_screen.h"
 
-#include "common/extensions/widget_ext.h"
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
-#include "games/overlay_host.h"
 #include "widgets/game_dialogs.h"
 #include "widgets/overlay_message.h"
-#include "widgets/round_icon_button.h"
-#include "widgets/shell/left_bar.h"
 
 #include <QLabel>
-#include <QTimer>
-#include <QVBoxLayout>
+#include <QPointer>
 
 namespace stereoscopic_view {
 
-StereoGameScreen::StereoGameScreen(Texts texts, QWidget* parent) : BaseGameState(parent), texts_(std::move(texts))
+StereoGameScreen::StereoGameScreen(Texts texts, QWidget* parent) : GameScreenFrame(parent), texts_(std::move(texts))
 {
-    setAutoFillBackground(false);
-}
-
-StereoGameScreen::~StereoGameScreen()
-{
-    // The view stops the frame loop and removes the game while the screen is whole.
-    delete gameView_.data();
 }
 
 GameCallbacks StereoGameScreen::gameCallbacks()
@@ -35,82 +23,24 @@ GameCallbacks StereoGameScreen::gameCallbacks()
 
 void StereoGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game)
 {
-    game_ = std::move(game);
-    gameView_ = new pyrix::GameWidget(game_, this);
-    gameView_->setObjectName(QStringLiteral("gameView"));
-    setFocusAfterOverlay(gameView_);
-
+    GameScreenFrame::hostGame(std::move(game));
     if (!texts_.hint.isEmpty()) {
-        hintLabel_ = new QLabel(texts_.hint, this);
-        QFont font = hintLabel_->font();
-        font.setPixelSize(16);
-        hintLabel_->setFont(font);
+        hintLabel_ = screenTextLabel(texts_.hint, 16, false, false);
         hintLabel_->setAlignment(Qt::AlignHCenter);
-        hintLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        setTopArea(hintLabel_, texts_.hintTop);
     }
-
-    auto* column = new QWidget;
-    auto* buttons = new QVBoxLayout(column);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(16);
-    auto* help = new RoundIconButton(RoundIconButton::Icon::help, QStringLiteral("训练说明"));
-    helpButton_ = help;
-    connect(help, &QToolButton::clicked, this, [this] { showTutorial(); });
-    buttons->addWidget(WidgetOnTapExtensions::circleBackground(help));
-    if (texts_.asksForGlasses) {
-        auto* settings = new RoundIconButton(RoundIconButton::Icon::settings, QStringLiteral("训练配置"));
-        settingsButton_ = settings;
-        connect(settings, &QToolButton::clicked, this, [this] { showSetting(); });
-        buttons->addWidget(WidgetOnTapExtensions::circleBackground(settings));
-    }
-    for (QWidget* child : column->findChildren<QWidget*>())
-        child->setFocusPolicy(Qt::NoFocus);
-    new LeftBar(column, this);
-
-    overlayWidget();
-    layoutLayers();
+    if (texts_.asksForGlasses)
+        addLeftButtons([this] { showTutorial(); }, [this] { showSetting(); });
+    else
+        addLeftButtons([this] { showTutorial(); });
 }
 
-void StereoGameScreen::layoutLayers()
+void StereoGameScreen::afterFirstFrame()
 {
-    if (gameView_)
-        gameView_->setGeometry(rect());
-    if (hintLabel_) {
-        hintLabel_->setGeometry(0, texts_.hintTop, width(), hintLabel_->sizeHint().height());
-        hintLabel_->raise();
-    }
-    layoutExtraLayers();
-    for (auto* bar : findChildren<LeftBar*>(Qt::FindDirectChildrenOnly))
-        bar->raise();
-    if (auto* overlay = overlayWidget())
-        overlay->raise();
-}
-
-void StereoGameScreen::resizeEvent(QResizeEvent* event)
-{
-    BaseGameState::resizeEvent(event);
-    layoutLayers();
-}
-
-void StereoGameScreen::showEvent(QShowEvent* event)
-{
-    BaseGameState::showEvent(event);
-    if (firstFrameSeen_)
-        return;
-    firstFrameSeen_ = true;
-    // After the first frame has been painted.
-    QTimer::singleShot(0, this, [this] {
-        if (texts_.asksForGlasses)
-            showSetting();
-        else
-            showTutorial();
-    });
-}
-
-void StereoGameScreen::focusGame()
-{
-    if (gameView_)
-        gameView_->setFocus(Qt::OtherFocusReason);
+    if (texts_.asksForGlasses)
+        showSetting();
+    else
+        showTutorial();
 }
 
 void StereoGameScreen::showSetting()

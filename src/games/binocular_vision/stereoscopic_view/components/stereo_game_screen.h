@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/widget/game_widget.h"
-#include "games/base_game_state.h"
 #include "games/binocular_vision/setting_dialog/sv_bean.h"
 #include "games/game_callbacks.h"
+#include "games/game_screen_frame.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -14,14 +12,12 @@ class QLabel;
 
 namespace stereoscopic_view {
 
-// The frame of the stereopsis screens: the game view, an optional hint across
-// the top, a left bar with the help button (and the settings button on screens
-// that ask for the glasses), and the overlay slot on top. After the first frame
-// it asks for the glasses (glasses only) or goes straight to the instructions;
-// a confirmed settings dialog always leads to the instructions again, whose
-// "开始训练" starts the game. Buttons never take the focus: after every dialog
-// the keys go back to the game view.
-class StereoGameScreen : public BaseGameState {
+// The frame of the stereopsis screens: an optional hint across the top, the
+// help button (and the settings button on screens that ask for the glasses).
+// After the first frame it asks for the glasses (glasses only) or goes
+// straight to the instructions; a confirmed settings dialog always leads to
+// the instructions again, whose "开始训练" starts the game.
+class StereoGameScreen : public GameScreenFrame {
     Q_OBJECT
 public:
     struct Texts {
@@ -31,12 +27,6 @@ public:
         bool asksForGlasses = false;
     };
 
-    ~StereoGameScreen() override;
-
-    pyrix::GameWidget* gameView() const { return gameView_; }
-    QWidget* helpButton() const { return helpButton_; }
-    // Null on screens that never ask for the glasses.
-    QWidget* settingsButton() const { return settingsButton_; }
     QLabel* hintLabel() const { return hintLabel_; }
 
     void showSetting();
@@ -59,23 +49,12 @@ protected:
 
     // A card over the game with one "再来一次", which takes the card away and runs `then`.
     void showResultCard(const QString& title, const QString& message, std::function<void()> then = {});
-    // Screens with layers of their own place and raise them here; the overlay stays on top.
-    virtual void layoutExtraLayers() {}
-    void focusGame();
 
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void afterFirstFrame() override;
 
 private:
-    void layoutLayers();
-
     Texts texts_;
-    std::shared_ptr<pyrix::PyrixGame> game_;
-    QPointer<pyrix::GameWidget> gameView_;
     QLabel* hintLabel_ = nullptr;
-    QWidget* helpButton_ = nullptr;
-    QWidget* settingsButton_ = nullptr;
-    bool firstFrameSeen_ = false;
 };
 
 } // namespace stereoscopic_view

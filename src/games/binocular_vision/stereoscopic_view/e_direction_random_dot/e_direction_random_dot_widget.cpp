@@ -1,7 +1,9 @@
 #include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/e_direction_random_dot_widget.h"
 
 #include <QGridLayout>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 
 namespace e_direction_random_dot {
 namespace {
@@ -17,6 +19,8 @@ stereoscopic_view::StereoGameScreen::Texts texts()
 }
 
 // The pad's translucent box.
+constexpr int kArrowSize = 48;
+
 class PadBox : public QWidget {
 public:
     using QWidget::QWidget;
@@ -31,6 +35,22 @@ protected:
         painter.drawRoundedRect(QRectF(rect()), 16, 16);
     }
 };
+
+// An arrow pointing up, turned by `degrees`, filling a 48-pixel icon.
+QIcon arrowIcon(int degrees)
+{
+    QPixmap pixmap(kArrowSize, kArrowSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(kArrowSize / 2.0, kArrowSize / 2.0);
+    painter.rotate(degrees);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x33, 0x33, 0x33));
+    const QPointF arrow[] = {{0, -18}, {16, 0}, {6, 0}, {6, 18}, {-6, 18}, {-6, 0}, {-16, 0}};
+    painter.drawPolygon(arrow, 7);
+    return QIcon(pixmap);
+}
 
 } // namespace
 
@@ -49,15 +69,14 @@ QWidget* EDirectionRandomDotWidget::buildDirectionControls()
     grid->setSpacing(0);
     struct Place {
         Direction direction;
-        Qt::ArrowType arrow;
+        int degrees;
         int row, column;
     };
-    for (const Place& place : {Place{Direction::up, Qt::UpArrow, 0, 1}, Place{Direction::left, Qt::LeftArrow, 1, 0},
-                               Place{Direction::right, Qt::RightArrow, 1, 2},
-                               Place{Direction::down, Qt::DownArrow, 2, 1}}) {
+    for (const Place& place : {Place{Direction::up, 0, 0, 1}, Place{Direction::left, 270, 1, 0},
+                               Place{Direction::right, 90, 1, 2}, Place{Direction::down, 180, 2, 1}}) {
         auto* button = new QToolButton(box);
-        button->setArrowType(place.arrow);
-        button->setIconSize(QSize(48, 48));
+        button->setIcon(arrowIcon(place.degrees));
+        button->setIconSize(QSize(kArrowSize, kArrowSize));
         button->setFixedSize(56, 56);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
