@@ -15,3 +15,8 @@ struct GameCallbacks {
 };
 
 GameSoundInterface& soundOf(const GameCallbacks& callbacks);
+
+// A status text for the screen ("训练开始" at every start).
+void announce(const GameCallbacks& callbacks, const QString& text);
+// A judged answer: its sound (success, or the low failure) and the result for the screen.
+void judgeAnswer(const GameCallbacks& callbacks, bool right);

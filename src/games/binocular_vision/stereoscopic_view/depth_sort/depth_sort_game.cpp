@@ -39,8 +39,7 @@ void DepthSortGame::shuffleShapes()
 void DepthSortGame::start()
 {
     isPlaying = true;
-    if (callbacks_.onStateChanged)
-        callbacks_.onStateChanged(QStringLiteral("训练开始"));
+    announce(callbacks_, QStringLiteral("训练开始"));
 }
 
 void DepthSortGame::setGlassesType(GlassesType glassesType)
@@ -77,9 +76,7 @@ bool DepthSortGame::onTapDown(pyrix::TapDownEvent& event)
     DepthShape& shape = **hit;
     // A framed disc tapped again is out of order too.
     if (nextIndex >= int(separations.size()) || shape.isCorrect || shape.separation != separations[size_t(nextIndex)]) {
-        soundOf(callbacks_).playFailedLowSound();
-        if (callbacks_.onResult)
-            callbacks_.onResult(false);
+        judgeAnswer(callbacks_, false);
         return true;
     }
     soundOf(callbacks_).playSuccessSound();

@@ -32,8 +32,7 @@ std::optional<QFuture<void>> DynamicDotGame::onLoad()
 void DynamicDotGame::start()
 {
     isPlaying = true;
-    if (callbacks_.onStateChanged)
-        callbacks_.onStateChanged(QStringLiteral("训练开始"));
+    announce(callbacks_, QStringLiteral("训练开始"));
 }
 
 void DynamicDotGame::next()
@@ -90,12 +89,7 @@ bool DynamicDotGame::onTapDown(pyrix::TapDownEvent& event)
     pick->setSelected(true);
     canTap = false;
     const bool right = pick->shapeType == selectedPattern_->shapeType;
-    if (right)
-        soundOf(callbacks_).playSuccessSound();
-    else
-        soundOf(callbacks_).playFailedLowSound();
-    if (callbacks_.onResult)
-        callbacks_.onResult(right);
+    judgeAnswer(callbacks_, right);
     return true;
 }
 

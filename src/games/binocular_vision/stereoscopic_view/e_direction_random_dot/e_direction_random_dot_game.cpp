@@ -40,8 +40,7 @@ void EDirectionRandomDotGame::update(double dt)
 void EDirectionRandomDotGame::start()
 {
     isPlaying = true;
-    if (callbacks_.onStateChanged)
-        callbacks_.onStateChanged(QStringLiteral("训练开始"));
+    announce(callbacks_, QStringLiteral("训练开始"));
 }
 
 void EDirectionRandomDotGame::setGlassesType(GlassesType glassesType)

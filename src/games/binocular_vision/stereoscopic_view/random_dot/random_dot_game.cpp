@@ -34,8 +34,7 @@ std::optional<QFuture<void>> RandomDotGame::onLoad()
 void RandomDotGame::start()
 {
     isPlaying = true;
-    if (callbacks_.onStateChanged)
-        callbacks_.onStateChanged(QStringLiteral("训练开始"));
+    announce(callbacks_, QStringLiteral("训练开始"));
 }
 
 void RandomDotGame::selectRandomShape()
@@ -57,12 +56,7 @@ bool RandomDotGame::onTapDown(pyrix::TapDownEvent& event)
     printLine(QStringLiteral("Clicked shape: ") + nameOf(tapped));
     printLine(QStringLiteral("Current shape: ") + nameOf(currentShape_->shapeType));
     const bool right = tapped == currentShape_->shapeType;
-    if (right)
-        soundOf(callbacks_).playSuccessSound();
-    else
-        soundOf(callbacks_).playFailedLowSound();
-    if (callbacks_.onResult)
-        callbacks_.onResult(right);
+    judgeAnswer(callbacks_, right);
     // The new pattern is ready behind the result card.
     if (right)
         selectRandomShape();
