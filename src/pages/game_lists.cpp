@@ -9,6 +9,10 @@
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/find_difference_widget.h"
 #include "games/binocular_vision/simultaneously_view/schulte_grid/schulte_grid_widget.h"
+#include "games/binocular_vision/stereoscopic_view/depth_sort/depth_sort_widget.h"
+#include "games/binocular_vision/stereoscopic_view/dynamic_dot/dynamic_dot_widget.h"
+#include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/e_direction_random_dot_widget.h"
+#include "games/binocular_vision/stereoscopic_view/random_dot/random_dot_widget.h"
 #include "games/fine_stimulation/stimulate_raster/stimulate_widget.h"
 #include "games/web_game/web_game_widget.h"
 #include "pages/pending_game_screen.h"
@@ -114,14 +118,17 @@ const std::vector<GameInfo>& gameList5()
 {
     static const std::vector<GameInfo> list{
         {GameType::type5, QStringLiteral("连棋"), pending("MarbleLinkWidget")},
-        {GameType::type5, QStringLiteral("找远近"), pending("DepthSortWidget")},
+        {GameType::type5, QStringLiteral("找远近"), {[] { return new depth_sort::DepthSortWidget; }, std::nullopt}},
         {GameType::type5, QStringLiteral("找匹配"), pending("LineThingsWidget")},
         {GameType::type5, QStringLiteral("捡水果"), pending("FruitGameWidget")},
-        {GameType::type5, QStringLiteral("动态随机点（E方向）"), pending("EDirectionRandomDotWidget")},
+        {GameType::type5, QStringLiteral("动态随机点（E方向）"),
+         {[] { return new e_direction_random_dot::EDirectionRandomDotWidget; }, std::nullopt}},
         {GameType::type5, QStringLiteral("连连看"), pending("LinkGameWidget")},
         {GameType::type5, QStringLiteral("小狗过河"), pending("JumpGameWidget")},
-        {GameType::type5, QStringLiteral("静态随机点"), pending("RandomDotWidget")},
-        {GameType::type5, QStringLiteral("动态随机点（找匹配）"), pending("DynamicDotWidget")},
+        {GameType::type5, QStringLiteral("静态随机点"),
+         {[] { return new stereo_random_dot::RandomDotWidget; }, std::nullopt}},
+        {GameType::type5, QStringLiteral("动态随机点（找匹配）"),
+         {[] { return new dynamic_dot::DynamicDotWidget; }, std::nullopt}},
     };
     return list;
 }

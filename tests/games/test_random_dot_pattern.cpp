@@ -4,7 +4,7 @@
 
 #include "common/utils/screen_height.h"
 #include "games/binocular_vision/merge_view/e_direction_merge/components/e_pattern.h"
-#include "games/binocular_vision/merge_view/random_dot/dot_scale.h"
+#include "games/dot_scale.h"
 #include "games/binocular_vision/merge_view/shape_fusion/components/shape_pattern.h"
 #include "games/binocular_vision/merge_view/shape_merge/components/shape_pattern.h"
 

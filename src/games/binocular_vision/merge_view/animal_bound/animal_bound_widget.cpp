@@ -1,7 +1,8 @@
 #include "games/binocular_vision/merge_view/animal_bound/animal_bound_widget.h"
 
 #include "common/extensions/widget_ext.h"
-#include "games/binocular_vision/merge_view/components/screen_label.h"
+#include "games/game_screen_frame.h"
+#include "widgets/game_dialogs.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
 #include "widgets/alert_card.h"
 #include "widgets/round_icon_button.h"
@@ -33,7 +34,7 @@ AnimalBoundWidget::AnimalBoundWidget(GameSoundInterface* sound, QWidget* parent)
     gameView_->setObjectName(QStringLiteral("gameView"));
     setFocusAfterOverlay(gameView_);
 
-    instruction_ = merge_view::screenLabel(QStringLiteral("操作说明：点击与中央图形相同的旋转图形"), 16);
+    instruction_ = screenTextLabel(QStringLiteral("操作说明：点击与中央图形相同的旋转图形"), 16);
     instruction_->setParent(this);
     instruction_->setAlignment(Qt::AlignHCenter);
     instruction_->setContentsMargins(8, 8, 8, 8);
@@ -130,7 +131,7 @@ void AnimalBoundWidget::showTutorial()
                            }});
     }
     showAlert(this, QStringLiteral("训练说明"),
-              merge_view::tutorialContent({QStringLiteral("1. 屏幕中央会出现一个红蓝图形"), QStringLiteral("2. 周围会有8个旋转的红蓝图形"),
+              glassesInstructionsContent({QStringLiteral("1. 屏幕中央会出现一个红蓝图形"), QStringLiteral("2. 周围会有8个旋转的红蓝图形"),
                                            QStringLiteral("3. 请找出与中央图形完全相同的一个")},
                                           16),
               std::move(actions));
@@ -143,7 +144,7 @@ void AnimalBoundWidget::handleStateChange(const QString& text)
         return;
     }
     QPointer<AnimalBoundWidget> self(this);
-    showAlert(this, QStringLiteral("本轮结束"), merge_view::screenLabel(text.mid(kDialogPrefix.size()), 14),
+    showAlert(this, QStringLiteral("本轮结束"), screenTextLabel(text.mid(kDialogPrefix.size()), 14),
               QStringLiteral("重新开始"), [self] {
                   if (!self)
                       return;

@@ -1,38 +1,23 @@
 #include "games/binocular_vision/merge_view/components/fusion_game_screen.h"
 
-#include "common/extensions/widget_ext.h"
-#include "common/widget/navigator.h"
 #include "engine/game/pyrix_game.h"
 #include "engine/widget/game_widget.h"
-#include "widgets/round_icon_button.h"
-#include "games/binocular_vision/merge_view/components/screen_label.h"
 #include "games/binocular_vision/merge_view/random_dot/separation.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
-#include "games/overlay_host.h"
-#include "widgets/alert_card.h"
-#include "widgets/shell/left_bar.h"
+#include "widgets/game_dialogs.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace merge_view {
 namespace {
 
 constexpr int kStatusTop = 8;
-const QString kDialogPrefix = QStringLiteral("showDialog:");
 
 } // namespace
 
-FusionGameScreen::FusionGameScreen(Texts texts, QWidget* parent) : BaseGameState(parent), texts_(std::move(texts))
+FusionGameScreen::FusionGameScreen(Texts texts, QWidget* parent) : GameScreenFrame(parent), texts_(std::move(texts))
 {
-    setAutoFillBackground(false);
-}
-
-FusionGameScreen::~FusionGameScreen()
-{
-    // The view stops the frame loop and removes the game while the screen is whole.
-    delete gameView_.data();
 }
 
 random_dot::FusionCallbacks FusionGameScreen::gameCallbacks()
@@ -44,23 +29,19 @@ random_dot::FusionCallbacks FusionGameScreen::gameCallbacks()
 
 void FusionGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_dot::SeparationNotifier* separation)
 {
-    game_ = std::move(game);
-    gameView_ = new pyrix::GameWidget(game_, this);
-    gameView_->setObjectName(QStringLiteral("gameView"));
-    setFocusAfterOverlay(gameView_);
+    GameScreenFrame::hostGame(std::move(game));
 
-    statusArea_ = new QWidget(this);
-    statusArea_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* status = new QVBoxLayout(statusArea_);
+    auto* statusArea = new QWidget;
+    auto* status = new QVBoxLayout(statusArea);
     status->setContentsMargins(0, 0, 0, 0);
     status->setSpacing(4);
-    statusLabel_ = screenLabel(texts_.status, texts_.statusFontSize, false, false);
+    statusLabel_ = screenTextLabel(texts_.status, texts_.statusFontSize, false, false);
     statusLabel_->setAlignment(Qt::AlignHCenter);
     if (!texts_.statusBelow)
         status->addWidget(statusLabel_, 0, Qt::AlignHCenter);
     if (separation) {
         separation_ = separation;
-        separationLabel_ = screenLabel(QString(), 16, false, false);
+        separationLabel_ = screenTextLabel(QString(), 16, false, false);
         separationLabel_->setAlignment(Qt::AlignHCenter);
         refreshSeparationLine();
         connect(separation, &random_dot::SeparationNotifier::changed, separationLabel_,
@@ -69,25 +50,8 @@ void FusionGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_d
     }
     if (texts_.statusBelow)
         status->addWidget(statusLabel_, 0, Qt::AlignHCenter);
-
-    auto* column = new QWidget;
-    auto* buttons = new QVBoxLayout(column);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(16);
-    auto* help = new RoundIconButton(RoundIconButton::Icon::help, QStringLiteral("训练说明"));
-    auto* settings = new RoundIconButton(RoundIconButton::Icon::settings, QStringLiteral("训练配置"));
-    helpButton_ = help;
-    settingsButton_ = settings;
-    connect(help, &QToolButton::clicked, this, [this] { showTutorial(); });
-    connect(settings, &QToolButton::clicked, this, [this] { showSetting(false); });
-    buttons->addWidget(WidgetOnTapExtensions::circleBackground(help));
-    buttons->addWidget(WidgetOnTapExtensions::circleBackground(settings));
-    for (QWidget* child : column->findChildren<QWidget*>())
-        child->setFocusPolicy(Qt::NoFocus);
-    new LeftBar(column, this);
-
-    overlayWidget();
-    layoutLayers();
+    setTopArea(statusArea, kStatusTop);
+    addLeftButtons([this] { showTutorial(); }, [this] { showSetting(false); });
 }
 
 void FusionGameScreen::refreshSeparationLine()
@@ -97,44 +61,8 @@ void FusionGameScreen::refreshSeparationLine()
     const double value = separation_->value();
     separationLabel_->setText(texts_.separationLine ? texts_.separationLine(value)
                                                     : QStringLiteral("当前距离: ") + QString::number(value, 'f', 1));
-    if (statusArea_)
-        statusArea_->setGeometry(0, kStatusTop, width(), statusArea_->sizeHint().height());
-}
-
-void FusionGameScreen::layoutLayers()
-{
-    if (gameView_)
-        gameView_->setGeometry(rect());
-    if (statusArea_) {
-        statusArea_->setGeometry(0, kStatusTop, width(), statusArea_->sizeHint().height());
-        statusArea_->raise();
-    }
-    for (auto* bar : findChildren<LeftBar*>(Qt::FindDirectChildrenOnly))
-        bar->raise();
-    if (auto* overlay = overlayWidget())
-        overlay->raise();
-}
-
-void FusionGameScreen::resizeEvent(QResizeEvent* event)
-{
-    BaseGameState::resizeEvent(event);
+    // A longer line may need a wider strip.
     layoutLayers();
-}
-
-void FusionGameScreen::showEvent(QShowEvent* event)
-{
-    BaseGameState::showEvent(event);
-    if (firstFrameSeen_)
-        return;
-    firstFrameSeen_ = true;
-    // After the first frame has been painted.
-    QTimer::singleShot(0, this, [this] { showSetting(true); });
-}
-
-void FusionGameScreen::focusGame()
-{
-    if (gameView_)
-        gameView_->setFocus(Qt::OtherFocusReason);
 }
 
 void FusionGameScreen::showSetting(bool first)
@@ -157,7 +85,7 @@ void FusionGameScreen::showSetting(bool first)
 void FusionGameScreen::showTutorial()
 {
     QPointer<FusionGameScreen> self(this);
-    showAlert(this, QStringLiteral("训练说明"), tutorialContent(texts_.tutorialLines), QStringLiteral("开始训练"), [self] {
+    showGlassesInstructions(this, texts_.tutorialLines, [self] {
         if (!self)
             return;
         self->startGame();
@@ -169,14 +97,11 @@ void FusionGameScreen::handleResult(bool) { nextRound(); }
 
 void FusionGameScreen::handleStateChange(const QString& text)
 {
-    if (!text.startsWith(kDialogPrefix))
-        return;
     QPointer<FusionGameScreen> self(this);
-    showAlert(this, QStringLiteral("提示"), screenLabel(text.mid(kDialogPrefix.size()), 14), QStringLiteral("确定"),
-              [self] {
-                  if (self)
-                      self->focusGame();
-              });
+    showRequestedNotice(this, text, [self] {
+        if (self)
+            self->focusGame();
+    });
 }
 
 } // namespace merge_view

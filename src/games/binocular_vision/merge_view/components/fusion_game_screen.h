@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widget/game_widget.h"
-#include "games/base_game_state.h"
+#include "games/game_screen_frame.h"
 #include "games/binocular_vision/merge_view/random_dot/fusion_callbacks.h"
 #include "games/binocular_vision/setting_dialog/sv_bean.h"
 
@@ -23,7 +23,7 @@ namespace merge_view {
 // texts at the top, a left bar with the help and the settings button, and the
 // overlay slot. After the first frame it asks for the glasses and the mode,
 // then shows the instructions; the game answers keys only once started.
-class FusionGameScreen : public BaseGameState {
+class FusionGameScreen : public GameScreenFrame {
     Q_OBJECT
 public:
     struct Texts {
@@ -36,14 +36,9 @@ public:
         bool statusBelow = false;
     };
 
-    ~FusionGameScreen() override;
-
-    pyrix::GameWidget* gameView() const { return gameView_; }
     QLabel* statusLabel() const { return statusLabel_; }
     // Null on screens without the separation line.
     QLabel* separationLabel() const { return separationLabel_; }
-    QWidget* helpButton() const { return helpButton_; }
-    QWidget* settingsButton() const { return settingsButton_; }
 
     // Stops the game's keys and asks for the settings; `first` goes on to the
     // instructions, later ones restart the training.
@@ -69,27 +64,16 @@ protected:
 
     // Shows the separation line again, for a line that holds more than the separation.
     void refreshSeparationLine();
-    // Gives the keys back to the game view.
-    void focusGame();
     void handleResult(bool right);
     void handleStateChange(const QString& text);
 
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void afterFirstFrame() override { showSetting(true); }
 
 private:
-    void layoutLayers();
-
     Texts texts_;
-    std::shared_ptr<pyrix::PyrixGame> game_;
-    QPointer<pyrix::GameWidget> gameView_;
-    QWidget* statusArea_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QLabel* separationLabel_ = nullptr;
-    QWidget* helpButton_ = nullptr;
-    QWidget* settingsButton_ = nullptr;
     QPointer<random_dot::SeparationNotifier> separation_;
-    bool firstFrameSeen_ = false;
 };
 
 } // namespace merge_view

@@ -2,7 +2,8 @@
 
 #include "common/extensions/widget_ext.h"
 #include "common/widget/bl_view.h"
-#include "games/binocular_vision/merge_view/components/screen_label.h"
+#include "games/game_screen_frame.h"
+#include "widgets/game_dialogs.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
 #include "widgets/alert_card.h"
 #include "widgets/round_icon_button.h"
@@ -57,7 +58,7 @@ LineFusionWidget::LineFusionWidget(QWidget* parent) : BaseGameState(parent)
     column->setContentsMargins(16, 48, 0, 0);
     column->setSpacing(0);
     column->addStretch(1);
-    separationLabel_ = merge_view::screenLabel(QString(), 14, true, false);
+    separationLabel_ = screenTextLabel(QString(), 14, true, false);
     column->addWidget(separationLabel_, 0, Qt::AlignLeft);
     column->addSpacing(16);
     modeButton_ = new BLTextView({.text = modeButtonText(true),
@@ -115,10 +116,10 @@ LineFusionWidget::LineFusionWidget(QWidget* parent) : BaseGameState(parent)
     auto* lines = new QVBoxLayout(texts_);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
-    QLabel* instruction = merge_view::screenLabel(QStringLiteral("操作说明：点击底部按钮控制，刷新重置，加减号调整距离"), 16, false, false);
+    QLabel* instruction = screenTextLabel(QStringLiteral("操作说明：点击底部按钮控制，刷新重置，加减号调整距离"), 16, false, false);
     lines->addWidget(instruction, 0, Qt::AlignHCenter);
     lines->addSpacing(48 - instruction->sizeHint().height());
-    modeLabel_ = merge_view::screenLabel(QString(), 16, true, false);
+    modeLabel_ = screenTextLabel(QString(), 16, true, false);
     lines->addWidget(modeLabel_, 0, Qt::AlignHCenter);
 
     showSeparation(game_->separation());
@@ -194,7 +195,7 @@ void LineFusionWidget::showTutorial()
     const QStringList lines{QStringLiteral("1. 屏幕中会出现一对红蓝图形"), QStringLiteral("2. 请尝试将它们融合为一个"),
                             QStringLiteral("3. 点击底部刷新按钮重置图形位置"), QStringLiteral("4. 点击底部加减号可以加减图形距离"),
                             QStringLiteral("5. 点击左侧切换按钮切换散开和集合模式")};
-    showAlert(this, QStringLiteral("训练说明"), merge_view::tutorialContent(lines), QStringLiteral("开始训练"), [self] {
+    showAlert(this, QStringLiteral("训练说明"), glassesInstructionsContent(lines), QStringLiteral("开始训练"), [self] {
         if (!self)
             return;
         SVSettingDialog::show(self, true).then(self, [self](const std::shared_ptr<SVBean>& bean) {

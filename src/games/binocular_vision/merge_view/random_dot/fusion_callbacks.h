@@ -1,21 +1,11 @@
 #pragma once
 
-#include <QString>
-#include <functional>
-
-class GameSoundInterface;
+#include "games/game_callbacks.h"
 
 namespace random_dot {
 
-// What a fusion game tells its screen: an answer was judged (true when right),
-// and status texts ("showDialog:..." asks for a notice dialog).
-struct FusionCallbacks {
-    std::function<void(bool right)> onResult;
-    std::function<void(const QString& text)> onStateChanged;
-    // The sounds of the answers; the program's sound service when null.
-    GameSoundInterface* sound = nullptr;
-};
-
-GameSoundInterface& soundOf(const FusionCallbacks& callbacks);
+// The fusion games tell their screens what every game screen hears.
+using FusionCallbacks = ::GameCallbacks;
+using ::soundOf;
 
 } // namespace random_dot

@@ -1,22 +1,13 @@
 #include "games/binocular_vision/merge_view/random_dot/random_dot_pattern.h"
 
-#include "games/binocular_vision/merge_view/random_dot/dot_scale.h"
+#include "games/dot_scale.h"
 
 #include "engine/game/pyrix_game.h"
 
 #include <QPainter>
-#include <QRandomGenerator>
 #include <cmath>
 
 namespace random_dot {
-namespace {
-
-// Every generation draws from a generator of its own, so no two patterns share a sequence.
-QRandomGenerator freshGenerator() { return QRandomGenerator(QRandomGenerator::global()->generate()); }
-
-double centred(QRandomGenerator& random, double length) { return random.generateDouble() * length - length / 2; }
-
-} // namespace
 
 RandomDotPattern::RandomDotPattern(const PatternParameters& parameters, GlassesType glassesType,
                                    const pyrix::Vec2& position, const pyrix::Vec2& size, double separation)
@@ -37,39 +28,18 @@ void RandomDotPattern::generateBackgroundDots()
 {
     backgroundDots_.clear();
     ++dotsGeneration_;
-    if (!canGenerateDots())
-        return;
-    const double w = size().x();
-    const double h = size().y();
-    const double k = dotDensity(effectiveScreenHeight());
-    const auto wanted = static_cast<long long>(w * h * k * parameters_.backgroundFactor);
-    const auto tries = static_cast<long long>(parameters_.triesFactor * double(wanted));
-    QRandomGenerator random = freshGenerator();
-    for (long long drawn = 0; drawn < tries && static_cast<long long>(backgroundDots_.size()) < wanted; ++drawn) {
-        const double x = centred(random, w);
-        const double y = centred(random, h);
-        if (!isInsideShape(x, y))
-            backgroundDots_.emplace_back(x, y);
-    }
+    if (canGenerateDots())
+        random_dot::generateBackgroundDots(backgroundDots_, size().x(), size().y(), parameters_,
+                                           [this](double x, double y) { return isInsideShape(x, y); });
 }
 
 void RandomDotPattern::generateShapeDots()
 {
     shapeDots_.clear();
     ++dotsGeneration_;
-    if (!canGenerateDots())
-        return;
-    const double regionWidth = parameters_.regionRatio * size().x();
-    const double regionHeight = parameters_.regionRatio * size().y();
-    const double k = dotDensity(effectiveScreenHeight());
-    const auto candidates = static_cast<long long>(regionWidth * regionHeight * k * parameters_.shapeFactor);
-    QRandomGenerator random = freshGenerator();
-    for (long long i = 0; i < candidates; ++i) {
-        const double x = centred(random, regionWidth);
-        const double y = centred(random, regionHeight);
-        if (isInsideShape(x, y))
-            shapeDots_.emplace_back(x, y);
-    }
+    if (canGenerateDots())
+        random_dot::generateShapeDots(shapeDots_, size().x(), size().y(), parameters_,
+                                      [this](double x, double y) { return isInsideShape(x, y); });
 }
 
 void RandomDotPattern::reset()

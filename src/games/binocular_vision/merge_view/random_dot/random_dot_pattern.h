@@ -2,6 +2,7 @@
 
 #include "engine/components/position_component.h"
 #include "games/binocular_vision/setting_dialog/sv_bean.h"
+#include "games/dot_generation.h"
 #include "games/dot_rasterizer.h"
 
 #include <QColor>
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace random_dot {
-
-// How one member of the family spreads its dots.
-struct PatternParameters {
-    double regionRatio;      // the shape's region: this share of the width and of the height, centred
-    double shapeFactor;      // shape candidates per region area and density
-    double backgroundFactor; // background dots wanted per pattern area and density
-    double triesFactor;      // background candidates drawn at most, per dot wanted
-};
 
 // A shape hidden in random dots. Two pictures of the same dots are recorded, the
 // left one in the left eye's colour and the right one in the other's; inside

@@ -1,4 +1,4 @@
-#include "games/binocular_vision/merge_view/random_dot/dot_scale.h"
+#include "games/dot_scale.h"
 
 #include "common/log.h"
 #include "common/utils/screen_height.h"

@@ -1,0 +1,38 @@
+#include "games/binocular_vision/stereoscopic_view/components/hidden_shape.h"
+
+#include <QRandomGenerator>
+#include <cmath>
+
+namespace stereoscopic_view {
+
+QString nameOf(HiddenShape shape)
+{
+    switch (shape) {
+    case HiddenShape::circle: return QStringLiteral("circle");
+    case HiddenShape::square: return QStringLiteral("square");
+    case HiddenShape::triangle: return QStringLiteral("triangle");
+    }
+    return {};
+}
+
+bool isInsideHiddenShape(HiddenShape shape, double x, double y, double side)
+{
+    const double a = side / 2;
+    switch (shape) {
+    case HiddenShape::circle: return std::sqrt(x * x + y * y) <= a;
+    case HiddenShape::square: return std::abs(x) <= a && std::abs(y) <= a;
+    case HiddenShape::triangle:
+        // Apex (0, -a), base corners (-a, a) and (a, a): below the apex the
+        // triangle is (y + a) wide.
+        return y <= a && std::abs(x) <= (y + a) / 2;
+    }
+    return false;
+}
+
+HiddenShape randomHiddenShape()
+{
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    return kHiddenShapes[random.bounded(3)];
+}
+
+} // namespace stereoscopic_view

@@ -1,0 +1,89 @@
+#include "games/binocular_vision/stereoscopic_view/components/stereo_game_screen.h"
+
+#include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
+#include "widgets/game_dialogs.h"
+#include "widgets/overlay_message.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace stereoscopic_view {
+
+StereoGameScreen::StereoGameScreen(Texts texts, QWidget* parent) : GameScreenFrame(parent), texts_(std::move(texts))
+{
+}
+
+GameCallbacks StereoGameScreen::gameCallbacks()
+{
+    QPointer<StereoGameScreen> self(this);
+    return {.onResult = [self](bool right) { if (self) self->handleResult(right); },
+            .onStateChanged = [self](const QString& text) { if (self) self->handleStateChange(text); }};
+}
+
+void StereoGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game)
+{
+    GameScreenFrame::hostGame(std::move(game));
+    if (!texts_.hint.isEmpty()) {
+        hintLabel_ = screenTextLabel(texts_.hint, 16, false, false);
+        hintLabel_->setAlignment(Qt::AlignHCenter);
+        setTopArea(hintLabel_, texts_.hintTop);
+    }
+    if (texts_.asksForGlasses)
+        addLeftButtons([this] { showTutorial(); }, [this] { showSetting(); });
+    else
+        addLeftButtons([this] { showTutorial(); });
+}
+
+void StereoGameScreen::afterFirstFrame()
+{
+    if (texts_.asksForGlasses)
+        showSetting();
+    else
+        showTutorial();
+}
+
+void StereoGameScreen::showSetting()
+{
+    SVSettingDialog::show(this, true).then(this, [this](const std::shared_ptr<SVBean>& bean) {
+        // Closed from outside without an answer: nothing changes.
+        if (!bean || !bean->glasses)
+            return;
+        setGlassesType(*bean->glasses);
+        showTutorial();
+    });
+}
+
+void StereoGameScreen::showTutorial()
+{
+    QPointer<StereoGameScreen> self(this);
+    showGlassesInstructions(this, texts_.tutorialLines, [self] {
+        if (!self)
+            return;
+        self->startGame();
+        self->focusGame();
+    });
+}
+
+void StereoGameScreen::handleStateChange(const QString& text)
+{
+    QPointer<StereoGameScreen> self(this);
+    showRequestedNotice(this, text, [self] {
+        if (self)
+            self->focusGame();
+    });
+}
+
+void StereoGameScreen::showResultCard(const QString& title, const QString& message, std::function<void()> then)
+{
+    OverlayMessageAction again{.onTap =
+                                   [this, then = std::move(then)] {
+                                       overlay().clear();
+                                       if (then)
+                                           then();
+                                   },
+                               .text = QStringLiteral("再来一次")};
+    overlay().setValue(new OverlayMessage({.title = title, .message = message, .actions = {std::move(again)}}));
+}
+
+} // namespace stereoscopic_view

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "games/binocular_vision/setting_dialog/sv_bean.h"
+#include "games/game_callbacks.h"
+#include "games/game_screen_frame.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QLabel;
+
+namespace stereoscopic_view {
+
+// The frame of the stereopsis screens: an optional hint across the top, the
+// help button (and the settings button on screens that ask for the glasses).
+// After the first frame it asks for the glasses (glasses only) or goes
+// straight to the instructions; a confirmed settings dialog always leads to
+// the instructions again, whose "开始训练" starts the game.
+class StereoGameScreen : public GameScreenFrame {
+    Q_OBJECT
+public:
+    struct Texts {
+        QStringList tutorialLines = {};
+        QString hint = {}; // none when empty
+        int hintTop = 8;
+        bool asksForGlasses = false;
+    };
+
+    QLabel* hintLabel() const { return hintLabel_; }
+
+    void showSetting();
+    void showTutorial();
+
+protected:
+    StereoGameScreen(Texts texts, QWidget* parent);
+    // What a game made by the derived constructor tells this screen; nothing
+    // once the screen is gone.
+    GameCallbacks gameCallbacks();
+    // Called once from the derived constructor, with the game it made.
+    void hostGame(std::shared_ptr<pyrix::PyrixGame> game);
+
+    // "开始训练" in the instructions.
+    virtual void startGame() = 0;
+    // The glasses of a confirmed settings dialog.
+    virtual void setGlassesType(GlassesType) {}
+    virtual void handleResult(bool right) {}
+    void handleStateChange(const QString& text);
+
+    // A card over the game with one "再来一次", which takes the card away and runs `then`.
+    void showResultCard(const QString& title, const QString& message, std::function<void()> then = {});
+
+    void afterFirstFrame() override;
+
+private:
+    Texts texts_;
+    QLabel* hintLabel_ = nullptr;
+};
+
+} // namespace stereoscopic_view

@@ -1,0 +1,58 @@
+#include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/components/e_pattern.h"
+
+namespace e_direction_random_dot {
+
+EPattern::EPattern(Direction direction, GlassesType glasses, const pyrix::Vec2& position, double side)
+    : StereoDotPattern(kParameters, position, pyrix::Vec2(side, side)), glasses(glasses), direction(direction)
+{
+    generateAllDots();
+}
+
+bool EPattern::isInsideShape(double x, double y) const
+{
+    return isInsideE(direction, x, y, kParameters.regionRatio * size().x());
+}
+
+bool EPattern::isInsideE(Direction direction, double x, double y, double letter)
+{
+    // Into the frame of an E opening downwards: spine along the top, prongs running down.
+    double px = x;
+    double py = y;
+    switch (direction) {
+    case Direction::up: px = x; py = -y; break;
+    case Direction::down: px = -x; py = y; break;
+    case Direction::left: px = -y; py = -x; break;
+    case Direction::right: px = y; py = x; break;
+    }
+    const double half = letter / 2;
+    const double stroke = 0.2 * letter;
+    if (py < -half || py > half || px < -half || px > half)
+        return false;
+    return py <= -half + stroke || px >= half - stroke || (px >= -stroke / 2 && px <= stroke / 2) ||
+           px <= -half + stroke;
+}
+
+void EPattern::showCorrect()
+{
+    isCorrectShown = true;
+    needsRedraw = true;
+}
+
+void EPattern::reset()
+{
+    isCorrectShown = false;
+    needsRedraw = true;
+    generateAllDots();
+}
+
+void EPattern::recordPicture(QImage& image)
+{
+    if (isCorrectShown) {
+        recordPlainShape(image, QColor::fromRgba(0xFF000000), 2.0);
+        return;
+    }
+    recordCopies(image, {glasses.leftColor(), -kBackgroundShift, -kShapeShift},
+                 {glasses.rightColor(), +kBackgroundShift, +kShapeShift});
+}
+
+} // namespace e_direction_random_dot

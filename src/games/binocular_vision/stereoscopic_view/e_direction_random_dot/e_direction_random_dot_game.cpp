@@ -1,0 +1,96 @@
+#include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/e_direction_random_dot_game.h"
+
+#include "game_audio/game_sound_interface.h"
+#include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
+
+namespace e_direction_random_dot {
+
+Direction randomDirection()
+{
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    return static_cast<Direction>(random.bounded(4));
+}
+
+EDirectionRandomDotGame::EDirectionRandomDotGame(GameCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+
+std::optional<QFuture<void>> EDirectionRandomDotGame::onLoad()
+{
+    // The left image takes the left lens's colour from now on, in this game and
+    // in the games played after it, until a dialog asking for the mode changes it.
+    SVSettingDialog::bean()->mode = Mode::close;
+    const double w = size().x();
+    const double h = size().y();
+    pattern_ = std::make_shared<EPattern>(currentDirection, glasses, pyrix::Vec2(0.4 * w, 0.55 * h),
+                                          0.8 * std::min(w, h));
+    add(pattern_);
+    return std::nullopt;
+}
+
+void EDirectionRandomDotGame::update(double dt)
+{
+    PyrixGame::update(dt);
+    for (pyrix::Timer& timer : pendingPatterns_)
+        timer.update(dt);
+    std::erase_if(pendingPatterns_, [](const pyrix::Timer& timer) { return !timer.isRunning(); });
+}
+
+void EDirectionRandomDotGame::start()
+{
+    isPlaying = true;
+    announce(callbacks_, QStringLiteral("训练开始"));
+}
+
+void EDirectionRandomDotGame::setGlassesType(GlassesType glassesType)
+{
+    glasses = glassesType;
+    if (pattern_) {
+        pattern_->glasses = glassesType;
+        pattern_->needsRedraw = true;
+    }
+    generateNewPattern();
+}
+
+void EDirectionRandomDotGame::generateNewPattern()
+{
+    currentDirection = randomDirection();
+    if (pattern_) {
+        pattern_->direction = currentDirection;
+        pattern_->reset();
+    }
+}
+
+void EDirectionRandomDotGame::handleDirectionInput(Direction direction)
+{
+    if (!isPlaying)
+        return;
+    if (direction != currentDirection) {
+        soundOf(callbacks_).playFailedLowSound();
+        return;
+    }
+    soundOf(callbacks_).playSuccessSound();
+    if (pattern_)
+        pattern_->showCorrect();
+    pendingPatterns_.emplace_back(kAnswerShown, [this] { generateNewPattern(); });
+}
+
+bool EDirectionRandomDotGame::onKeyEvent(const QKeyEvent&, const QSet<int>& keysPressed)
+{
+    if (!isPlaying)
+        return false;
+    static constexpr std::pair<int, Direction> arrows[] = {{Qt::Key_Up, Direction::up},
+                                                           {Qt::Key_Down, Direction::down},
+                                                           {Qt::Key_Left, Direction::left},
+                                                           {Qt::Key_Right, Direction::right}};
+    for (const auto& [key, direction] : arrows) {
+        if (keysPressed.contains(key)) {
+            handleDirectionInput(direction);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace e_direction_random_dot

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/components/mixins/tap_callbacks.h"
+#include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
+#include "games/binocular_vision/stereoscopic_view/random_dot/components/dot_pattern.h"
+#include "games/binocular_vision/stereoscopic_view/random_dot/components/reference_shape.h"
+#include "games/game_callbacks.h"
+
+#include <memory>
+#include <vector>
+
+namespace stereo_random_dot {
+
+// "静态随机点": one stereogram hides a circle, a square or a triangle; the
+// patient taps the matching outline in the column at the left. A right answer
+// brings a new shape (it may be the same one) in new dots; a wrong one leaves
+// the pattern as it is. Laid out once, at load.
+class RandomDotGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public RedBlueGameMixin {
+public:
+    explicit RandomDotGame(GameCallbacks callbacks);
+
+    QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
+    std::optional<QFuture<void>> onLoad() override;
+    bool onTapDown(pyrix::TapDownEvent& event) override;
+
+    void start();
+    void selectRandomShape();
+
+    bool isPlaying = false;
+    // Null until loaded.
+    const std::shared_ptr<DotPattern>& dotPattern() const { return dotPattern_; }
+    const std::vector<std::shared_ptr<ReferenceShape>>& referenceShapes() const { return referenceShapes_; }
+    const std::shared_ptr<ReferenceShape>& currentShape() const { return currentShape_; }
+
+private:
+    GameCallbacks callbacks_;
+    std::shared_ptr<DotPattern> dotPattern_;
+    std::vector<std::shared_ptr<ReferenceShape>> referenceShapes_;
+    std::shared_ptr<ReferenceShape> currentShape_;
+};
+
+} // namespace stereo_random_dot

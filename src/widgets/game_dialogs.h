@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+// The content of those instructions, for screens whose instructions carry other
+// buttons: the reminder line, the game's lines, then `bottomSpacing` pixels.
+QWidget* glassesInstructionsContent(const QStringList& lines, int bottomSpacing = 0);
+
+// The instructions of a red-blue game: "训练说明", the reminder to put the
+// glasses on, the game's numbered lines and "开始训练", which closes the card
+// and then runs `onStart`. Closed from outside, it runs nothing.
+void showGlassesInstructions(QWidget* context, const QStringList& lines, std::function<void()> onStart);
+
+// Games ask their screen for a notice with a status text "showDialog:<text>":
+// it opens "提示" with the text and "确定", which closes it and runs `then`.
+// Any other status is not a request; returns whether a notice was opened.
+bool showRequestedNotice(QWidget* context, const QString& status, std::function<void()> then = {});

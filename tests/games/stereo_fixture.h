@@ -1,0 +1,45 @@
+#pragma once
+
+// The stereopsis games hosted the way the fusion tests host theirs (a real game
+// view in a real window, a test clock, recorded sounds), with what a game
+// tells its screen written into the log: "right", "wrong" and the status texts.
+
+#include "fusion_fixture.h"
+#include "games/game_callbacks.h"
+
+#include <QPoint>
+
+namespace stereotest {
+
+using fusiontest::Hosted;
+
+inline GameCallbacks loggingCallbacks(GameSoundInterface* sound, QStringList* log)
+{
+    return {.onResult = [log](bool right) { log->append(right ? QStringLiteral("right") : QStringLiteral("wrong")); },
+            .onStateChanged = [log](const QString& text) { log->append(text); },
+            .sound = sound};
+}
+
+// A game built with the logging callbacks, as Hosted builds its games.
+template <typename G>
+struct Logged : G {
+    Logged(GameSoundInterface* sound, QStringList* log) : G(loggingCallbacks(sound, log)) {}
+};
+
+constexpr QSize kCanvas{1280, 720};
+constexpr QRgb kMagenta = 0xFFFF00FF;
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kBlue = 0xFF0000FF;
+constexpr QRgb kBlack = 0xFF000000;
+
+// Through a red dot only red light is left, dimmed to black where a blue one covers it.
+inline bool redOrBlack(QRgb pixel) { return qGreen(pixel) == 0 && qBlue(pixel) == 0; }
+inline bool blueOrBlack(QRgb pixel) { return qRed(pixel) == 0 && qGreen(pixel) == 0; }
+
+template <typename G>
+void tap(Hosted<G>& hosted, QPointF at)
+{
+    QTest::mouseClick(hosted.view, Qt::LeftButton, {}, at.toPoint());
+}
+
+} // namespace stereotest
