@@ -1,0 +1,59 @@
+#pragma once
+
+#include "widgets/raster/device_frame.h"
+
+#include <QBrush>
+#include <QImage>
+#include <QRgb>
+#include <cstddef>
+#include <functional>
+
+class QPainter;
+
+namespace raster {
+
+// A flat pattern that repeats along the screen's axes (bars or a board, drifted
+// or shifted in steps of a quarter turn), kept as one small tile at device
+// resolution and drawn as a tiled brush: no frame records or allocates anything.
+//
+// The pattern is given in its own texture coordinates (tx, ty); each screen axis
+// runs along one texture axis, forwards or backwards, which is how a quarter or
+// half turn of the pattern is drawn without turning the painter.
+class TiledPattern {
+public:
+    // The colour at a point of the texture.
+    using Sampler = std::function<QRgb(double tx, double ty)>;
+
+    struct Axis {
+        int textureAxis = 0; // 0: the screen axis runs along tx, 1: along ty
+        int sense = 1;       // -1: backwards
+    };
+
+    // `periods`: the pattern's repeat along tx and ty in logical pixels (0: constant).
+    void build(const Sampler& sample, QSizeF periods, Axis xAxis, Axis yAxis, double deviceScale);
+    void clear();
+    bool isNull() const { return tile_.isNull(); }
+    double deviceScale() const { return deviceScale_; }
+    std::size_t bytes() const { return std::size_t(tile_.sizeInBytes()); }
+
+    // Fills `area` (logical) with the pattern, its texture origin at `origin` (logical).
+    void draw(QPainter& painter, const DeviceFrame& frame, const QRectF& area, const QPointF& origin) const;
+
+private:
+    QImage tile_;
+    QBrush brush_;
+    double deviceScale_ = 0;
+};
+
+// Where a square texture of `side` logical pixels lands when it is drawn centred
+// on `centre`, shifted by `offset` in its own frame and then turned by a number of
+// quarter turns clockwise (0, 1: +90°, 2: 180°, 3: -90°).
+struct TexturePlacement {
+    TiledPattern::Axis xAxis;
+    TiledPattern::Axis yAxis;
+    QPointF origin; // the screen point of texture (0, 0)
+    QRectF area;    // the texture's square on the screen
+};
+TexturePlacement placeTexture(int quarterTurns, const QPointF& centre, double side, const QPointF& offset);
+
+} // namespace raster
