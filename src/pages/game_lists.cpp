@@ -3,7 +3,7 @@
 #include "games/binocular_vision/merge_view/e_direction_merge/e_direction_merge_widget.h"
 #include "games/binocular_vision/merge_view/shape_fusion/shape_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
-#include "games/fine_stimulation/stimulate_raster/stimulate_widget.h"
+#include "games/fine_stimulation/stimulate_raster/stim_a_widget.h"
 #include "games/web_game/web_game_widget.h"
 #include "pages/pending_game_screen.h"
 
@@ -18,7 +18,7 @@ GameScreen pending(const char* screenName)
 
 GameScreen stimulate(int mode)
 {
-    return {[mode] { return new StimulateWidget(mode); }, mode};
+    return {[mode] { return new stimulate_raster::StimulateWidget(mode); }, mode};
 }
 
 GameScreen webGame(int entry)
