@@ -45,6 +45,7 @@ struct Model {
     Lists lists;
     QSize size;
     double t; // ms
+    QSize canvas = {}; // the game's canvas, when it is not yet the render's size
 
     double m() const { return std::max(size.width(), size.height()); }
 
@@ -54,7 +55,8 @@ struct Model {
             const auto& colors = lists.front();
             return {colors[size_t(int(std::floor(pmod(t, 2000) / 500.0)) % int(colors.size()))]};
         }
-        const QPointF c(size.width() / 2.0, size.height() / 2.0);
+        const QSize game = canvas.isValid() ? canvas : size;
+        const QPointF c(game.width() / 2.0, game.height() / 2.0);
         if (kind == QLatin1String("circle"))
             return circle(p - c);
         if (kind == QLatin1String("polar"))

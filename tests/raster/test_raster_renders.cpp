@@ -166,6 +166,44 @@ private Q_SLOTS:
         QVERIFY2(checked > int(probes(size).size()) / 2, qPrintable(QString::number(checked)));
     }
 
+    // During the 100-ms resize chain a render still has the old size while the
+    // canvas has the new one: the pattern keeps its extent, centred on the canvas.
+    // (The polar board's pictures are as large as the window they were made for.)
+    void aRenderWhoseSizeLagsTheCanvas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<double>("t");
+        using D = RasterDirection;
+        QTest::newRow("bars") << QStringLiteral("sin") << int(D::right) << 300.0;
+        QTest::newRow("board") << QStringLiteral("chess") << int(D::top) << 900.0;
+        QTest::newRow("rings out") << QStringLiteral("circle") << int(D::rotationRight) << 800.0;
+        QTest::newRow("rings in") << QStringLiteral("circle") << int(D::rotationLeft) << 700.0;
+    }
+
+    void aRenderWhoseSizeLagsTheCanvas()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, direction);
+        QFETCH(double, t);
+        const QSize old(640, 360);
+        const Model model{kind, direction, Lists{{c::black, c::white}}, old, t, hd};
+        std::unique_ptr<raster::RasterRender> render = makeRender(model);
+        Canvas canvas(hd);
+        render->onGameResize(pyrix::Vec2(old.width(), old.height()));
+        render->update(t / 1000);
+        const QImage& frame = canvas.draw(*render);
+        int untouched = 0;
+        for (const QPoint& point : probes(hd)) {
+            const Expected expected = model.at(QPointF(point) + QPointF(0.5, 0.5));
+            if (expected.nearEdge)
+                continue;
+            untouched += !expected.color;
+            QCOMPARE(hex(frame.pixel(point)), hex(expected.color.value_or(kUntouched)));
+        }
+        QVERIFY(untouched > 0); // the old extent ends inside the canvas
+    }
+
     void drawsNothingBeforeASize_data()
     {
         QTest::addColumn<QString>("kind");

@@ -12,6 +12,8 @@ namespace {
 constexpr int kConstantRun = 256;
 // Shortest tile along a repeating axis, for the same reason.
 constexpr int kShortestRun = 64;
+// Rows of a band at least: fewer blits per frame.
+constexpr int kBandRows = 16;
 
 struct Run {
     int pixels;      // the tile's length in device pixels
@@ -59,28 +61,73 @@ void TiledPattern::build(const Sampler& sample, QSizeF periods, Axis xAxis, Axis
             row[i] = qPremultiply(sample(wrapped(texture[0], period[0]), wrapped(texture[1], period[1])));
         }
     }
-    brush_ = QBrush(tile_);
+    band_ = QImage();
     deviceScale_ = deviceScale;
 }
 
 void TiledPattern::clear()
 {
-    brush_ = QBrush();
     tile_ = QImage();
+    band_ = QImage();
     deviceScale_ = 0;
 }
 
-void TiledPattern::draw(QPainter& painter, const DeviceFrame& frame, const QRectF& area, const QPointF& origin) const
+void TiledPattern::makeBand(int width)
+{
+    // Whole tiles across, one more than the canvas needs so any phase fits.
+    const int across = (width + tile_.width() - 1) / tile_.width() + 1;
+    const int down = std::max(1, (kBandRows + tile_.height() - 1) / tile_.height());
+    band_ = QImage(across * tile_.width(), down * tile_.height(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&band_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int y = 0; y < down; ++y)
+        for (int x = 0; x < across; ++x)
+            painter.drawImage(x * tile_.width(), y * tile_.height(), tile_);
+}
+
+namespace {
+
+// The canvas in device pixels.
+QRect deviceBounds(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    if (!device)
+        return {};
+    const int type = device->devType();
+    if (type == QInternal::Image || type == QInternal::Pixmap)
+        return QRect(0, 0, device->width(), device->height());
+    const double ratio = device->devicePixelRatio();
+    return QRect(0, 0, int(std::ceil(device->width() * ratio)), int(std::ceil(device->height() * ratio)));
+}
+
+int positiveRemainder(int value, int modulus)
+{
+    const int r = value % modulus;
+    return r < 0 ? r + modulus : r;
+}
+
+} // namespace
+
+void TiledPattern::draw(QPainter& painter, const DeviceFrame& frame, const QRectF& area, const QPointF& origin)
 {
     if (tile_.isNull())
         return;
-    const QRect target = frame.toDeviceRect(area);
+    const QRect target = frame.toDeviceRect(area) & deviceBounds(painter);
     if (target.isEmpty())
         return;
+    if (band_.isNull() || band_.width() < target.width() + tile_.width())
+        makeBand(target.width());
+    const QPoint at = frame.toDevicePixel(origin);
+    const int sx = positiveRemainder(target.left() - at.x(), tile_.width());
+    int sy = positiveRemainder(target.top() - at.y(), tile_.height());
     DevicePixelScope device(painter);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setBrushOrigin(frame.toDevicePixel(origin));
-    painter.fillRect(target, brush_);
+    for (int y = target.top(); y <= target.bottom();) {
+        const int rows = std::min(band_.height() - sy, target.bottom() + 1 - y);
+        painter.drawImage(QPoint(target.left(), y), band_, QRect(sx, sy, target.width(), rows));
+        y += rows;
+        sy = 0;
+    }
 }
 
 TexturePlacement placeTexture(int quarterTurns, const QPointF& centre, double side, const QPointF& offset)

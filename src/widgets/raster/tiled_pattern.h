@@ -2,7 +2,6 @@
 
 #include "widgets/raster/device_frame.h"
 
-#include <QBrush>
 #include <QImage>
 #include <QRgb>
 #include <cstddef>
@@ -13,8 +12,9 @@ class QPainter;
 namespace raster {
 
 // A flat pattern that repeats along the screen's axes (bars or a board, drifted
-// or shifted in steps of a quarter turn), kept as one small tile at device
-// resolution and drawn as a tiled brush: no frame records or allocates anything.
+// or shifted in steps of a quarter turn), kept at device resolution as one band
+// a canvas wide and a few rows high, and blitted band by band: a frame records
+// nothing and allocates nothing (a tiled brush would allocate on every fill).
 //
 // The pattern is given in its own texture coordinates (tx, ty); each screen axis
 // runs along one texture axis, forwards or backwards, which is how a quarter or
@@ -34,14 +34,17 @@ public:
     void clear();
     bool isNull() const { return tile_.isNull(); }
     double deviceScale() const { return deviceScale_; }
-    std::size_t bytes() const { return std::size_t(tile_.sizeInBytes()); }
+    std::size_t bytes() const { return std::size_t(tile_.sizeInBytes() + band_.sizeInBytes()); }
 
     // Fills `area` (logical) with the pattern, its texture origin at `origin` (logical).
-    void draw(QPainter& painter, const DeviceFrame& frame, const QRectF& area, const QPointF& origin) const;
+    // The band is made again only when the canvas grows past it.
+    void draw(QPainter& painter, const DeviceFrame& frame, const QRectF& area, const QPointF& origin);
 
 private:
+    void makeBand(int width);
+
     QImage tile_;
-    QBrush brush_;
+    QImage band_;
     double deviceScale_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "widgets/raster/sub/sin_render.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <cmath>
 #include <numbers>
@@ -33,8 +34,6 @@ SinRender::SinRender(std::vector<ColorList> colorLists, RasterDirection directio
         if (list.empty())
             list.push_back(colors::black);
     }
-    for (QRgb color : colorLists_.front())
-        brushes_.emplace_back(QColor::fromRgba(color));
 }
 
 void SinRender::update(double dt)
@@ -62,6 +61,7 @@ void SinRender::onGameResize(const pyrix::Vec2& size)
     removed_ = false;
     for (TiledPattern& tile : tiles_)
         tile.clear();
+    turningBars_ = QBrush();
 }
 
 void SinRender::onRemoved()
@@ -69,6 +69,7 @@ void SinRender::onRemoved()
     removed_ = true;
     tiles_.clear();
     tiles_.shrink_to_fit();
+    turningBars_ = QBrush();
 }
 
 std::size_t SinRender::cacheBytes() const
@@ -113,23 +114,26 @@ void SinRender::render(QPainter& canvas, pyrix::PyrixGame& game)
 
 void SinRender::drawTurning(QPainter& canvas, const QPointF& centre, double side)
 {
+    const ColorList& list = colorLists_.front();
+    const int n = int(list.size());
+    if (turningBars_.style() == Qt::NoBrush) {
+        // Bar i runs from -side/2 + i·w; one repeat of the gradient holds the whole list.
+        QLinearGradient bars(QPointF(-side / 2, 0), QPointF(-side / 2 + n * stripeWidth_, 0));
+        bars.setSpread(QGradient::RepeatSpread);
+        QGradientStops stops;
+        for (int k = 0; k < n; ++k) {
+            const QColor color = QColor::fromRgba(list[size_t(k)]);
+            stops.append({double(k) / n, color});
+            stops.append({double(k + 1) / n - 1e-6, color});
+        }
+        bars.setStops(stops);
+        turningBars_ = QBrush(bars);
+    }
     const QTransform before = canvas.worldTransform();
     const double turn = direction_ == RasterDirection::rotationRight ? angle_ : -angle_;
     canvas.translate(centre);
     canvas.rotate(turn * 180 / std::numbers::pi);
-    const bool smooth = canvas.testRenderHint(QPainter::Antialiasing);
-    canvas.setRenderHint(QPainter::Antialiasing, true);
-    // Bars wholly outside the circle through the canvas corners are never seen
-    // (the centre is the viewport's, so its distance to the origin reaches them).
-    const double reach = std::hypot(centre.x(), centre.y()) + stripeWidth_;
-    const int n = int(brushes_.size());
-    for (int i = 0; i * stripeWidth_ < side; ++i) {
-        const double x = -side / 2 + i * stripeWidth_;
-        if (x > reach || x + stripeWidth_ < -reach)
-            continue;
-        canvas.fillRect(QRectF(x, -side / 2, stripeWidth_, side), brushes_[size_t(i % n)]);
-    }
-    canvas.setRenderHint(QPainter::Antialiasing, smooth);
+    canvas.fillRect(QRectF(-side / 2, -side / 2, side, side), turningBars_);
     canvas.setWorldTransform(before);
 }
 

@@ -42,8 +42,9 @@ private:
     double offsetY_ = 0;
     // One tile per colour list, for the drifting and stepping bars.
     std::vector<TiledPattern> tiles_;
-    // Solid brushes of the first list, for the turning bars.
-    std::vector<QBrush> brushes_;
+    // The turning bars: one repeating gradient with hard stops along the
+    // texture's x, turned with the painter; made once per size.
+    QBrush turningBars_;
     bool removed_ = false;
 };
 
