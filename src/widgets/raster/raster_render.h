@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRgb>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -43,6 +44,8 @@ public:
 
     // The larger side of the stored size (0 without one).
     double maxSide() const { return size_ ? std::max(size_->x(), size_->y()) : 0; }
+    // The side of the bars' and boards' texture square: 1.5·M in whole pixels.
+    double textureSide() const { return std::floor(1.5 * maxSide()); }
 
 protected:
     std::optional<pyrix::Vec2> size_;

@@ -130,6 +130,20 @@ void TiledPattern::draw(QPainter& painter, const DeviceFrame& frame, const QRect
     }
 }
 
+int quarterTurnsOf(RasterDirection direction)
+{
+    switch (direction) {
+    case RasterDirection::right:
+        return 2;
+    case RasterDirection::top:
+        return 1;
+    case RasterDirection::bottom:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
 TexturePlacement placeTexture(int quarterTurns, const QPointF& centre, double side, const QPointF& offset)
 {
     // The texture's top-left corner in its own frame, before the turn.

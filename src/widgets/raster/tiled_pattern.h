@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/raster/device_frame.h"
+#include "widgets/raster/move_direction.h"
 
 #include <QImage>
 #include <QRgb>
@@ -33,6 +34,8 @@ public:
     void build(const Sampler& sample, QSizeF periods, Axis xAxis, Axis yAxis, double deviceScale);
     void clear();
     bool isNull() const { return tile_.isNull(); }
+    // Whether the tile must be made (again) for a painter of this pixel ratio.
+    bool needsBuild(double deviceScale) const { return tile_.isNull() || deviceScale_ != deviceScale; }
     double deviceScale() const { return deviceScale_; }
     std::size_t bytes() const { return std::size_t(tile_.sizeInBytes() + band_.sizeInBytes()); }
 
@@ -58,5 +61,9 @@ struct TexturePlacement {
     QRectF area;    // the texture's square on the screen
 };
 TexturePlacement placeTexture(int quarterTurns, const QPointF& centre, double side, const QPointF& offset);
+
+// The quarter turns of a drifting texture: every drift runs along the texture's
+// own -x, and the turn points it left, right, up or down.
+int quarterTurnsOf(RasterDirection direction);
 
 } // namespace raster

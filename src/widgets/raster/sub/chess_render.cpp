@@ -5,24 +5,6 @@
 #include <numbers>
 
 namespace raster {
-namespace {
-
-int quarterTurnsOf(RasterDirection direction)
-{
-    switch (direction) {
-    case RasterDirection::right:
-        return 2;
-    case RasterDirection::top:
-        return 1;
-    case RasterDirection::bottom:
-        return 3;
-    default: // left and both flashes
-        return 0;
-    }
-}
-
-} // namespace
-
 ChessRender::ChessRender(ColorList colors, RasterDirection direction) : colors_(std::move(colors)), direction_(direction)
 {
     while (colors_.size() < 2)
@@ -73,7 +55,7 @@ void ChessRender::render(QPainter& canvas, pyrix::PyrixGame& game)
     if (!size_ || removed_ || cellSize_ <= 0)
         return;
     const QPointF centre = viewportCentre(game);
-    const double side = std::floor(1.5 * maxSide());
+    const double side = textureSide();
     if (isRotating(direction_)) {
         drawTurning(canvas, centre, side);
         return;
@@ -82,7 +64,7 @@ void ChessRender::render(QPainter& canvas, pyrix::PyrixGame& game)
     if (!frame)
         return;
     const int turns = quarterTurnsOf(direction_);
-    if (tile_.isNull() || tile_.deviceScale() != frame->scale) {
+    if (tile_.needsBuild(frame->scale)) {
         const TexturePlacement axes = placeTexture(turns, {}, 0, {});
         tile_.build([this](double tx, double ty) { return colorAt(tx, ty); }, QSizeF(2 * cellSize_, 2 * cellSize_),
                     axes.xAxis, axes.yAxis, frame->scale);

@@ -8,19 +8,10 @@
 namespace raster {
 namespace {
 
-int quarterTurnsOf(RasterDirection direction)
+// Flashing bars of flashV stand a quarter turn, horizontal.
+int barTurnsOf(RasterDirection direction)
 {
-    switch (direction) {
-    case RasterDirection::right:
-        return 2;
-    case RasterDirection::top:
-    case RasterDirection::flashV: // horizontal bars
-        return 1;
-    case RasterDirection::bottom:
-        return 3;
-    default:
-        return 0;
-    }
+    return direction == RasterDirection::flashV ? 1 : quarterTurnsOf(direction);
 }
 
 } // namespace
@@ -87,7 +78,7 @@ void SinRender::buildTiles(double deviceScale)
     for (size_t k = 0; k < colorLists_.size(); ++k) {
         const ColorList& list = colorLists_[k];
         const int n = int(list.size());
-        const TexturePlacement turn = placeTexture(quarterTurnsOf(direction_), {}, 0, {});
+        const TexturePlacement turn = placeTexture(barTurnsOf(direction_), {}, 0, {});
         tiles_[k].build([&](double tx, double) { return list[size_t(int(std::floor(tx / width)) % n)]; },
                         QSizeF(n * width, 0), turn.xAxis, turn.yAxis, deviceScale);
     }
@@ -98,7 +89,7 @@ void SinRender::render(QPainter& canvas, pyrix::PyrixGame& game)
     if (!size_ || removed_ || stripeWidth_ <= 0)
         return;
     const QPointF centre = viewportCentre(game);
-    const double side = std::floor(1.5 * maxSide());
+    const double side = textureSide();
     if (isRotating(direction_)) {
         drawTurning(canvas, centre, side);
         return;
@@ -106,9 +97,9 @@ void SinRender::render(QPainter& canvas, pyrix::PyrixGame& game)
     const std::optional<DeviceFrame> frame = deviceFrameOf(canvas);
     if (!frame)
         return;
-    if (tiles_.empty() || tiles_.front().isNull() || tiles_.front().deviceScale() != frame->scale)
+    if (tiles_.empty() || tiles_.front().needsBuild(frame->scale))
         buildTiles(frame->scale);
-    const TexturePlacement at = placeTexture(quarterTurnsOf(direction_), centre, side, {offsetX_, offsetY_});
+    const TexturePlacement at = placeTexture(barTurnsOf(direction_), centre, side, {offsetX_, offsetY_});
     tiles_[size_t(colorListIndex_)].draw(canvas, *frame, at.area, at.origin);
 }
 
