@@ -2,7 +2,7 @@
 // 1280×720 and a 1366×768 image), the polar pictures' build time, the bytes
 // the pictures take, the memory a programme adds, and one whole window frame of
 // a programme. Run by hand:
-//   QT_QPA_PLATFORM=offscreen bin/bench_raster_frames
+//   QT_QPA_PLATFORM=offscreen bin/bench_raster_frames [windows]
 
 #include "common/widget/common_widget.h"
 #include "engine/game/pyrix_game.h"
@@ -261,6 +261,13 @@ void wholeWindow(int mode, QSize size)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "windows") {
+        // Only the whole windows, programme B first: each figure of resident
+        // memory is truest for the first programme a process opens.
+        for (int mode : {1, 0})
+            wholeWindow(mode, QSize(1280, 720));
+        return 0;
+    }
     for (QSize size : {QSize(1280, 720), QSize(1366, 768)})
         backgroundPatterns(size);
     for (QSize size : {QSize(1280, 720), QSize(1366, 768)})
