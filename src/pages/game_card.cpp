@@ -9,8 +9,8 @@
 #include "common/widget/common_widget.h"
 #include "common/widget/wrapping.h"
 #include "game_audio/sound_play_helper.h"
-#include "games/fine_stimulation/stimulate_raster/config/stimulate_a_config.h"
-#include "games/fine_stimulation/stimulate_raster/config/stimulate_b_config.h"
+#include "games/fine_stimulation/stimulate_raster/config/stim_a_config.h"
+#include "games/fine_stimulation/stimulate_raster/config/stim_b_config.h"
 #include "kv/global_kv.h"
 #include "pages/game_list_page.h"
 #include "pages/game_page.h"
@@ -142,7 +142,8 @@ void GameCard::onTap()
         return;
     }
     if (const std::optional<int> mode = info_.widget.stimulateMode) {
-        const int length = *mode != 0 ? StimulateBConfig::totalTime() : StimulateAConfig::totalTime();
+        const int length = *mode != 0 ? stimulate_raster::StimulateBConfig::totalTime()
+                                     : stimulate_raster::StimulateAConfig::totalTime();
         const int left = kDailyTrainingLimitSeconds - time.getTime(info_.type);
         if (left < length) {
             const QString question = QStringLiteral("训练需要：") + IntExt::toMMSSString(length)

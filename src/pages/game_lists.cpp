@@ -13,7 +13,7 @@
 #include "games/binocular_vision/stereoscopic_view/dynamic_dot/dynamic_dot_widget.h"
 #include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/e_direction_random_dot_widget.h"
 #include "games/binocular_vision/stereoscopic_view/random_dot/random_dot_widget.h"
-#include "games/fine_stimulation/stimulate_raster/stimulate_widget.h"
+#include "games/fine_stimulation/stimulate_raster/stim_a_widget.h"
 #include "games/web_game/web_game_widget.h"
 #include "pages/pending_game_screen.h"
 
@@ -28,7 +28,7 @@ GameScreen pending(const char* screenName)
 
 GameScreen stimulate(int mode)
 {
-    return {[mode] { return new StimulateWidget(mode); }, mode};
+    return {[mode] { return new stimulate_raster::StimulateWidget(mode); }, mode};
 }
 
 GameScreen webGame(int entry)

@@ -1,5 +1,6 @@
 #include "common/widget/common_widget.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -27,6 +28,7 @@ void StrokeText::setText(const QString& text)
     if (text == text_)
         return;
     text_ = text;
+    picture_ = QImage();
     updateGeometry();
     update();
 }
@@ -41,7 +43,28 @@ QSize StrokeText::sizeHint() const
 
 void StrokeText::paintEvent(QPaintEvent*)
 {
+    const double ratio = devicePixelRatio();
+    const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
+        picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::transparent);
+        QPainter glyphs(&picture_);
+        drawOutlined(glyphs);
+    }
     QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), picture_);
+}
+
+void StrokeText::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        picture_ = QImage();
+    QWidget::changeEvent(event);
+}
+
+void StrokeText::drawOutlined(QPainter& painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metrics(font());
     const QPointF baseline((width() - metrics.horizontalAdvance(text_)) / 2,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 #include <optional>
@@ -14,7 +15,9 @@ struct StrokeTextStyle {
 
 // Outlined text: the bold text stroked in `strokeColor`, the same text filled in
 // `textColor` exactly on top. The box leaves room for the half of the stroke
-// that lies outside the glyphs.
+// that lies outside the glyphs. The outlined glyphs are drawn once per text and
+// pixel ratio and kept as a picture: over a game view the text is painted again
+// with every frame.
 class StrokeText : public QWidget {
     Q_OBJECT
 public:
@@ -27,10 +30,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void drawOutlined(QPainter& painter) const;
+
     QString text_;
     StrokeTextStyle style_;
+    QImage picture_;
 };
 
 StrokeText* strokeText(const QString& text, StrokeTextStyle style = {});

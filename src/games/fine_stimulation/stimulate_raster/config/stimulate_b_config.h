@@ -1,8 +1,0 @@
-#pragma once
-
-// Programme B of the timed stimulation.
-class StimulateBConfig {
-public:
-    // The programme's length in whole seconds.
-    static int totalTime();
-};
