@@ -7,7 +7,6 @@
 #include "common/widget/common_widget.h"
 #include "common/widget/navigator.h"
 #include "pages/card_grid_layout.h"
-#include "pages/catalogue_panel.h"
 #include "pages/game_card.h"
 #include "pages/game_lists.h"
 #include "platform/platform.h"
@@ -51,7 +50,11 @@ QPixmap blurredCover(const QImage& picture, QSize area, qreal dpr)
     return result;
 }
 
-QWidget* panel(QWidget* child) { return new CataloguePanel(child); }
+QWidget* panel(QWidget* child)
+{
+    return new BLContainer(
+        {.color = QColor(255, 255, 255, 61), .radius = 16, .padding = QMargins(8, 8, 8, 8), .child = child});
+}
 
 QVBoxLayout* column(QWidget* owner)
 {
