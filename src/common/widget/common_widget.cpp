@@ -1,5 +1,6 @@
 #include "common/widget/common_widget.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -27,6 +28,7 @@ void StrokeText::setText(const QString& text)
     if (text == text_)
         return;
     text_ = text;
+    drawn_ = QPixmap();
     updateGeometry();
     update();
 }
@@ -41,7 +43,26 @@ QSize StrokeText::sizeHint() const
 
 void StrokeText::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
+    const qreal dpr = devicePixelRatioF();
+    if (drawn_.isNull() || drawn_.deviceIndependentSize().toSize() != size() || drawn_.devicePixelRatio() != dpr) {
+        drawn_ = QPixmap((QSizeF(size()) * dpr).toSize());
+        drawn_.setDevicePixelRatio(dpr);
+        drawn_.fill(Qt::transparent);
+        QPainter painter(&drawn_);
+        paintText(painter);
+    }
+    QPainter(this).drawPixmap(0, 0, drawn_);
+}
+
+void StrokeText::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        drawn_ = QPixmap();
+    QWidget::changeEvent(event);
+}
+
+void StrokeText::paintText(QPainter& painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metrics(font());
     const QPointF baseline((width() - metrics.horizontalAdvance(text_)) / 2,

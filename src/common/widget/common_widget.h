@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 #include <optional>
 
@@ -14,7 +15,8 @@ struct StrokeTextStyle {
 
 // Outlined text: the bold text stroked in `strokeColor`, the same text filled in
 // `textColor` exactly on top. The box leaves room for the half of the stroke
-// that lies outside the glyphs.
+// that lies outside the glyphs. Stroking glyph outlines is costly, so the text
+// is drawn once per change of text, size or pixel ratio and blitted after.
 class StrokeText : public QWidget {
     Q_OBJECT
 public:
@@ -27,10 +29,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void paintText(QPainter& painter) const;
+
     QString text_;
     StrokeTextStyle style_;
+    QPixmap drawn_;
 };
 
 StrokeText* strokeText(const QString& text, StrokeTextStyle style = {});
