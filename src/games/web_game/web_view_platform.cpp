@@ -5,8 +5,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -40,6 +43,18 @@ QWebEngineScript hostChannelUserScript()
     return script;
 }
 
+// Mesa's and Windows' software rasterisers: no graphics hardware behind them.
+bool isSoftwareRenderer(QOpenGLContext& context)
+{
+    const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const QString name = QString::fromLatin1(renderer ? renderer : "").toLower();
+    for (const char* software : {"llvmpipe", "softpipe", "software rasterizer", "swrast", "swiftshader",
+                                 "basic render driver", "gdi generic"})
+        if (name.contains(QLatin1String(software)))
+            return true;
+    return name.isEmpty();
+}
+
 } // namespace
 
 void registerWebViewSchemes()
@@ -56,11 +71,17 @@ void registerWebViewSchemes()
 
 void primeWindowForWebViews(QWidget* window)
 {
-    // Without OpenGL the browser view draws without it too, and a GL child
-    // would only break the window's drawing.
     QOpenGLContext probe;
-    if (!probe.create())
+    QOffscreenSurface surface;
+    surface.create();
+    if (!probe.create() || !probe.makeCurrent(&surface) || isSoftwareRenderer(probe)) {
+        // Composing the whole window through a software rasteriser would cost
+        // a core at rest. The browser view draws through the window's own
+        // raster surface instead, so the window never changes its surface.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         return;
+    }
+    probe.doneCurrent();
     // A texture-based child, present when the window is created, gives the
     // window that surface from the start. It stays hidden and never paints.
     auto* primer = new QOpenGLWidget(window);
