@@ -6,12 +6,14 @@
 #include "common/widget/bl_view.h"
 #include "common/widget/common_widget.h"
 #include "common/widget/navigator.h"
+#include "common/widget/rect_by_rect.h"
 #include "pages/card_grid_layout.h"
 #include "pages/game_card.h"
 #include "pages/game_lists.h"
 #include "platform/platform.h"
 
 #include <QHBoxLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -188,10 +190,11 @@ void GameListPage::_refreshPage()
 
 void GameListPage::resizeEvent(QResizeEvent*) { _refreshPage(); }
 
-void GameListPage::paintEvent(QPaintEvent*)
+void GameListPage::paintEvent(QPaintEvent* event)
 {
     const qreal dpr = devicePixelRatioF();
     if (blurred_.isNull() || blurred_.deviceIndependentSize().toSize() != size() || blurred_.devicePixelRatio() != dpr)
         blurred_ = blurredCover(background_, size(), dpr);
-    QPainter(this).drawPixmap(0, 0, blurred_);
+    QPainter painter(this);
+    paintRectByRect(painter, event->region(), [&](const QRect&) { painter.drawPixmap(0, 0, blurred_); });
 }
