@@ -243,6 +243,13 @@ private Q_SLOTS:
         // The outline fits inside the box: the border rows stay transparent.
         for (int x = 0; x < image.width(); ++x)
             QCOMPARE(qAlpha(image.pixel(x, 0)), 0);
+
+        // Drawn once and kept, but drawn anew for a new text.
+        StrokeText other(QStringLiteral("Korvexa"), text->style());
+        other.resize(text->size());
+        text->setText(other.text());
+        QCOMPARE(renderAlone(text), renderAlone(&other));
+        QVERIFY(renderAlone(text) != image);
     }
 
     void dialogCardHasItsFrameAndWidth()
@@ -300,6 +307,12 @@ private Q_SLOTS:
         QVERIFY(redAt(59) < 10);
         QVERIFY2(redAt(28) > 40 && redAt(28) < 220, qPrintable(QString::number(redAt(28))));
         QVERIFY(redAt(31) > 30 && redAt(31) < 215);
+
+        // The blur is kept between paints, but never once what lies beneath changed.
+        QCOMPARE(static_cast<BackdropBlur*>(blur)->blurredBackdrop(), backdrop);
+        picture->move(60, 0);
+        const QImage moved = static_cast<BackdropBlur*>(blur)->blurredBackdrop();
+        QVERIFY(qRed(moved.pixel(int(59 * dpr), int(20 * dpr))) > 245);
     }
 };
 

@@ -43,6 +43,16 @@ QWebEngineScript hostChannelUserScript()
     return script;
 }
 
+// Without one, OpenGL can only be a software rasteriser.
+bool hasGraphicsDevice()
+{
+#ifdef Q_OS_LINUX
+    return !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
+#else
+    return true;
+#endif
+}
+
 // Mesa's and Windows' software rasterisers: no graphics hardware behind them.
 bool isSoftwareRenderer(QOpenGLContext& context)
 {
@@ -65,16 +75,29 @@ void registerWebViewSchemes()
     // origin; CORS-enabled, so that fetch() reaches the game's own files.
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
     QWebEngineUrlScheme::registerScheme(scheme);
-    // The browser engine shares its graphics context with the widgets.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The browser engine shares its graphics context with the widgets. Without a
+    // graphics device it draws in software (primeWindowForWebViews), and X11's
+    // OpenGL is left unloaded: the engine would otherwise create a shared context
+    // at start-up and load a software rasteriser (some 50 MB) for nothing.
+    if (hasGraphicsDevice()) {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    } else {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+            qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
 }
 
 void primeWindowForWebViews(QWidget* window)
 {
+    // Asking a context whether it is a software rasteriser would load one where
+    // no graphics device can offer anything else.
+    const bool graphicsDevice = hasGraphicsDevice();
     QOpenGLContext probe;
     QOffscreenSurface surface;
-    surface.create();
-    if (!probe.create() || !probe.makeCurrent(&surface) || isSoftwareRenderer(probe)) {
+    if (graphicsDevice)
+        surface.create();
+    if (!graphicsDevice || !probe.create() || !probe.makeCurrent(&surface) || isSoftwareRenderer(probe)) {
         // Composing the whole window through a software rasteriser would cost
         // a core at rest. The browser view draws through the window's own
         // raster surface instead, so the window never changes its surface.
