@@ -6,13 +6,14 @@
 #include "common/widget/bl_view.h"
 #include "common/widget/common_widget.h"
 #include "common/widget/navigator.h"
+#include "common/widget/rect_by_rect.h"
 #include "pages/card_grid_layout.h"
-#include "pages/catalogue_panel.h"
 #include "pages/game_card.h"
 #include "pages/game_lists.h"
 #include "platform/platform.h"
 
 #include <QHBoxLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -51,7 +52,11 @@ QPixmap blurredCover(const QImage& picture, QSize area, qreal dpr)
     return result;
 }
 
-QWidget* panel(QWidget* child) { return new CataloguePanel(child); }
+QWidget* panel(QWidget* child)
+{
+    return new BLContainer(
+        {.color = QColor(255, 255, 255, 61), .radius = 16, .padding = QMargins(8, 8, 8, 8), .child = child});
+}
 
 QVBoxLayout* column(QWidget* owner)
 {
@@ -185,10 +190,11 @@ void GameListPage::_refreshPage()
 
 void GameListPage::resizeEvent(QResizeEvent*) { _refreshPage(); }
 
-void GameListPage::paintEvent(QPaintEvent*)
+void GameListPage::paintEvent(QPaintEvent* event)
 {
     const qreal dpr = devicePixelRatioF();
     if (blurred_.isNull() || blurred_.deviceIndependentSize().toSize() != size() || blurred_.devicePixelRatio() != dpr)
         blurred_ = blurredCover(background_, size(), dpr);
-    QPainter(this).drawPixmap(0, 0, blurred_);
+    QPainter painter(this);
+    paintRectByRect(painter, event->region(), [&](const QRect&) { painter.drawPixmap(0, 0, blurred_); });
 }

@@ -6,6 +6,7 @@
 #include "common/widget/bl_view.h"
 #include "common/widget/common_widget.h"
 #include "common/widget/loading_widget.h"
+#include "common/widget/rect_by_rect.h"
 #include "common/widget/toast_overlay.h"
 #include "common/widget/toggle_switch.h"
 #include "game_audio/sound_play_helper.h"
@@ -18,6 +19,7 @@
 #include "widgets/shell/vision_input_dialog.h"
 
 #include <QHBoxLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -45,12 +47,12 @@ QPixmap coverPicture(const QImage& picture, QSize area, qreal dpr)
     return cover;
 }
 
-void paintCover(QPainter& painter, const QImage& picture, QWidget* page, QPixmap& cache)
+void paintCover(QPainter& painter, const QRegion& region, const QImage& picture, QWidget* page, QPixmap& cache)
 {
     const qreal dpr = page->devicePixelRatioF();
     if (cache.isNull() || cache.deviceIndependentSize().toSize() != page->size() || cache.devicePixelRatio() != dpr)
         cache = coverPicture(picture, page->size(), dpr);
-    painter.drawPixmap(0, 0, cache);
+    paintRectByRect(painter, region, [&](const QRect&) { painter.drawPixmap(0, 0, cache); });
 }
 
 QWidget* switchRow(QWidget* leading, QWidget* label)
@@ -82,10 +84,10 @@ HomePage::~HomePage()
     SoundPlayHelper::instance().dispose();
 }
 
-void HomePage::paintEvent(QPaintEvent*)
+void HomePage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    paintCover(painter, background_, this, cover_);
+    paintCover(painter, event->region(), background_, this, cover_);
     if (!firstFramePainted_) {
         firstFramePainted_ = true;
         QTimer::singleShot(0, this, [this] { afterFirstFrame(); });

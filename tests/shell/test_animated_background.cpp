@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
 
 class TestAnimatedBackground : public QObject {
     Q_OBJECT
@@ -102,6 +103,45 @@ private Q_SLOTS:
         const QColor centre = image.pixel(50, 50);
         QVERIFY(centre.red() >= 250 && centre.green() < 250 && centre.green() > 230);
         QCOMPARE(QColor(image.pixel(20, 20)), QColor(Qt::white));
+    }
+
+    // The view blits each shape from a picture of its own; it must look like the
+    // twenty fills it stands for, at every stage of a fade.
+    void viewLooksLikeTheShapesFilledDirectly_data()
+    {
+        QTest::addColumn<qint64>("at");
+        QTest::newRow("fading in") << qint64(250);
+        QTest::newRow("all shown") << qint64(500);
+        QTest::newRow("some fading out") << qint64(760);
+        QTest::newRow("replaced") << qint64(2130);
+    }
+    void viewLooksLikeTheShapesFilledDirectly()
+    {
+        QFETCH(qint64, at);
+        qint64 now = 0;
+        AnimatedBackground view([&now] { return now; }, QRandomGenerator(5));
+        view.resize(400, 240);
+        view.show();
+        now = at;
+        QTest::qWait(50); // a few frames, each advancing the shapes to `now`
+        QImage drawn(view.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::white);
+        view.render(&drawn, {}, {}, QWidget::RenderFlags());
+        QImage filled(view.size(), QImage::Format_ARGB32_Premultiplied);
+        filled.fill(Qt::white);
+        QPainter painter(&filled);
+        paintShapes(painter, view.size(), view.field().shapes(), now);
+        painter.end();
+        int worst = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = filled.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        // Rounded twice (the picture, then its opacity): a few 255ths at most.
+        QVERIFY2(worst <= 4, qPrintable(QString::number(worst)));
+        QVERIFY(drawn != QImage(drawn.size(), drawn.format())); // something was drawn
     }
 };
 

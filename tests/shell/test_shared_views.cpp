@@ -160,6 +160,67 @@ private Q_SLOTS:
             QCOMPARE(QColor(image.pixel(0, image.height() / 2)), BLContainer::kBorderColor);
     }
 
+    // A press feedback nested in a container's rounded clip: both are graphics
+    // effects. Checked as the window shows it and as the widget renders itself.
+    void clickViewInsideAContainerDrawsInPlace_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("at the origin") << QPoint(0, 0);
+        QTest::newRow("inside") << QPoint(37, 21);
+        QTest::newRow("far inside") << QPoint(150, 96);
+    }
+    void clickViewInsideAContainerDrawsInPlace()
+    {
+        QFETCH(QPoint, at);
+        QWidget window;
+        window.resize(400, 300);
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(Qt::white));
+        auto* inner = new QWidget;
+        inner->setFixedSize(240, 160);
+        const QSize button(40, 30);
+        int taps = 0;
+        auto* click = WidgetOnTapExtensions::click(new Solid(Qt::red, button), [&taps] { ++taps; });
+        click->setParent(inner);
+        click->setGeometry(QRect(at, button));
+        auto* container = new BLContainer({.color = Qt::white, .radius = 16, .padding = QMargins(8, 8, 8, 8),
+                                           .child = inner},
+                                          &window);
+        container->setGeometry(QRect(QPoint(25, 15), container->sizeHint()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!window.screen()->grabWindow(window.winId()).isNull());
+
+        const QPoint inContainer = QPoint(8, 8) + at;
+        const auto check = [&](const QImage& image, QPoint origin, const char* view) {
+            const double dpr = image.devicePixelRatio();
+            const auto colourAt = [&](QPoint p) { return QColor(image.pixel((QPointF(p) * dpr).toPoint())); };
+            const QPoint topLeft = origin + inContainer;
+            // Away from the button's top-left corner, which the container's rounding may cut.
+            for (const QPoint inside : {QPoint(20, 3), QPoint(3, 15), QPoint(36, 26), QPoint(20, 15)})
+                QVERIFY2(colourAt(topLeft + inside) == QColor(Qt::red), view);
+            for (const QPoint outside : {QPoint(-3, 15), QPoint(43, 15), QPoint(20, -3), QPoint(20, 33)})
+                QVERIFY2(colourAt(topLeft + outside) != QColor(Qt::red), view);
+        };
+        check(window.screen()->grabWindow(window.winId()).toImage(), container->pos(), "window");
+        check(renderAlone(container), QPoint(), "render");
+
+        // Held down, shrunk to 95 % about its centre: still in its place.
+        const QPoint centre = container->pos() + inContainer + QPoint(20, 15);
+        QTest::mousePress(&window, Qt::LeftButton, {}, centre);
+        auto* feedback = qobject_cast<ClickView*>(click);
+        QVERIFY(feedback);
+        feedback->finishScaleAnimation();
+        QCOMPARE(feedback->scale(), ClickView::kPressedScale);
+        // Its top row is now only partly covered.
+        QTRY_VERIFY(QColor(window.screen()->grabWindow(window.winId()).toImage().pixel(centre - QPoint(0, 15)))
+                    != QColor(Qt::red));
+        check(window.screen()->grabWindow(window.winId()).toImage(), container->pos(), "window, pressed");
+        check(renderAlone(container), QPoint(), "render, pressed");
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, centre);
+        QCOMPARE(taps, 1);
+    }
+
     void strokeTextIsWhiteOnABlackOutline()
     {
         StrokeText* text = strokeText(QStringLiteral("Lumtavi"), {.fontSize = 32, .strokeWidth = 6});
@@ -182,6 +243,13 @@ private Q_SLOTS:
         // The outline fits inside the box: the border rows stay transparent.
         for (int x = 0; x < image.width(); ++x)
             QCOMPARE(qAlpha(image.pixel(x, 0)), 0);
+
+        // Drawn once and kept, but drawn anew for a new text.
+        StrokeText other(QStringLiteral("Korvexa"), text->style());
+        other.resize(text->size());
+        text->setText(other.text());
+        QCOMPARE(renderAlone(text), renderAlone(&other));
+        QVERIFY(renderAlone(text) != image);
     }
 
     void dialogCardHasItsFrameAndWidth()
@@ -239,6 +307,12 @@ private Q_SLOTS:
         QVERIFY(redAt(59) < 10);
         QVERIFY2(redAt(28) > 40 && redAt(28) < 220, qPrintable(QString::number(redAt(28))));
         QVERIFY(redAt(31) > 30 && redAt(31) < 215);
+
+        // The blur is kept between paints, but never once what lies beneath changed.
+        QCOMPARE(static_cast<BackdropBlur*>(blur)->blurredBackdrop(), backdrop);
+        picture->move(60, 0);
+        const QImage moved = static_cast<BackdropBlur*>(blur)->blurredBackdrop();
+        QVERIFY(qRed(moved.pixel(int(59 * dpr), int(20 * dpr))) > 245);
     }
 };
 

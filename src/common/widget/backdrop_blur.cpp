@@ -52,11 +52,16 @@ QImage BackdropBlur::backdrop(int margin) const
 QImage BackdropBlur::blurredBackdrop() const
 {
     const int margin = int(std::ceil(sigma_ * 3));
+    QImage beneath = backdrop(margin);
+    if (beneath == lastBackdrop_ && !lastBlurred_.isNull())
+        return lastBlurred_;
     const double dpr = devicePixelRatioF();
-    const QImage blurred = gaussianBlurred(backdrop(margin), sigma_ * dpr);
+    const QImage blurred = gaussianBlurred(beneath, sigma_ * dpr);
     const int m = int(std::lround(margin * dpr));
     QImage cropped = blurred.copy(QRect(QPoint(m, m), (QSizeF(size()) * dpr).toSize()));
     cropped.setDevicePixelRatio(dpr);
+    lastBackdrop_ = std::move(beneath);
+    lastBlurred_ = cropped;
     return cropped;
 }
 

@@ -3,8 +3,10 @@
 #include "common/extensions/widget_ext.h"
 #include "common/widget/click_view.h"
 #include "common/widget/paint_effects.h"
+#include "common/widget/rect_by_rect.h"
 #include "common/widget/wrapping.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -131,8 +133,19 @@ BLContainer::BLContainer(BLContainerParams params, QWidget* parent) : QWidget(pa
 
 double BLContainer::childClipRadius() const { return std::max(0.0, params_.radius - params_.borderWidth); }
 
-void BLContainer::paintEvent(QPaintEvent*)
+// A panel may be as large as the page: its rounded outline is filled once per
+// size and blitted rectangle by rectangle after.
+void BLContainer::paintEvent(QPaintEvent* event)
 {
+    const qreal dpr = devicePixelRatioF();
+    if (decoration_.isNull() || decoration_.deviceIndependentSize().toSize() != size()
+        || decoration_.devicePixelRatio() != dpr) {
+        decoration_ = QPixmap((QSizeF(size()) * dpr).toSize());
+        decoration_.setDevicePixelRatio(dpr);
+        decoration_.fill(Qt::transparent);
+        QPainter painter(&decoration_);
+        paintDecoration(painter, rect(), params_.color, params_.radius, params_.borderWidth, kBorderColor);
+    }
     QPainter painter(this);
-    paintDecoration(painter, rect(), params_.color, params_.radius, params_.borderWidth, kBorderColor);
+    paintRectByRect(painter, event->region(), [&](const QRect&) { painter.drawPixmap(0, 0, decoration_); });
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QMargins>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -88,4 +89,5 @@ protected:
 
 private:
     BLContainerParams params_;
+    QPixmap decoration_;
 };

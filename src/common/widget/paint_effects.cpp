@@ -4,20 +4,19 @@
 #include <QPainter>
 #include <QPainterPath>
 
+ScaleEffect::ScaleEffect(QObject* parent) : QGraphicsEffect(parent) { setEnabled(false); }
+
 void ScaleEffect::setScale(double scale)
 {
     if (scale == scale_)
         return;
     scale_ = scale;
+    setEnabled(!qFuzzyCompare(scale_, 1.0));
     update();
 }
 
 void ScaleEffect::draw(QPainter* painter)
 {
-    if (qFuzzyCompare(scale_, 1.0)) {
-        drawSource(painter);
-        return;
-    }
     QPoint offset;
     const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
     const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
@@ -35,6 +34,8 @@ RoundedClipEffect::RoundedClipEffect(double radius, QObject* parent)
 {
 }
 
+// Qt keeps the source pixmap while nothing inside changes, so the clipped copy
+// is kept with it: a panel full of cards is cut once, not on every paint.
 void RoundedClipEffect::draw(QPainter* painter)
 {
     if (radius_ <= 0) {
@@ -45,22 +46,19 @@ void RoundedClipEffect::draw(QPainter* painter)
     const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
     if (pixmap.isNull())
         return;
-    const QRectF bounds = sourceBoundingRect(Qt::LogicalCoordinates);
-    QImage clipped = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    {
-        // Keep only what lies inside the rounded shape, with antialiased corners.
-        QImage mask(clipped.size(), QImage::Format_ARGB32_Premultiplied);
-        mask.setDevicePixelRatio(clipped.devicePixelRatio());
-        mask.fill(Qt::transparent);
-        QPainter maskPainter(&mask);
-        maskPainter.setRenderHint(QPainter::Antialiasing);
+    if (clipped_.isNull() || pixmap.cacheKey() != sourceKey_) {
+        sourceKey_ = pixmap.cacheKey();
+        const QRectF bounds = sourceBoundingRect(Qt::LogicalCoordinates).translated(-offset);
+        clipped_ = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // Clear what lies outside the rounded shape, with antialiased corners.
+        QPainterPath outside;
+        outside.addRect(bounds);
         QPainterPath shape;
-        shape.addRoundedRect(bounds.translated(-offset), radius_, radius_);
-        maskPainter.fillPath(shape, Qt::black);
-        maskPainter.end();
-        QPainter clipPainter(&clipped);
-        clipPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        clipPainter.drawImage(0, 0, mask);
+        shape.addRoundedRect(bounds, radius_, radius_);
+        QPainter clipPainter(&clipped_);
+        clipPainter.setRenderHint(QPainter::Antialiasing);
+        clipPainter.setCompositionMode(QPainter::CompositionMode_Clear);
+        clipPainter.fillPath(outside.subtracted(shape), Qt::black);
     }
-    painter->drawImage(offset, clipped);
+    painter->drawImage(offset, clipped_);
 }

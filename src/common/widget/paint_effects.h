@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QGraphicsEffect>
+#include <QImage>
 
 // Draws its widget (with its children) scaled about the widget's centre; input
-// still reaches the widget at its own geometry.
+// still reaches the widget at its own geometry. At full size it is switched off:
+// the widget paints as if it had no effect, which costs nothing, and Qt draws
+// an effect nested in another effect (a button in a clipped panel) at twice its
+// offset when it merely passes its source through.
 class ScaleEffect : public QGraphicsEffect {
     Q_OBJECT
 public:
-    using QGraphicsEffect::QGraphicsEffect;
+    explicit ScaleEffect(QObject* parent = nullptr);
     double scale() const { return scale_; }
     void setScale(double scale);
 
@@ -30,4 +34,6 @@ protected:
 
 private:
     double radius_;
+    qint64 sourceKey_ = 0;
+    QImage clipped_;
 };

@@ -7,8 +7,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -44,6 +47,28 @@ QWebEngineScript hostChannelUserScript()
     return script;
 }
 
+// Without one, OpenGL can only be a software rasteriser.
+bool hasGraphicsDevice()
+{
+#ifdef Q_OS_LINUX
+    return !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
+#else
+    return true;
+#endif
+}
+
+// Mesa's and Windows' software rasterisers: no graphics hardware behind them.
+bool isSoftwareRenderer(QOpenGLContext& context)
+{
+    const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const QString name = QString::fromLatin1(renderer ? renderer : "").toLower();
+    for (const char* software : {"llvmpipe", "softpipe", "software rasterizer", "swrast", "swiftshader",
+                                 "basic render driver", "gdi generic"})
+        if (name.contains(QLatin1String(software)))
+            return true;
+    return name.isEmpty();
+}
+
 } // namespace
 
 void decideBrowserSandbox()
@@ -63,17 +88,36 @@ void registerWebViewSchemes()
     // origin; CORS-enabled, so that fetch() reaches the game's own files.
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
     QWebEngineUrlScheme::registerScheme(scheme);
-    // The browser engine shares its graphics context with the widgets.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The browser engine shares its graphics context with the widgets. Without a
+    // graphics device it draws in software (primeWindowForWebViews), and X11's
+    // OpenGL is left unloaded: the engine would otherwise create a shared context
+    // at start-up and load a software rasteriser (some 50 MB) for nothing.
+    if (hasGraphicsDevice()) {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    } else {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+            qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
 }
 
 void primeWindowForWebViews(QWidget* window)
 {
-    // Without OpenGL the browser view draws without it too, and a GL child
-    // would only break the window's drawing.
+    // Asking a context whether it is a software rasteriser would load one where
+    // no graphics device can offer anything else.
+    const bool graphicsDevice = hasGraphicsDevice();
     QOpenGLContext probe;
-    if (!probe.create())
+    QOffscreenSurface surface;
+    if (graphicsDevice)
+        surface.create();
+    if (!graphicsDevice || !probe.create() || !probe.makeCurrent(&surface) || isSoftwareRenderer(probe)) {
+        // Composing the whole window through a software rasteriser would cost
+        // a core at rest. The browser view draws through the window's own
+        // raster surface instead, so the window never changes its surface.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         return;
+    }
+    probe.doneCurrent();
     // A texture-based child, present when the window is created, gives the
     // window that surface from the start. It stays hidden and never paints.
     auto* primer = new QOpenGLWidget(window);

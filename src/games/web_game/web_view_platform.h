@@ -22,7 +22,9 @@ void registerWebViewSchemes();
 // Gives the program's window, before it is first shown, the kind of surface
 // that an embedded browser view needs. Qt otherwise destroys and recreates a
 // shown window's surface when the first web view joins it, and the window
-// vanishes, flickers and may move.
+// vanishes, flickers and may move. With graphics hardware that surface is
+// OpenGL; without it (a software rasteriser, or no OpenGL at all) the browser
+// view draws in software and the window keeps its raster surface.
 void primeWindowForWebViews(QWidget* window);
 
 // The persistent profile of all web game pages, created on the first call:

@@ -1,7 +1,9 @@
 #include "widgets/shell/animated_background.h"
 
 #include "common/utils/common_util.h"
+#include "common/widget/rect_by_rect.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimerEvent>
@@ -101,39 +103,48 @@ void ShapeField::replace(const Replacement& replacement)
     shapes_[size_t(replacement.index)] = AnimatedShape::random(rng_, replacement.dueAt);
 }
 
-void paintShapes(QPainter& painter, QSizeF area, const std::vector<AnimatedShape>& shapes, qint64 now)
+namespace {
+
+void fillShape(QPainter& painter, const AnimatedShape& shape, QPointF centre, const QColor& colour)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.save();
+    painter.translate(centre);
+    const double s = shape.size;
     const double c30 = std::cos(M_PI / 6), s30 = std::sin(M_PI / 6);
+    switch (shape.shape) {
+    case ShapeType::circle:
+        painter.drawEllipse(QPointF(0, 0), s, s);
+        break;
+    case ShapeType::square:
+        painter.drawRect(QRectF(-s, -s, 2 * s, 2 * s));
+        break;
+    case ShapeType::triangle: {
+        QPainterPath path;
+        path.moveTo(0, -s);
+        path.lineTo(s * c30, s * s30);
+        path.lineTo(-s * c30, s * s30);
+        path.closeSubpath();
+        painter.drawPath(path);
+        break;
+    }
+    }
+    painter.restore();
+}
+
+} // namespace
+
+void paintShapes(QPainter& painter, QSizeF area, const std::vector<AnimatedShape>& shapes, qint64 now)
+{
     for (const AnimatedShape& shape : shapes) {
         const double o = shape.opacity(now);
         if (o <= 0)
             continue;
         QColor colour = shape.color;
         colour.setAlpha(int(std::lround(shape.color.alpha() * o)));
-        painter.setBrush(colour);
-        painter.save();
-        painter.translate(shape.x * area.width(), shape.y * area.height());
-        const double s = shape.size;
-        switch (shape.shape) {
-        case ShapeType::circle:
-            painter.drawEllipse(QPointF(0, 0), s, s);
-            break;
-        case ShapeType::square:
-            painter.drawRect(QRectF(-s, -s, 2 * s, 2 * s));
-            break;
-        case ShapeType::triangle: {
-            QPainterPath path;
-            path.moveTo(0, -s);
-            path.lineTo(s * c30, s * s30);
-            path.lineTo(-s * c30, s * s30);
-            path.closeSubpath();
-            painter.drawPath(path);
-            break;
-        }
-        }
-        painter.restore();
+        fillShape(painter, shape, QPointF(shape.x * area.width(), shape.y * area.height()), colour);
     }
 }
 
@@ -196,8 +207,42 @@ QRect AnimatedBackground::shapeBounds(const AnimatedShape& shape) const
     return QRect(int(cx) - r, int(cy) - r, 2 * r + 1, 2 * r + 1);
 }
 
-void AnimatedBackground::paintEvent(QPaintEvent*)
+// A large antialiased fill is shared out to Qt's thread pool, which costs more
+// in hand-offs than the twenty faint shapes are worth every frame. Each shape is
+// therefore filled once, into its own picture, and blitted at its opacity.
+const AnimatedBackground::Sprite& AnimatedBackground::spriteOf(size_t index, const AnimatedShape& shape)
+{
+    if (sprites_.size() != field_.shapes().size())
+        sprites_.resize(field_.shapes().size());
+    Sprite& sprite = sprites_[index];
+    const QPointF centre(shape.x * width(), shape.y * height());
+    const qreal dpr = devicePixelRatioF();
+    if (sprite.createdAt == shape.createdAt && sprite.centre == centre && sprite.size == shape.size
+        && sprite.dpr == dpr)
+        return sprite;
+    const QRect bounds = shapeBounds(shape);
+    sprite = {shape.createdAt, centre, shape.size, dpr, bounds.topLeft(), QImage()};
+    sprite.image = QImage((QSizeF(bounds.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    sprite.image.setDevicePixelRatio(dpr);
+    sprite.image.fill(Qt::transparent);
+    QPainter painter(&sprite.image);
+    fillShape(painter, shape, centre - QPointF(bounds.topLeft()), shape.color);
+    return sprite;
+}
+
+void AnimatedBackground::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    paintShapes(painter, size(), field_.shapes(), clock_());
+    const qint64 now = clock_();
+    for (size_t i = 0; i < field_.shapes().size(); ++i) {
+        const AnimatedShape& shape = field_.shapes()[i];
+        const double o = shape.opacity(now);
+        const QRegion dirty = event->region().intersected(shapeBounds(shape));
+        if (o <= 0 || dirty.isEmpty())
+            continue;
+        const Sprite& sprite = spriteOf(i, shape);
+        // The colour's own alpha scaled by the opacity, to the nearest step.
+        painter.setOpacity(std::lround(shape.color.alpha() * o) / double(shape.color.alpha()));
+        paintRectByRect(painter, dirty, [&](const QRect&) { painter.drawImage(sprite.topLeft, sprite.image); });
+    }
 }

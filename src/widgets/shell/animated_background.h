@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QWidget>
 #include <functional>
@@ -81,9 +82,20 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // One shape drawn at full opacity, blitted with the opacity of the moment.
+    struct Sprite {
+        qint64 createdAt = -1;
+        QPointF centre;
+        double size = 0;
+        qreal dpr = 0;
+        QPoint topLeft;
+        QImage image;
+    };
     QRect shapeBounds(const AnimatedShape& shape) const;
+    const Sprite& spriteOf(size_t index, const AnimatedShape& shape);
 
     Clock clock_;
+    std::vector<Sprite> sprites_;
     ShapeField field_;
     std::vector<AnimatedShape> before_; // per frame: the shapes before they advance
     int frameTimer_ = 0;
