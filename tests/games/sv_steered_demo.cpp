@@ -1,0 +1,114 @@
+// Not a test: the steered simultaneous-perception games (brick breaker,
+// catching mushrooms, skiing) for a person to look at, and the frame times of
+// their busiest scenes.
+//
+//   sv_steered_demo bounce [level]   the screen in a 1280 × 720 window (run under Xvfb and take a screenshot)
+//   sv_steered_demo bench            update + render at 1280 × 720 into a QImage, median and worst of 500 frames
+
+#include "common/widget/loading_overlay.h"
+#include "common/widget/navigator.h"
+#include "games/binocular_vision/simultaneously_view/bounce_ball/bounce_ball_widget.h"
+#include "widgets/firework_component.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Times {
+    double median;
+    double worst;
+};
+
+template <typename Step>
+Times measure(Step step)
+{
+    QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> ms;
+    for (int i = 0; i < 600; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QPainter painter(&frame);
+        step(painter, i);
+        painter.end();
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    ms.erase(ms.begin(), ms.begin() + 100); // the first frames make the tinted copies
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.back()};
+}
+
+template <typename Game>
+std::shared_ptr<Game> loaded(std::shared_ptr<Game> game)
+{
+    game->onGameResize({1280, 720});
+    game->setLoaded();
+    game->setMounted();
+    game->onLoad();
+    return game;
+}
+
+void print(const char* scene, Times t) { std::printf("%s: median %.3f ms, worst %.3f ms\n", scene, t.median, t.worst); }
+
+int bench()
+{
+    {
+        auto game = loaded(std::make_shared<bounce_ball::BounceBallGame>(nullptr));
+        game->level = 4;
+        game->initializeBricks();
+        game->start();
+        // The ball flies, the paddle sweeps; bricks that are hit come back so that 32 stay.
+        print("brick breaker level 4 (32 bricks)", measure([&](QPainter& painter, int i) {
+                  game->isMovingLeft = (i / 60) % 2 == 0;
+                  game->isMovingRight = !game->isMovingLeft;
+                  if (game->ball->position().y() > game->gameArea.bottom() - 40)
+                      game->ball->bounce(0.3);
+                  if (game->bricks.size() < 32)
+                      game->initializeBricks();
+                  game->isPlaying = true;
+                  game->update(1.0 / 60);
+                  painter.fillRect(QRect(0, 0, 1280, 720), game->backgroundColor());
+                  game->render(painter);
+              }));
+    }
+    return 0;
+}
+
+int screen(const QString& which, int level)
+{
+    QWidget window;
+    window.resize(1280, 720);
+    auto* navigator = new Navigator(&window);
+    navigator->setGeometry(window.rect());
+    auto* overlay = new LoadingOverlay(&window);
+    overlay->setGeometry(window.rect());
+    LoadingOverlay::setRoot(overlay);
+    navigator->push(new QWidget);
+    if (which == QStringLiteral("bounce")) {
+        auto* shown = new bounce_ball::BounceBallSVWidget;
+        navigator->push(shown);
+        if (level > 1)
+            QTimer::singleShot(300, shown, [shown, level] {
+                shown->game().level = level;
+                shown->game().initializeBricks();
+            });
+    }
+    window.show();
+    return qApp->exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("bench");
+    if (mode == QStringLiteral("bench"))
+        return bench();
+    return screen(mode, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1);
+}
