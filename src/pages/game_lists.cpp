@@ -4,6 +4,7 @@
 #include "games/binocular_vision/merge_view/shape_fusion/shape_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
 #include "games/binocular_vision/simultaneously_view/bounce_ball/bounce_ball_widget.h"
+#include "games/binocular_vision/simultaneously_view/cat_fish/cat_fish_widget.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/find_difference_widget.h"
 #include "games/binocular_vision/simultaneously_view/schulte_grid/schulte_grid_widget.h"
 #include "games/fine_stimulation/stimulate_raster/stimulate_widget.h"
@@ -80,7 +81,7 @@ const std::vector<GameInfo>& gameList3()
         {GameType::type3, QStringLiteral("框套动物"), pending("AnimalFrameWidget")},
         {GameType::type3, QStringLiteral("对点连线"), pending("ConnectDotsWidget")},
         {GameType::type3, QStringLiteral("射气球"), pending("ShootBalloonWidget")},
-        {GameType::type3, QStringLiteral("接蘑菇"), pending("CatFishWidget")},
+        {GameType::type3, QStringLiteral("接蘑菇"), {[] { return new cat_fish::CatFishWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("抢救蜜蜂"), pending("SaveBeeWidget")},
         {GameType::type3, QStringLiteral("小鸭扑字母"), pending("DuckBalloonWidget")},
         {GameType::type3, QStringLiteral("滑雪"), pending("SkiGameWidget")},

@@ -2,12 +2,14 @@
 // catching mushrooms, skiing) for a person to look at, and the frame times of
 // their busiest scenes.
 //
-//   sv_steered_demo bounce [level]   the screen in a 1280 × 720 window (run under Xvfb and take a screenshot)
+//   sv_steered_demo bounce [level] | mushroom
+//                                    the screen in a 1280 × 720 window (run under Xvfb and take a screenshot)
 //   sv_steered_demo bench            update + render at 1280 × 720 into a QImage, median and worst of 500 frames
 
 #include "common/widget/loading_overlay.h"
 #include "common/widget/navigator.h"
 #include "games/binocular_vision/simultaneously_view/bounce_ball/bounce_ball_widget.h"
+#include "games/binocular_vision/simultaneously_view/cat_fish/cat_fish_widget.h"
 #include "widgets/firework_component.h"
 
 #include <QApplication>
@@ -76,6 +78,29 @@ int bench()
                   game->render(painter);
               }));
     }
+    {
+        auto game = loaded(std::make_shared<cat_fish::CatFishGame>(cat_fish::CatFishCallbacks{}));
+        cat_fish::catSpeed = 1280 / 1.5;
+        game->start();
+        game->nextSpawnInterval = 1e9;
+        game->isMovingRight = true;
+        // Ten mushrooms falling, two bursts alive at once, the cat sweeping.
+        print("catching mushrooms (ten mushrooms, two bursts)", measure([&](QPainter& painter, int i) {
+                  while (game->fishes.size() < 10) {
+                      game->spawnFish();
+                      game->fishes.back()->setPosition({100.0 + 100 * game->fishes.size(), 0});
+                  }
+                  if (i % 40 == 0)
+                      for (int b = 0; b < 2; ++b)
+                          game->add(std::make_shared<FireworkEffect>(pyrix::Vec2(400 + 300 * b, 500),
+                                                                     pyrix::Vec2(100, 100)));
+                  if (i % 60 == 0)
+                      std::swap(game->isMovingLeft, game->isMovingRight);
+                  game->update(1.0 / 60);
+                  painter.fillRect(QRect(0, 0, 1280, 720), game->backgroundColor());
+                  game->render(painter);
+              }));
+    }
     return 0;
 }
 
@@ -97,6 +122,8 @@ int screen(const QString& which, int level)
                 shown->game().level = level;
                 shown->game().initializeBricks();
             });
+    } else if (which == QStringLiteral("mushroom")) {
+        navigator->push(new cat_fish::CatFishWidget);
     }
     window.show();
     return qApp->exec();
