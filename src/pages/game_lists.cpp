@@ -7,6 +7,7 @@
 #include "games/binocular_vision/simultaneously_view/cat_fish/cat_fish_widget.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/find_difference_widget.h"
 #include "games/binocular_vision/simultaneously_view/schulte_grid/schulte_grid_widget.h"
+#include "games/binocular_vision/simultaneously_view/ski_game/ski_game_widget.h"
 #include "games/fine_stimulation/stimulate_raster/stimulate_widget.h"
 #include "games/web_game/web_game_widget.h"
 #include "pages/pending_game_screen.h"
@@ -84,7 +85,7 @@ const std::vector<GameInfo>& gameList3()
         {GameType::type3, QStringLiteral("接蘑菇"), {[] { return new cat_fish::CatFishWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("抢救蜜蜂"), pending("SaveBeeWidget")},
         {GameType::type3, QStringLiteral("小鸭扑字母"), pending("DuckBalloonWidget")},
-        {GameType::type3, QStringLiteral("滑雪"), pending("SkiGameWidget")},
+        {GameType::type3, QStringLiteral("滑雪"), {[] { return new ski_game::SkiGameWidget; }, std::nullopt}},
     };
     return list;
 }

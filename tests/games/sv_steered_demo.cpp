@@ -2,14 +2,15 @@
 // catching mushrooms, skiing) for a person to look at, and the frame times of
 // their busiest scenes.
 //
-//   sv_steered_demo bounce [level] | mushroom
+//   sv_steered_demo bounce [level] | mushroom | ski
 //                                    the screen in a 1280 × 720 window (run under Xvfb and take a screenshot)
-//   sv_steered_demo bench            update + render at 1280 × 720 into a QImage, median and worst of 500 frames
+//   sv_steered_demo bench            update + render at 1280 × 720 into a QImage, median, p99 and worst of 500 frames
 
 #include "common/widget/loading_overlay.h"
 #include "common/widget/navigator.h"
 #include "games/binocular_vision/simultaneously_view/bounce_ball/bounce_ball_widget.h"
 #include "games/binocular_vision/simultaneously_view/cat_fish/cat_fish_widget.h"
+#include "games/binocular_vision/simultaneously_view/ski_game/ski_game_widget.h"
 #include "widgets/firework_component.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ namespace {
 
 struct Times {
     double median;
+    double p99;
     double worst;
 };
 
@@ -42,7 +44,7 @@ Times measure(Step step)
     }
     ms.erase(ms.begin(), ms.begin() + 100); // the first frames make the tinted copies
     std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back()};
+    return {ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back()};
 }
 
 template <typename Game>
@@ -55,7 +57,7 @@ std::shared_ptr<Game> loaded(std::shared_ptr<Game> game)
     return game;
 }
 
-void print(const char* scene, Times t) { std::printf("%s: median %.3f ms, worst %.3f ms\n", scene, t.median, t.worst); }
+void print(const char* scene, Times t) { std::printf("%s: median %.3f ms, p99 %.3f ms, worst %.3f ms\n", scene, t.median, t.p99, t.worst); }
 
 int bench()
 {
@@ -101,6 +103,27 @@ int bench()
                   game->render(painter);
               }));
     }
+    {
+        auto game = loaded(std::make_shared<ski_game::SkiGame>(nullptr));
+        game->start();
+        for (int i = 0; i < 4; ++i)
+            game->increaseSpeed();
+        // At 400 an object a second; the skier stays clear of the obstacles, and a burst is always alive.
+        print("skiing at 400 with a burst", measure([&](QPainter& painter, int i) {
+                  game->skier->setPosition({game->innerLeft() + game->skier->size().x() / 2, game->skier->position().y()});
+                  for (const auto& obstacle : game->obstacles)
+                      obstacle->position().setX(game->innerRight() - obstacle->size().x());
+                  if (i % 40 == 0)
+                      game->add(std::make_shared<FireworkEffect>(pyrix::Vec2(640, 400), pyrix::Vec2(1, 1),
+                                                                 FireworkOptions{.alpha = 0.7, .seed = std::nullopt}));
+                  game->isPlaying = true;
+                  game->update(1.0 / 60);
+                  painter.fillRect(QRect(0, 0, 1280, 720), game->backgroundColor());
+                  game->render(painter);
+              }));
+        std::printf("  (%d obstacles, %d cakes on the track at the end)\n", int(game->obstacles.size()),
+                    int(game->cakes.size()));
+    }
     return 0;
 }
 
@@ -124,6 +147,8 @@ int screen(const QString& which, int level)
             });
     } else if (which == QStringLiteral("mushroom")) {
         navigator->push(new cat_fish::CatFishWidget);
+    } else if (which == QStringLiteral("ski")) {
+        navigator->push(new ski_game::SkiGameWidget);
     }
     window.show();
     return qApp->exec();

@@ -76,6 +76,8 @@ void SVGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game, std::vector<
     helpButton_ = help;
     connect(help, &QToolButton::clicked, this, [this] { showTutorial(); });
     layout->addWidget(WidgetOnTapExtensions::circleBackground(help), 0, Qt::AlignLeft);
+    if (frame_.belowHelp > 0)
+        layout->addSpacing(frame_.belowHelp);
     for (QWidget* child : column->findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
     new LeftBar(column, this);

@@ -56,6 +56,8 @@ public:
         TitleStyle topLineStyle = TitleStyle::large;
         // Between the texts of the left bar and before the help button.
         int barSpacing = 8;
+        // Below the help button, at the foot of the bar's column.
+        int belowHelp = 0;
     };
 
     ~SVGameScreen() override;
