@@ -1,9 +1,9 @@
 #include "games/binocular_vision/simultaneously_view/bounce_ball/bounce_ball_game.h"
 
+#include "games/binocular_vision/simultaneously_view/components/arrow_keys.h"
 #include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "game_audio/game_sound_interface.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -136,15 +136,11 @@ void BounceBallGame::render(QPainter& canvas)
     PyrixGame::render(canvas);
 }
 
+// Every event counts as handled, playing or not, so that a release made while
+// the game stands still clears its flag.
 bool BounceBallGame::onKeyEvent(const QKeyEvent& event, const QSet<int>&)
 {
-    if (event.isAutoRepeat())
-        return true;
-    const bool down = event.type() == QEvent::KeyPress;
-    if (event.key() == Qt::Key_Left)
-        isMovingLeft = down;
-    else if (event.key() == Qt::Key_Right)
-        isMovingRight = down;
+    simultaneously_view::applyArrowKey(event, isMovingLeft, isMovingRight);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/utils/common_util.h"
 #include "games/overlay_host.h"
-#include "widgets/overlay_message.h"
 
 namespace bounce_ball {
 namespace {
@@ -64,38 +63,19 @@ void BounceBallSVWidget::onStatus(const QString& status)
 {
     statusValue_ = status;
     if (status == QStringLiteral("训练结束"))
-        showCard(QStringLiteral("训练结束"), std::nullopt, QStringLiteral("再来一次"), [](BounceBallGame& game) {
-            game.reset();
-            game.start();
+        showCard(QStringLiteral("训练结束"), std::nullopt, QStringLiteral("再来一次"), [game = game_.get()] {
+            game->reset();
+            game->start();
         });
     else if (status == QStringLiteral("next_level"))
         showCard(QStringLiteral("恭喜过关！"), std::nullopt, QStringLiteral("下一关"),
-                 [](BounceBallGame& game) { game.prepareNextLevel(); });
+                 [game = game_.get()] { game->prepareNextLevel(); });
     else if (status == QStringLiteral("game_complete"))
         showCard(QStringLiteral("恭喜通关！"), QStringLiteral("要重新开始吗？"), QStringLiteral("重新开始"),
-                 [](BounceBallGame& game) {
-                     game.reset();
-                     game.start();
+                 [game = game_.get()] {
+                     game->reset();
+                     game->start();
                  });
-}
-
-void BounceBallSVWidget::showCard(const QString& title, std::optional<QString> message, const QString& action,
-                                  std::function<void(BounceBallGame&)> then)
-{
-    QPointer<BounceBallSVWidget> self(this);
-    overlay().setValue(new OverlayMessage({
-        .title = title,
-        .message = std::move(message),
-        .actions = {{.onTap =
-                         [self, then] {
-                             if (!self)
-                                 return;
-                             self->overlay().clear();
-                             then(*self->game_);
-                             self->focusGame();
-                         },
-                     .text = action}},
-    }));
 }
 
 void BounceBallSVWidget::showTutorial()

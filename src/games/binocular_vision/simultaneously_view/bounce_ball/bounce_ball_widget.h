@@ -25,8 +25,6 @@ protected:
 
 private:
     void onStatus(const QString& status);
-    void showCard(const QString& title, std::optional<QString> message, const QString& action,
-                  std::function<void(BounceBallGame&)> then);
     void placeControls();
 
     std::shared_ptr<BounceBallGame> game_;

@@ -1,10 +1,10 @@
 #include "games/binocular_vision/simultaneously_view/cat_fish/cat_fish_game.h"
 
 #include "game_audio/game_sound_interface.h"
+#include "games/binocular_vision/simultaneously_view/components/arrow_keys.h"
 #include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "widgets/firework_component.h"
 
-#include <QKeyEvent>
 #include <cmath>
 
 namespace cat_fish {
@@ -165,15 +165,11 @@ void CatFishGame::update(double dt)
     flash(dt);
 }
 
+// Every event counts as handled, playing or not, so that a release made while
+// the game stands still clears its flag.
 bool CatFishGame::onKeyEvent(const QKeyEvent& event, const QSet<int>&)
 {
-    if (event.isAutoRepeat())
-        return true;
-    const bool down = event.type() == QEvent::KeyPress;
-    if (event.key() == Qt::Key_Left)
-        isMovingLeft = down;
-    else if (event.key() == Qt::Key_Right)
-        isMovingRight = down;
+    simultaneously_view::applyArrowKey(event, isMovingLeft, isMovingRight);
     return true;
 }
 

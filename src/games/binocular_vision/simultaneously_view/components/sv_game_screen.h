@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class GameSoundInterface;
@@ -84,6 +85,10 @@ protected:
     void openTutorial(Tutorial tutorial);
     // A one-button alert with a text, likewise.
     void openAlert(const QString& title, const QString& text, const QString& button, std::function<void()> then);
+    // The shared card in the overlay slot with one action, which takes the card
+    // away, runs `then` and gives the game view the focus.
+    void showCard(const QString& title, std::optional<QString> message, const QString& action,
+                  std::function<void()> then);
     void focusGame();
 
     void showEvent(QShowEvent* event) override;

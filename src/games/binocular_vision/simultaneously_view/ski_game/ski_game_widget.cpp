@@ -2,7 +2,6 @@
 
 #include "common/utils/common_util.h"
 #include "games/overlay_host.h"
-#include "widgets/overlay_message.h"
 
 namespace ski_game {
 
@@ -37,31 +36,12 @@ void SkiGameWidget::resizeEvent(QResizeEvent* event)
         joystick_->place(size());
 }
 
-void SkiGameWidget::showCard(const QString& title, const QString& message, const QString& action,
-                             std::function<void(SkiGame&)> then)
-{
-    QPointer<SkiGameWidget> self(this);
-    overlay().setValue(new OverlayMessage({
-        .title = title,
-        .message = message,
-        .actions = {{.onTap =
-                         [self, then] {
-                             if (!self)
-                                 return;
-                             self->overlay().clear();
-                             then(*self->game_);
-                             self->focusGame();
-                         },
-                     .text = action}},
-    }));
-}
-
 void SkiGameWidget::showTutorial()
 {
     game_->isPlaying = false;
     showCard(QStringLiteral("训练说明"),
              QStringLiteral("1. 使用 ← → 方向键控制滑雪者左右移动\n2. 使用 ↑ ↓ 方向键控制速度\n3. 注意避开障碍物"),
-             QStringLiteral("好的"), [](SkiGame& game) { game.start(); });
+             QStringLiteral("好的"), [game = game_.get()] { game->start(); });
 }
 
 void SkiGameWidget::_handleStateChange(const QString& message)
@@ -73,7 +53,7 @@ void SkiGameWidget::_handleStateChange(const QString& message)
 void SkiGameWidget::showGameOverOverlay()
 {
     showCard(QStringLiteral("结果"), QStringLiteral("撞到障碍物了"), QStringLiteral("再来一次"),
-             [](SkiGame& game) { game.restart(); });
+             [game = game_.get()] { game->restart(); });
 }
 
 } // namespace ski_game

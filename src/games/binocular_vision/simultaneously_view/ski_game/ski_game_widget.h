@@ -25,8 +25,6 @@ protected:
 private:
     void _handleStateChange(const QString& message);
     void showGameOverOverlay();
-    void showCard(const QString& title, const QString& message, const QString& action,
-                  std::function<void(SkiGame&)> then);
 
     std::shared_ptr<SkiGame> game_;
     VirtualJoystick* joystick_ = nullptr;
