@@ -5,6 +5,7 @@
 #include "game_audio/sound_play_helper.h"
 #include "games/overlay_host.h"
 #include "widgets/alert_card.h"
+#include "widgets/overlay_message.h"
 #include "widgets/round_icon_button.h"
 #include "widgets/shell/left_bar.h"
 
@@ -76,6 +77,8 @@ void SVGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game, std::vector<
     helpButton_ = help;
     connect(help, &QToolButton::clicked, this, [this] { showTutorial(); });
     layout->addWidget(WidgetOnTapExtensions::circleBackground(help), 0, Qt::AlignLeft);
+    if (frame_.belowHelp > 0)
+        layout->addSpacing(frame_.belowHelp);
     for (QWidget* child : column->findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
     new LeftBar(column, this);
@@ -158,6 +161,27 @@ void SVGameScreen::openAlert(const QString& title, const QString& text, const QS
                              std::function<void()> then)
 {
     showAlert(this, title, bodyText(text), button, thenFocus(std::move(then)));
+}
+
+void SVGameScreen::showCard(const QString& title, std::optional<QString> message, const QString& action,
+                            std::function<void()> then)
+{
+    QPointer<SVGameScreen> self(this);
+    overlay().setValue(new OverlayMessage({
+        .title = title,
+        .message = std::move(message),
+        .actions = {{.onTap =
+                         [self, then = std::move(then)] {
+                             if (!self)
+                                 return;
+                             self->overlay().clear();
+                             if (then)
+                                 then();
+                             if (self)
+                                 self->focusGame();
+                         },
+                     .text = action}},
+    }));
 }
 
 } // namespace simultaneously_view

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class GameSoundInterface;
@@ -56,6 +57,8 @@ public:
         TitleStyle topLineStyle = TitleStyle::large;
         // Between the texts of the left bar and before the help button.
         int barSpacing = 8;
+        // Below the help button, at the foot of the bar's column.
+        int belowHelp = 0;
     };
 
     ~SVGameScreen() override;
@@ -82,6 +85,10 @@ protected:
     void openTutorial(Tutorial tutorial);
     // A one-button alert with a text, likewise.
     void openAlert(const QString& title, const QString& text, const QString& button, std::function<void()> then);
+    // The shared card in the overlay slot with one action, which takes the card
+    // away, runs `then` and gives the game view the focus.
+    void showCard(const QString& title, std::optional<QString> message, const QString& action,
+                  std::function<void()> then);
     void focusGame();
 
     void showEvent(QShowEvent* event) override;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/components/mixins/keyboard_events.h"
+#include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/bounce_ball/components/ball.h"
+#include "games/binocular_vision/simultaneously_view/bounce_ball/components/paddle.h"
+#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
+
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+class GameSoundInterface;
+
+namespace bounce_ball {
+
+// A brick breaker in a 4:3 area: the blue paddle, the red ball and bricks half
+// red and half blue, so that one eye sees the paddle and the other the ball.
+// Four levels with more bricks each; the ball falling out ends the game.
+class BounceBallGame : public pyrix::PyrixGame, public pyrix::KeyboardEvents, public RedBlueGameMixin {
+public:
+    struct Grid {
+        int rows;
+        int columns;
+    };
+    static Grid gridOf(int level);
+
+    // `sound` is the program's sound service when null.
+    explicit BounceBallGame(std::function<void(const QString&)> onStateChanged, GameSoundInterface* sound = nullptr);
+
+    std::function<void(const QString&)> onStateChanged;
+    std::shared_ptr<Ball> ball;
+    std::shared_ptr<Paddle> paddle;
+    std::vector<std::shared_ptr<Brick>> bricks;
+    bool isPlaying = false;
+    bool isMovingLeft = false;
+    bool isMovingRight = false;
+    double paddleSpeed = 400;
+    int level = 1;
+    QRectF gameArea;
+
+    std::optional<QFuture<void>> onLoad() override;
+    void update(double dt) override;
+    void render(QPainter& canvas) override;
+    QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
+    bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
+
+    void initializeBricks();
+    void start();
+    void pause() { isPlaying = false; }
+    void resume() { isPlaying = true; }
+    void reset();
+    void prepareNextLevel();
+    void gameWin();
+    void gameOver();
+
+    // The serve's angle in radians, uniform in [−30°, 30°).
+    double serveAngle();
+    std::mt19937& random() { return random_; }
+
+private:
+    GameSoundInterface& sound() const;
+    void report(const QString& status);
+    void hitFirstBrick();
+
+    GameSoundInterface* sound_;
+    std::mt19937 random_{std::random_device{}()};
+};
+
+} // namespace bounce_ball

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/components/mixins/keyboard_events.h"
+#include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/cat_fish/components/cat_component.h"
+#include "games/binocular_vision/simultaneously_view/cat_fish/components/fish_component.h"
+#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+class GameSoundInterface;
+
+namespace cat_fish {
+
+// The cat's speed in pixels per second; the screen sets it after its first frame.
+extern double catSpeed;
+
+struct CatFishCallbacks {
+    std::function<void(int)> onScoreChanged;
+    std::function<void(const QString&)> onStateChanged;
+    std::function<void(int seconds)> onTimeChanged;
+    // The program's sound service when null.
+    GameSoundInterface* sound = nullptr;
+};
+
+// A blue cat at the bottom catches red and blue mushrooms falling from the
+// top, 10 points each, for an hour of play.
+class CatFishGame : public pyrix::PyrixGame, public pyrix::KeyboardEvents, public RedBlueGameMixin {
+public:
+    static constexpr int kGameSeconds = 3600;
+
+    explicit CatFishGame(CatFishCallbacks callbacks);
+
+    std::shared_ptr<CatComponent> cat;
+    std::vector<std::shared_ptr<FishComponent>> fishes;
+    int score = 0;
+    bool isPlaying = false;
+    double spawnTimer = 0;
+    double elapsedSeconds = 0;
+    double nextSpawnInterval = 0;
+    bool isMovingLeft = false;
+    bool isMovingRight = false;
+
+    std::optional<QFuture<void>> onLoad() override;
+    void update(double dt) override;
+    QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
+    bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
+
+    void start();
+    void reset();
+    void endGame();
+    void spawnFish();
+    // Whether the cat's catching box (0.6 × 0.4 of its box, centred) overlaps
+    // the mushroom with a positive area; a catch adds a burst at the mushroom.
+    bool checkCollision(const FishComponent& fish);
+    // The catching box, in canvas coordinates.
+    QRectF catchBox() const;
+
+    std::mt19937& random() { return random_; }
+
+private:
+    void removeAllFishes();
+    void reportScore();
+    void reportTime(int seconds);
+    void reportStatus(const QString& status);
+
+    CatFishCallbacks callbacks_;
+    std::mt19937 random_{std::random_device{}()};
+};
+
+} // namespace cat_fish

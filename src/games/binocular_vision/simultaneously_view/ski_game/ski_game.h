@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/components/mixins/keyboard_events.h"
+#include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/ski_game/components/skier.h"
+#include "games/binocular_vision/simultaneously_view/ski_game/components/track_border.h"
+#include "games/binocular_vision/simultaneously_view/ski_game/components/track_object.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+class GameSoundInterface;
+
+namespace ski_game {
+
+// A skier between two scrolling borders dodges obstacles and collects cakes
+// coming down the track; the patient steers and sets the track's speed. An
+// obstacle ends the run.
+class SkiGame : public pyrix::PyrixGame, public pyrix::KeyboardEvents {
+public:
+    static constexpr double kStartSpeed = 200;
+    static constexpr double kMinSpeed = 100;
+    static constexpr double kMaxSpeed = 400;
+    static constexpr double kSpeedStep = 50;
+
+    // `sound` is the program's sound service when null.
+    explicit SkiGame(std::function<void(const QString&)> onStateChanged, GameSoundInterface* sound = nullptr);
+
+    std::function<void(const QString&)> onStateChanged;
+    bool isPlaying = false;
+    std::shared_ptr<Skier> skier;
+    std::vector<std::shared_ptr<Obstacle>> obstacles;
+    std::vector<std::shared_ptr<Cake>> cakes;
+    std::shared_ptr<TrackBorder> leftBorder;
+    std::shared_ptr<TrackBorder> rightBorder;
+    double speed = kStartSpeed;
+    bool isMovingLeft = false;
+    bool isMovingRight = false;
+    double spawnTimer = 0;
+
+    std::optional<QFuture<void>> onLoad() override;
+    void update(double dt) override;
+    QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
+    bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
+
+    void start();
+    void restart();
+    void setLeftMoving(bool moving);
+    void setRightMoving(bool moving);
+    void increaseSpeed();
+    void decreaseSpeed();
+    void _spawnObstacles();
+    void _spawnCakes();
+
+    double innerLeft() const;
+    double innerRight() const;
+    std::mt19937& random() { return random_; }
+
+private:
+    void _gameOver();
+    QColor randomColor();
+    // x of a new object of side s, clear of both borders by half its width.
+    double spawnX(double s);
+
+    GameSoundInterface* sound_;
+    std::mt19937 random_{std::random_device{}()};
+};
+
+} // namespace ski_game
