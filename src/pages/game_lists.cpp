@@ -3,6 +3,7 @@
 #include "games/binocular_vision/merge_view/e_direction_merge/e_direction_merge_widget.h"
 #include "games/binocular_vision/merge_view/shape_fusion/shape_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
+#include "games/binocular_vision/simultaneously_view/animal_frame/animal_frame_widget.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/find_difference_widget.h"
 #include "games/binocular_vision/simultaneously_view/schulte_grid/schulte_grid_widget.h"
 #include "games/fine_stimulation/stimulate_raster/stimulate_widget.h"
@@ -76,7 +77,7 @@ const std::vector<GameInfo>& gameList3()
         {GameType::type3, QStringLiteral("找差异"),
          {[] { return new find_difference::FindDifferenceWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("反弹球"), pending("BounceBallSVWidget")},
-        {GameType::type3, QStringLiteral("框套动物"), pending("AnimalFrameWidget")},
+        {GameType::type3, QStringLiteral("框套动物"), {[] { return new animal_frame::AnimalFrameWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("对点连线"), pending("ConnectDotsWidget")},
         {GameType::type3, QStringLiteral("射气球"), pending("ShootBalloonWidget")},
         {GameType::type3, QStringLiteral("接蘑菇"), pending("CatFishWidget")},
