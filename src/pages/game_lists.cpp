@@ -4,6 +4,7 @@
 #include "games/binocular_vision/merge_view/shape_fusion/shape_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/animal_frame_widget.h"
+#include "games/binocular_vision/simultaneously_view/connect_dots_sv/connect_dots_widget.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/find_difference_widget.h"
 #include "games/binocular_vision/simultaneously_view/schulte_grid/schulte_grid_widget.h"
 #include "games/fine_stimulation/stimulate_raster/stimulate_widget.h"
@@ -78,7 +79,7 @@ const std::vector<GameInfo>& gameList3()
          {[] { return new find_difference::FindDifferenceWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("反弹球"), pending("BounceBallSVWidget")},
         {GameType::type3, QStringLiteral("框套动物"), {[] { return new animal_frame::AnimalFrameWidget; }, std::nullopt}},
-        {GameType::type3, QStringLiteral("对点连线"), pending("ConnectDotsWidget")},
+        {GameType::type3, QStringLiteral("对点连线"), {[] { return new connect_dots_sv::ConnectDotsWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("射气球"), pending("ShootBalloonWidget")},
         {GameType::type3, QStringLiteral("接蘑菇"), pending("CatFishWidget")},
         {GameType::type3, QStringLiteral("抢救蜜蜂"), pending("SaveBeeWidget")},

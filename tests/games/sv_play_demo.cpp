@@ -9,6 +9,7 @@
 #include "games/binocular_vision/simultaneously_view/animal_frame/animal_frame_widget.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/escape_text_effect.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/firework_component.h"
+#include "games/binocular_vision/simultaneously_view/connect_dots_sv/connect_dots_widget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,6 +76,31 @@ void benchFraming()
                 t.p99, t.worst);
 }
 
+void benchDots()
+{
+    auto game = std::make_shared<connect_dots_sv::ConnectDotsGame>(connect_dots_sv::ConnectDotsCallbacks{.seed = 3});
+    game->level = 5;
+    mount(*game);
+    game->start();
+    // Five reference lines and five of the patient's, every dot ringed.
+    for (const auto& reference : game->referenceLines) {
+        const pyrix::Vec2 shift(-game->areaShift(), 0);
+        auto copy = std::make_shared<connect_dots_sv::Line>(reference->start + shift, reference->end + shift, false);
+        game->add(copy);
+        game->playerLines.push_back(copy);
+    }
+    for (const auto& dot : game->rightDots)
+        dot->isConnected = true;
+
+    const Times t = measure([&](QPainter& painter, int) {
+        game->update(1.0 / 60);
+        painter.fillRect(QRect(0, 0, 1280, 720), game->backgroundColor());
+        game->renderTree(painter);
+    });
+    std::printf("dot connecting level 5 with ten lines: median %.3f ms, p99 %.3f ms, worst %.3f ms\n", t.median, t.p99,
+                t.worst);
+}
+
 int screen(const QString& which)
 {
     QWidget window;
@@ -85,8 +111,10 @@ int screen(const QString& which)
     overlay->setGeometry(window.rect());
     LoadingOverlay::setRoot(overlay);
     navigator->push(new QWidget);
-    Q_UNUSED(which);
-    navigator->push(new animal_frame::AnimalFrameWidget);
+    if (which == QStringLiteral("dots"))
+        navigator->push(new connect_dots_sv::ConnectDotsWidget);
+    else
+        navigator->push(new animal_frame::AnimalFrameWidget);
     window.show();
     return qApp->exec();
 }
@@ -99,6 +127,7 @@ int main(int argc, char* argv[])
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("bench");
     if (mode == QStringLiteral("bench")) {
         benchFraming();
+        benchDots();
         return 0;
     }
     return screen(mode);
