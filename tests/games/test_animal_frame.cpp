@@ -274,6 +274,21 @@ private Q_SLOTS:
         QCOMPARE(played.framePosition(), frameAt);
     }
 
+    void settingsClosedWithoutAnAnswerChangeNothing()
+    {
+        Played played;
+        QVERIFY(played.open());
+        const auto before = played.game().bean;
+        QVERIFY(played.window.press(kTutorialLine, QStringLiteral("开始训练")));
+        QTRY_VERIFY(played.settings() != nullptr);
+        // The daily limit closes the top route without an answer.
+        QVERIFY(played.window.navigator->closeTopRoute());
+        QTRY_VERIFY(played.settings() == nullptr);
+        QCOMPARE(played.game().bean, before);
+        QVERIFY(!played.game().isPlaying);
+        QCOMPARE(played.screen->statusValue(), QStringLiteral("准备开始"));
+    }
+
     void twoFramingsInOneVanishBothScore()
     {
         Played played;
