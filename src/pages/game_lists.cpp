@@ -9,6 +9,8 @@
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
 #include "games/binocular_vision/simultaneously_view/bounce_ball/bounce_ball_widget.h"
 #include "games/binocular_vision/simultaneously_view/cat_fish/cat_fish_widget.h"
+#include "games/binocular_vision/simultaneously_view/animal_frame/animal_frame_widget.h"
+#include "games/binocular_vision/simultaneously_view/connect_dots_sv/connect_dots_widget.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/find_difference_widget.h"
 #include "games/binocular_vision/simultaneously_view/schulte_grid/schulte_grid_widget.h"
 #include "games/binocular_vision/stereoscopic_view/depth_sort/depth_sort_widget.h"
@@ -89,6 +91,9 @@ const std::vector<GameInfo>& gameList3()
         {GameType::type3, QStringLiteral("反弹球"), {[] { return new bounce_ball::BounceBallSVWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("框套动物"), pending("AnimalFrameWidget")},
         {GameType::type3, QStringLiteral("对点连线"), pending("ConnectDotsWidget")},
+        {GameType::type3, QStringLiteral("反弹球"), pending("BounceBallSVWidget")},
+        {GameType::type3, QStringLiteral("框套动物"), {[] { return new animal_frame::AnimalFrameWidget; }, std::nullopt}},
+        {GameType::type3, QStringLiteral("对点连线"), {[] { return new connect_dots_sv::ConnectDotsWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("射气球"), pending("ShootBalloonWidget")},
         {GameType::type3, QStringLiteral("接蘑菇"), {[] { return new cat_fish::CatFishWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("抢救蜜蜂"), pending("SaveBeeWidget")},

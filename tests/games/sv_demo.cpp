@@ -14,6 +14,8 @@
 #include "games/binocular_vision/simultaneously_view/schulte_grid/schulte_grid_widget.h"
 #include "widgets/firework_component.h"
 
+#include "frame_times.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
@@ -51,29 +53,8 @@ int sheet(const QString& file)
     return image.save(file) ? 0 : 1;
 }
 
-struct Times {
-    double median;
-    double p99;
-    double worst;
-};
-
-template <typename Step>
-Times measure(Step step)
-{
-    QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> ms;
-    for (int i = 0; i < 600; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        QPainter painter(&frame);
-        step(painter, i);
-        painter.end();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    ms.erase(ms.begin(), ms.begin() + 100); // the first frames make the tinted copies
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back()};
-}
+using svtest::measure;
+using svtest::Times;
 
 int bench()
 {

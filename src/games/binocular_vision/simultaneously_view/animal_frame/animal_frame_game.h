@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/components/mixins/drag_callbacks.h"
+#include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/animal_frame/components/animal_component.h"
+#include "games/binocular_vision/simultaneously_view/animal_frame/components/frame_component.h"
+#include "games/binocular_vision/simultaneously_view/components/game_timers.h"
+#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+
+class GameSoundInterface;
+
+namespace animal_frame {
+
+struct AnimalFrameCallbacks {
+    std::function<void(int score)> onScoreChanged;
+    std::function<void(const QString& status)> onStateChanged;
+    // The program's sound service when null.
+    GameSoundInterface* sound = nullptr;
+    // Unset: a fresh seed. Tests set one.
+    std::optional<quint32> seed;
+};
+
+// An animal at a random place and a frame the patient drags over it; frame
+// and animal blink red and blue, in the same or in opposite phases. A frame
+// dropped within 20 px of the animal's centre scores 10 and brings the next
+// animal; within 100 px the animal runs away. The game has no end.
+class AnimalFrameGame : public pyrix::PyrixGame, public pyrix::DragCallbacks, public RedBlueGameMixin {
+public:
+    static constexpr double kFramedDistance = 20;
+    static constexpr double kNearMissDistance = 100;
+    static constexpr int kPoints = 10;
+    static constexpr int kSpawnDelayMs = 300;
+    static const QStringList animalImages;
+
+    explicit AnimalFrameGame(AnimalFrameCallbacks callbacks);
+
+    std::shared_ptr<FrameComponent> frame;
+    std::shared_ptr<AnimalComponent> currentAnimal;
+    bool isPlaying = false;
+    int score = 0;
+
+    std::optional<QFuture<void>> onLoad() override;
+    void update(double dt) override;
+    QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
+    bool onDragUpdate(pyrix::DragUpdateEvent& event) override;
+    bool onDragEnd(pyrix::DragEndEvent& event) override;
+    void onRemove() override;
+
+    void start();
+    void pause() { isPlaying = false; }
+    void resume() { isPlaying = true; }
+    void reset();
+    void spawnNewAnimal();
+
+    // Uniform in [0, 1), from the game's generator.
+    double unitRandom();
+    simultaneously_view::GameTimers& timers() { return timers_; }
+
+private:
+    GameSoundInterface& sound() const;
+    void reportScore();
+    void reportStatus(const QString& status);
+
+    AnimalFrameCallbacks callbacks_;
+    std::mt19937 random_;
+    simultaneously_view::GameTimers timers_;
+};
+
+} // namespace animal_frame

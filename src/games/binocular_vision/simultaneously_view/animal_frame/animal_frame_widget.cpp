@@ -1,0 +1,85 @@
+#include "games/binocular_vision/simultaneously_view/animal_frame/animal_frame_widget.h"
+
+#include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
+
+#include <QLabel>
+
+namespace animal_frame {
+
+using simultaneously_view::TitleStyle;
+
+AnimalFrameWidget::AnimalFrameWidget(Options options, QWidget* parent)
+    : SVGameScreen({.topLine = true, .topLineStyle = TitleStyle::medium}, options.services, parent)
+{
+    QPointer<AnimalFrameWidget> self(this);
+    game_ = std::make_shared<AnimalFrameGame>(AnimalFrameCallbacks{
+        .onScoreChanged = [self](int score) { if (self) self->scoreValue_ = score; },
+        .onStateChanged = [self](const QString& status) { if (self) self->setStatus(status); },
+        .sound = options.services.sound,
+        .seed = options.seed,
+    });
+    hostGame(game_, {});
+    topLine()->setText(QStringLiteral("拖动方框，并将小动物框住"));
+}
+
+void AnimalFrameWidget::setStatus(const QString& status)
+{
+    statusValue_ = status;
+    // The game has no end yet; a status that ends it would open the result.
+    if (status.startsWith(QStringLiteral("训练结束")))
+        showGameCompleteDialog();
+}
+
+void AnimalFrameWidget::showGameCompleteDialog()
+{
+    const QString text =
+        QStringLiteral("最终得分: %1\n").arg(scoreValue_) + statusValue_.split(QLatin1Char('\n')).last();
+    QPointer<AnimalFrameWidget> self(this);
+    openAlert(QStringLiteral("训练结束"), text, QStringLiteral("再来一次"), [self] {
+        self->game_->reset();
+        self->game_->start();
+    });
+}
+
+void AnimalFrameWidget::askSettingsThen(std::function<void()> then)
+{
+    QPointer<AnimalFrameWidget> self(this);
+    SVSettingDialog::show(this, false, {.flashMode = true})
+        .then(this, [self, then = std::move(then)](const std::shared_ptr<SVBean>& bean) {
+            // Closed from outside (the daily limit): the game keeps its record and waits.
+            if (!self || !bean)
+                return;
+            self->game_->bean = bean;
+            then();
+            self->focusGame();
+        });
+}
+
+void AnimalFrameWidget::showTutorial()
+{
+    const bool wasPlaying = game_->isPlaying;
+    if (wasPlaying)
+        game_->pause();
+    simultaneously_view::Tutorial tutorial{
+        .firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜"),
+        .lines = {QStringLiteral("1. 屏幕上会随机出现一个动物"), QStringLiteral("2. 拖动方框将动物框住"),
+                  QStringLiteral("3. 框选准确即可得分"), QStringLiteral("4. 如果框选不准确，动物会逃跑"),
+                  QStringLiteral("5. 动物会在5秒后自动逃跑")},
+    };
+    auto gap = new QWidget;
+    gap->setFixedHeight(16);
+    tutorial.extra = gap;
+    QPointer<AnimalFrameWidget> self(this);
+    tutorial.buttons = simultaneously_view::Tutorial::playButtons(
+        wasPlaying,
+        [self] {
+            self->askSettingsThen([self] {
+                self->game_->reset();
+                self->game_->start();
+            });
+        },
+        [self] { self->game_->resume(); }, [self] { self->askSettingsThen([self] { self->game_->start(); }); });
+    openTutorial(std::move(tutorial));
+}
+
+} // namespace animal_frame

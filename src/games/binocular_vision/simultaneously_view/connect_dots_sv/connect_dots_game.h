@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/components/mixins/drag_callbacks.h"
+#include "engine/components/mixins/tap_callbacks.h"
+#include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/game_timers.h"
+#include "games/binocular_vision/simultaneously_view/connect_dots_sv/components/dot.h"
+#include "games/binocular_vision/simultaneously_view/connect_dots_sv/components/line.h"
+
+#include <QImage>
+#include <QRectF>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <vector>
+
+class GameSoundInterface;
+
+namespace connect_dots_sv {
+
+struct ConnectDotsCallbacks {
+    std::function<void(int drawn, int wanted)> onProgress;
+    std::function<void(const QString& message)> onStateChanged;
+    // The program's sound service when null.
+    GameSoundInterface* sound = nullptr;
+    // Unset: a fresh seed. Tests set one.
+    std::optional<quint32> seed;
+};
+
+using LinePtr = std::shared_ptr<Line>;
+using DotPtr = std::shared_ptr<Dot>;
+
+// Two 4 × 4 grids of red and blue dots: a polyline drawn through the left one
+// is copied in the right one, by tapping or dragging from dot to dot, in the
+// same order from either end. Ten levels of one to five segments.
+class ConnectDotsGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public pyrix::DragCallbacks {
+public:
+    static constexpr int kLastLevel = 10;
+    static constexpr int kMaxSegments = 5;
+    static constexpr int kDrawsPerSegment = 10;
+    static constexpr int kMessageDelayMs = 500;
+
+    explicit ConnectDotsGame(ConnectDotsCallbacks callbacks);
+
+    bool isPlaying = false;
+    QRectF leftArea;
+    QRectF rightArea;
+    std::vector<DotPtr> leftDots;
+    std::vector<DotPtr> rightDots;
+    std::vector<LinePtr> referenceLines;
+    std::vector<LinePtr> playerLines;
+    int level = 1;
+    DotPtr selectedDot;
+    int connectedCount = 0;
+    LinePtr dragLine;
+    std::optional<pyrix::Vec2> lastDragPosition;
+    std::set<const Dot*> usedDots;
+    // The level is solved and its message is due: the copy is final until the next reference.
+    bool solved = false;
+
+    std::optional<QFuture<void>> onLoad() override;
+    void renderTree(QPainter& canvas) override;
+    QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
+    bool onTapDown(pyrix::TapDownEvent& event) override;
+    bool onDragStart(pyrix::DragStartEvent& event) override;
+    bool onDragUpdate(pyrix::DragUpdateEvent& event) override;
+    bool onDragEnd(pyrix::DragEndEvent& event) override;
+    void onRemove() override;
+
+    void start();
+    void reset();
+    void nextLevel();
+    void clearLines() { resetCurrentProgress(); }
+    void confirm();
+    void initializeDots();
+    void generateLevelLines();
+    void resetCurrentProgress();
+    static bool checkLinesMatch(const std::vector<LinePtr>& player, const std::vector<LinePtr>& reference);
+
+    // The segments the level asks for.
+    static int wantedSegments(int level);
+    // Left minus right edge: moves a line of the right grid onto the left one.
+    double areaShift() const { return leftArea.left() - rightArea.left(); }
+
+private:
+    GameSoundInterface& sound() const;
+    bool coinFlip();
+    void updateProgress();
+    void sendState(const QString& message);
+    void clearSelection();
+    void solve();
+    // The first right dot within 2 r of the point, in grid order, other than `except`.
+    DotPtr dotNear(const pyrix::Vec2& point, const Dot* except = nullptr) const;
+    LinePtr shifted(const Line& line) const;
+
+    // The still scene (dots, lines, outlines) is kept in one picture and
+    // redrawn only when it changes: multiplied antialiased lines cost
+    // milliseconds a frame. The rubber band is drawn over it every frame.
+    struct SceneKey {
+        quint64 dotMarks = 0;
+        int children = -1;
+        int version = -1;
+        QSize size;
+        bool operator==(const SceneKey&) const = default;
+    };
+    SceneKey sceneKey() const;
+    void drawOutlines(QPainter& canvas) const;
+    QImage scene_;
+    SceneKey drawnKey_;
+    int sceneVersion_ = 0;
+
+    ConnectDotsCallbacks callbacks_;
+    std::mt19937 random_;
+    simultaneously_view::GameTimers timers_;
+};
+
+} // namespace connect_dots_sv
