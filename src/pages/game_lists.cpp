@@ -7,18 +7,18 @@
 #include "games/binocular_vision/merge_view/line_fusion/line_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_fusion/shape_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
+#include "games/binocular_vision/simultaneously_view/animal_frame/animal_frame_widget.h"
 #include "games/binocular_vision/simultaneously_view/bounce_ball/bounce_ball_widget.h"
 #include "games/binocular_vision/simultaneously_view/cat_fish/cat_fish_widget.h"
-#include "games/binocular_vision/simultaneously_view/animal_frame/animal_frame_widget.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/connect_dots_widget.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/find_difference_widget.h"
 #include "games/binocular_vision/simultaneously_view/schulte_grid/schulte_grid_widget.h"
+#include "games/binocular_vision/simultaneously_view/ski_game/ski_game_widget.h"
 #include "games/binocular_vision/stereoscopic_view/depth_sort/depth_sort_widget.h"
 #include "games/binocular_vision/stereoscopic_view/dynamic_dot/dynamic_dot_widget.h"
 #include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/e_direction_random_dot_widget.h"
 #include "games/binocular_vision/stereoscopic_view/random_dot/random_dot_widget.h"
 #include "games/fine_stimulation/stimulate_raster/stim_a_widget.h"
-#include "games/binocular_vision/simultaneously_view/ski_game/ski_game_widget.h"
 #include "games/web_game/web_game_widget.h"
 #include "pages/pending_game_screen.h"
 
@@ -89,9 +89,6 @@ const std::vector<GameInfo>& gameList3()
         {GameType::type3, QStringLiteral("找差异"),
          {[] { return new find_difference::FindDifferenceWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("反弹球"), {[] { return new bounce_ball::BounceBallSVWidget; }, std::nullopt}},
-        {GameType::type3, QStringLiteral("框套动物"), pending("AnimalFrameWidget")},
-        {GameType::type3, QStringLiteral("对点连线"), pending("ConnectDotsWidget")},
-        {GameType::type3, QStringLiteral("反弹球"), pending("BounceBallSVWidget")},
         {GameType::type3, QStringLiteral("框套动物"), {[] { return new animal_frame::AnimalFrameWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("对点连线"), {[] { return new connect_dots_sv::ConnectDotsWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("射气球"), pending("ShootBalloonWidget")},
