@@ -12,5 +12,10 @@ export QT_QPA_PLATFORM=offscreen
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export QTWEBENGINE_DISABLE_SANDBOX=1
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu --disable-background-networking --disable-component-update}"
+# Read only by a sanitized build (scripts/test). Leaks that lie wholly inside
+# system libraries are suppressed; anything of ours still fails the test.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan_suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 unset DISPLAY WAYLAND_DISPLAY
 exec "$@"

@@ -18,7 +18,8 @@ bool usable(std::optional<double> height)
 
 std::optional<double> shownWindowHeight()
 {
-    if (!qGuiApp)
+    // A plain QCoreApplication has no windows (qGuiApp would cast it blindly).
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return std::nullopt;
     if (QWindow* focus = QGuiApplication::focusWindow(); focus && focus->isVisible())
         return focus->height();

@@ -141,8 +141,14 @@ void GamePage::showExitConfirmDialog()
         .then(this, [this](const RouteResult& result) {
             if (!result || !result->toBool())
                 return;
-            if (Navigator* owner = Navigator::of(this); owner && owner->holds(this))
-                owner->closeRouteOf(this);
+            Navigator* owner = Navigator::of(this);
+            if (!owner || !owner->holds(this))
+                return;
+            // The screen's own dialogs go first: left above the page, they would
+            // outlive the screen that waits for their answer.
+            while (owner->top() != this && owner->closeTopRoute()) {
+            }
+            owner->closeRouteOf(this);
         });
 }
 

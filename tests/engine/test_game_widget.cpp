@@ -1,3 +1,4 @@
+#include "engine/components/core/mounted_components.h"
 #include "engine/widget/game_widget.h"
 #include "game_fixture.h"
 
@@ -250,6 +251,7 @@ private Q_SLOTS:
 
     void teardownStopsDetachesPausesRemovesThenDisposes()
     {
+        const long mountedBefore = pyrix::mountedComponentCount();
         auto hosted = std::make_unique<Hosted<>>();
         QVERIFY(hosted->show());
         Log log = hosted->game->log;
@@ -257,11 +259,13 @@ private Q_SLOTS:
         hosted->game->add(child);
         hosted->tick(0.016);
         log->clear();
+        QVERIFY(pyrix::mountedComponentCount() > mountedBefore);
         std::weak_ptr<RecordingGame> weak = hosted->game;
         hosted->game.reset();
         hosted.reset();
         QCOMPARE(*log, (QStringList{"child.onRemove", "onRemove attached=0 paused=1", "onDispose"}));
         QVERIFY(weak.expired());
+        QCOMPARE(pyrix::mountedComponentCount(), mountedBefore);
     }
 
     void replacingTheGameRemovesTheOldOneWithoutDisposingIt()

@@ -149,6 +149,19 @@ private Q_SLOTS:
         QVERIFY(!f.dialogOnTop()); // no result, so no dialog on the catalogue
     }
 
+    void exitWithAScreenDialogOpenClosesTheDialogToo()
+    {
+        OpenGame f;
+        QVERIFY(f.game);
+        QPointer<QLabel> screenDialog = new QLabel(QStringLiteral("训练配置"));
+        f.navigator.showDialog(screenDialog, DialogOptions{.barrierDismissible = false, .backDismissible = false});
+        f.game->showExitConfirmDialog();
+        f.tapButton(QStringLiteral("退出"));
+        QCOMPARE(f.navigator.topPage(), f.page);
+        QVERIFY(!f.dialogOnTop());
+        QTRY_VERIFY(screenDialog.isNull());
+    }
+
     void theLifecycleDrivesMusicAndClock_data()
     {
         QTest::addColumn<int>("state");

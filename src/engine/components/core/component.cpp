@@ -3,12 +3,14 @@
 #include "engine/components/core/component_tree_root.h"
 #include "engine/components/core/coordinate_transform.h"
 #include "engine/components/core/engine_log.h"
+#include "engine/components/core/mounted_components.h"
 #include "engine/components/core/sibling_painter_state.h"
 
 #include <QCoreApplication>
 #include <QFuture>
 #include <QThread>
 #include <QList>
+#include <atomic>
 #include <cxxabi.h>
 #include <exception>
 #include <stdexcept>
@@ -19,6 +21,8 @@ Q_LOGGING_CATEGORY(pyrixEngine, "pyrix.engine")
 namespace pyrix {
 
 namespace {
+std::atomic<long> mountedComponents{0};
+
 // Reused by every re-add of a subtree; taken out while in use, so a nested
 // re-add simply gets a list of its own.
 std::vector<ComponentPtr> tmpChildren;
@@ -46,6 +50,12 @@ QString describeException(std::exception_ptr error)
     }
 }
 } // namespace
+
+long mountedComponentCount() { return mountedComponents.load(std::memory_order_relaxed); }
+
+void detail::componentMounted() { mountedComponents.fetch_add(1, std::memory_order_relaxed); }
+
+void detail::componentUnmounted() { mountedComponents.fetch_sub(1, std::memory_order_relaxed); }
 
 Component::Component(qint64 priority) : priority_(priority) {}
 
@@ -426,6 +436,7 @@ void Component::mount()
     }
     onMount();
     set(mountedBit);
+    detail::componentMounted();
     parent->children().add(shared_from_this());
     game->onComponentMounted(*this);
     reAddChildren();
@@ -434,6 +445,9 @@ void Component::mount()
 
 void Component::setMounted()
 {
+    if (!isMounted()) {
+        detail::componentMounted();
+    }
     set(mountedBit);
     reAddChildren();
 }
@@ -477,6 +491,9 @@ void Component::unmount()
 void Component::leaveTree()
 {
     onRemove();
+    if (isMounted()) {
+        detail::componentUnmounted();
+    }
     clear(mountedBit);
     clear(removingBit);
     set(removedBit);

@@ -1,5 +1,7 @@
 #include "engine/components/core/component_tree_root.h"
 
+#include "engine/components/core/mounted_components.h"
+
 #include <stdexcept>
 
 namespace pyrix {
@@ -277,6 +279,9 @@ void ComponentTreeRoot::finalizeRemoval()
             true);
     }
     onRemove();
+    if (isMounted()) {
+        detail::componentUnmounted();
+    }
     clear(mountedBit);
     setRemoved();
 }

@@ -1,0 +1,344 @@
+#define QTEST_QPA_MOUSE_HANDLING
+
+// Every native entry of the catalogue down the road a patient takes, three
+// times: the card, the game page, the screen's own dialogs answered, play, and
+// the way out. Round one closes while the first dialog is up, round two closes
+// while playing (the close button and the exit confirmation), round three plays
+// into the daily limit. After each round nothing of the closed game may be
+// left: no object of it alive, no component of it still mounted (each had its
+// onRemove), no timer of it firing, and no Qt warning about our objects.
+//
+// Entries join by being switched on in the catalogue; stand-in screens are
+// counted and listed. ZEVU_TEST_PART ("3") picks one catalogue list, so that the
+// lists run as processes side by side.
+
+#include "engine/components/core/mounted_components.h"
+#include "kit/window_click.h"
+#include "pages/exit_confirm_card.h"
+#include "pages/game_lists.h"
+#include "pages/pending_game_screen.h"
+#include "pages/screen_player.h"
+#include "pages_fixture.h"
+
+#include <QElapsedTimer>
+#include <QGesture>
+#include <QHash>
+#include <QInputDevice>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+#include <memory>
+
+using namespace pagestest;
+
+namespace {
+
+constexpr int kFrames = 120;
+// How long the event loop is watched after a round for anything of the game still firing.
+constexpr int kAfterRoundMs = 300;
+
+enum class Round { closeDuringFirstDialog, closeWhilePlaying, limitWhilePlaying };
+
+const char* roundName(Round round)
+{
+    switch (round) {
+    case Round::closeDuringFirstDialog: return "close during the first dialog";
+    case Round::closeWhilePlaying: return "close while playing";
+    case Round::limitWhilePlaying: return "daily limit while playing";
+    }
+    return "";
+}
+
+const std::vector<GameInfo>& catalogueList(int list)
+{
+    using List = const std::vector<GameInfo>& (*)();
+    static const List lists[] = {gameList1, gameList2, gameList3, gameList4,
+                                 gameList5, gameList6, gameList7, gameList8};
+    return lists[list - 1]();
+}
+
+// Lists 1 to 5 hold the native screens; the web games of lists 6 to 8 have tests of their own.
+QList<int> listsToSoak()
+{
+    const QList<int> lists{1, 2, 3, 4, 5};
+    const int part = qEnvironmentVariableIntValue("ZEVU_TEST_PART");
+    return lists.contains(part) ? QList<int>{part} : lists;
+}
+
+// Qt's warnings about our objects are faults: a connect to nothing, a painter on
+// a device it cannot paint, a widget misused.
+QStringList& faults()
+{
+    static QStringList list;
+    return list;
+}
+QtMessageHandler previousHandler = nullptr;
+
+void watchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static const QRegularExpression ours(QStringLiteral("\\b(QObject|QPainter|QWidget)\\b|failed to load"));
+    if (type != QtDebugMsg && type != QtInfoMsg && ours.match(message).hasMatch())
+        faults() << message;
+    previousHandler(type, context, message);
+}
+
+QString describe(const QObject* object)
+{
+    QString text = QString::fromLatin1(object->metaObject()->className());
+    if (!object->objectName().isEmpty())
+        text += QLatin1Char('"') + object->objectName() + QLatin1Char('"');
+    for (const QObject* parent = object->parent(); parent; parent = parent->parent())
+        text += QStringLiteral(" in ") + QString::fromLatin1(parent->metaObject()->className());
+    return text;
+}
+
+// Counts the timer events delivered while recording, by receiver. A receiver is
+// described when it fires: a single-shot timer deletes itself right after.
+class TimerWatch : public QObject {
+public:
+    struct Fired {
+        int count = 0;
+        QString receiver;
+    };
+
+    TimerWatch() { qApp->installEventFilter(this); }
+    ~TimerWatch() override { qApp->removeEventFilter(this); }
+
+    void record(int ms)
+    {
+        fired_.clear();
+        recording_ = true;
+        QTest::qWait(ms);
+        recording_ = false;
+    }
+    const QHash<QObject*, Fired>& fired() const { return fired_; }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (recording_ && event->type() == QEvent::Timer) {
+            Fired& fired = fired_[receiver];
+            if (fired.count++ == 0)
+                fired.receiver = describe(receiver);
+        }
+        return false;
+    }
+
+private:
+    bool recording_ = false;
+    QHash<QObject*, Fired> fired_;
+};
+
+// What Qt makes on its own and keeps: the gestures of gone widgets, kept for
+// reuse, and the input device that the first mouse event registers.
+bool isQtsOwn(const QObject* object)
+{
+    return qobject_cast<const QGesture*>(object) || qobject_cast<const QInputDevice*>(object);
+}
+
+// Every object the round could have made: the window's tree, the application's
+// children and any other top-level widget.
+QList<QObject*> everyObject(QWidget* window)
+{
+    QList<QObject*> objects{window};
+    objects += window->findChildren<QObject*>();
+    objects += qApp->findChildren<QObject*>();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != window && !window->isAncestorOf(top)) {
+            objects << top;
+            objects += top->findChildren<QObject*>();
+        }
+    }
+    return objects;
+}
+
+struct SoakTally {
+    int entries = 0;
+    int rounds = 0;
+    QStringList standIns;
+    QElapsedTimer clock;
+};
+
+SoakTally& tally()
+{
+    static SoakTally value;
+    return value;
+}
+
+} // namespace
+
+class TestEntrySoak : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        previousHandler = qInstallMessageHandler(watchMessages);
+        loadSettings();
+        GameTimeWidget::setTickIntervalForTesting(kManualTicks);
+        tally().clock.start();
+    }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(previousHandler);
+        qInfo().noquote() << QStringLiteral("soaked %1 entries in %2 rounds, %3 stand-ins, in %4 s")
+                                 .arg(tally().entries)
+                                 .arg(tally().rounds)
+                                 .arg(tally().standIns.size())
+                                 .arg(tally().clock.elapsed() / 1000.0, 0, 'f', 1);
+        if (!tally().standIns.isEmpty())
+            qInfo().noquote() << "stand-ins:" << tally().standIns.join(QStringLiteral(", "));
+    }
+
+    void everyNativeEntry_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("standIn");
+        for (int list : listsToSoak()) {
+            const std::vector<GameInfo>& entries = catalogueList(list);
+            for (size_t i = 0; i < entries.size(); ++i) {
+                const std::unique_ptr<QWidget> screen(entries[i].widget.create());
+                const bool standIn = qobject_cast<PendingGameScreen*>(screen.get()) != nullptr;
+                const QByteArray tag = QStringLiteral("%1.%2 %3").arg(list).arg(i + 1).arg(entries[i].name).toUtf8();
+                QTest::newRow(tag.constData()) << list << int(i) << standIn;
+            }
+        }
+    }
+
+    void everyNativeEntry()
+    {
+        QFETCH(int, list);
+        QFETCH(int, index);
+        QFETCH(bool, standIn);
+        const GameInfo& info = catalogueList(list).at(size_t(index));
+        if (standIn) {
+            tally().standIns << info.name;
+            QSKIP("a stand-in screen");
+        }
+        ++tally().entries;
+        Catalogue catalogue;
+        TimerWatch timers;
+        // What fires on the idle catalogue is the baseline.
+        timers.record(kAfterRoundMs);
+        const QSet<QObject*> idle(timers.fired().keyBegin(), timers.fired().keyEnd());
+
+        for (Round round : {Round::closeDuringFirstDialog, Round::closeWhilePlaying, Round::limitWhilePlaying}) {
+            playRound(catalogue, info, round, timers, idle);
+            if (QTest::currentTestFailed())
+                return;
+            ++tally().rounds;
+        }
+    }
+
+private:
+    void playRound(Catalogue& catalogue, const GameInfo& info, Round round, TimerWatch& timers,
+                   const QSet<QObject*>& idle)
+    {
+        const QString where = info.name + QStringLiteral(", ") + QString::fromLatin1(roundName(round));
+        freshDay();
+        if (round == Round::limitWhilePlaying)
+            GameTimeManager::instance().setTime(info.type, kDailyTrainingLimitSeconds - 1);
+        const long mountedBefore = pyrix::mountedComponentCount();
+        faults().clear();
+        const QList<QObject*> existing = everyObject(catalogue.navigator.window());
+        const QSet<QObject*> before(existing.begin(), existing.end());
+
+        // The card, and what it asks before the page opens.
+        catalogue.tapCard(info.name, info.type);
+        ScreenPlayer cardPlayer(catalogue.navigator, nullptr);
+        const bool opened = QTest::qWaitFor(
+            [&] {
+                if (catalogue.gamePage())
+                    return true;
+                if (QWidget* layer = cardPlayer.askingLayer())
+                    cardPlayer.answer(layer);
+                return false;
+            },
+            5000);
+        QVERIFY2(opened, qPrintable(where + QStringLiteral(": the game page did not open")));
+        QPointer<GamePage> page = catalogue.gamePage();
+        ScreenPlayer player(catalogue.navigator, page->gameScreen());
+
+        if (round == Round::closeDuringFirstDialog) {
+            // Screens that ask nothing first are closed once their first frame is up.
+            if (!QTest::qWaitFor([&] { return player.askingLayer() != nullptr; }, 1000))
+                qInfo().noquote() << info.name << "asks nothing before play";
+        } else {
+            const int frames = play(player, page);
+            QVERIFY2(frames >= kFrames, qPrintable(QStringLiteral("%1: %2 frames; asking: %3")
+                                                      .arg(where)
+                                                      .arg(frames)
+                                                      .arg(player.askingLayer()
+                                                               ? ScreenPlayer::buttonTexts(player.askingLayer()).join(u'|')
+                                                               : QStringLiteral("nothing"))));
+        }
+
+        // Everything the round made, taken just before the way out.
+        std::vector<QPointer<QObject>> made;
+        for (QObject* object : everyObject(catalogue.navigator.window()))
+            if (!before.contains(object) && !isQtsOwn(object))
+                made.emplace_back(object);
+
+        if (round == Round::limitWhilePlaying) {
+            page->timeWidget()->tick();
+            QVERIFY2(catalogue.dialogTexts().contains(QStringLiteral("今日训练时长已达上限，请更换其他科目或明天再来")),
+                     qPrintable(where));
+            catalogue.tapButton(QStringLiteral("好的"));
+        } else {
+            if (round == Round::closeDuringFirstDialog)
+                page->showExitConfirmDialog(); // what the close button and the back action do
+            else
+                kittest::clickCentreOf(page->findChild<QWidget*>(QStringLiteral("closeButton")));
+            QVERIFY2(qobject_cast<ExitConfirmCard*>(catalogue.navigator.top()), qPrintable(where));
+            catalogue.tapButton(QStringLiteral("退出"));
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return page.isNull(); }, 3000),
+                 qPrintable(where + QStringLiteral(": the game page was not deleted")));
+        QCOMPARE(catalogue.navigator.topPage(), catalogue.page);
+        QVERIFY2(!catalogue.dialogOnTop(), qPrintable(where + QStringLiteral(": a dialog stayed open")));
+
+        // The slide out ends, then the event loop runs a while with nothing of the game left.
+        timers.record(kAfterRoundMs);
+        QStringList firing;
+        for (auto it = timers.fired().cbegin(); it != timers.fired().cend(); ++it)
+            // The animation driver is Qt's one clock of every animation; the page's slide out runs on it.
+            if (!idle.contains(it.key()) && !it->receiver.startsWith(QStringLiteral("QDefaultAnimationDriver")))
+                firing << QStringLiteral("%1 x%2").arg(it->receiver).arg(it->count);
+        QStringList alive;
+        for (const QPointer<QObject>& object : made)
+            if (object)
+                alive << describe(object);
+
+        QVERIFY2(alive.isEmpty(), qPrintable(where + QStringLiteral(": still alive: ") + alive.join(QStringLiteral("; "))));
+        QVERIFY2(firing.isEmpty(), qPrintable(where + QStringLiteral(": still firing: ") + firing.join(QStringLiteral("; "))));
+        QVERIFY2(pyrix::mountedComponentCount() == mountedBefore,
+                 qPrintable(QStringLiteral("%1: %2 components never had their removal")
+                                .arg(where)
+                                .arg(pyrix::mountedComponentCount() - mountedBefore)));
+        QVERIFY2(faults().isEmpty(), qPrintable(where + QStringLiteral(": ") + faults().join(u'\n')));
+    }
+
+    // Answers what the screen asks, then plays: the frames of the game views, or
+    // of the screen's own timers when it has no engine view. The frames played.
+    int play(ScreenPlayer& player, const QPointer<GamePage>& page)
+    {
+        int frames = 0;
+        for (int n = 0; frames < kFrames && n < 4 * kFrames && page; ++n) {
+            if (QWidget* layer = player.askingLayer()) {
+                player.answer(layer);
+                QTest::qWait(20);
+                continue;
+            }
+            player.scriptedInput(frames);
+            if (!player.driveFrame())
+                QTest::qWait(16);
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+QTEST_MAIN(TestEntrySoak)
+#include "test_entry_soak.moc"
