@@ -259,6 +259,10 @@ private:
             5000);
         QVERIFY2(opened, qPrintable(where + QStringLiteral(": the game page did not open")));
         QPointer<GamePage> page = catalogue.gamePage();
+        // A player acts once the page has slid in: a screen that asks nothing
+        // first is otherwise tapped while it still lies beside the window.
+        QVERIFY2(QTest::qWaitFor([&] { return page && page->mapTo(page->window(), QPoint(0, 0)).x() == 0; }, 3000),
+                 qPrintable(where + QStringLiteral(": the game page did not slide in")));
         ScreenPlayer player(catalogue.navigator, page->gameScreen());
 
         if (round == Round::closeDuringFirstDialog) {
