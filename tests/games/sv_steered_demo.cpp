@@ -11,6 +11,7 @@
 #include "games/binocular_vision/simultaneously_view/bounce_ball/bounce_ball_widget.h"
 #include "games/binocular_vision/simultaneously_view/cat_fish/cat_fish_widget.h"
 #include "games/binocular_vision/simultaneously_view/ski_game/ski_game_widget.h"
+#include "frame_times.h"
 #include "widgets/firework_component.h"
 
 #include <QApplication>
@@ -23,29 +24,8 @@
 
 namespace {
 
-struct Times {
-    double median;
-    double p99;
-    double worst;
-};
-
-template <typename Step>
-Times measure(Step step)
-{
-    QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> ms;
-    for (int i = 0; i < 600; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        QPainter painter(&frame);
-        step(painter, i);
-        painter.end();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    ms.erase(ms.begin(), ms.begin() + 100); // the first frames make the tinted copies
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back()};
-}
+using svtest::measure;
+using svtest::Times;
 
 template <typename Game>
 std::shared_ptr<Game> loaded(std::shared_ptr<Game> game)
