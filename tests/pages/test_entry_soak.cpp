@@ -308,7 +308,10 @@ private:
         QStringList firing;
         for (auto it = timers.fired().cbegin(); it != timers.fired().cend(); ++it)
             // The animation driver is Qt's one clock of every animation; the page's slide out runs on it.
-            if (!idle.contains(it.key()) && !it->receiver.startsWith(QStringLiteral("QDefaultAnimationDriver")))
+            // What lived before the round is not the game's (Qt's font cache, say, cleans up on a
+            // timer of its own now and then).
+            if (!idle.contains(it.key()) && !before.contains(it.key())
+                && !it->receiver.startsWith(QStringLiteral("QDefaultAnimationDriver")))
                 firing << QStringLiteral("%1 x%2").arg(it->receiver).arg(it->count);
         QStringList alive;
         for (const QPointer<QObject>& object : made)
