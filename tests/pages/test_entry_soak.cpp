@@ -310,10 +310,11 @@ private:
             // The animation driver is Qt's one clock of every animation; the page's slide out runs on it.
             // What lived before the round is not the game's (Qt's font cache, say, cleans up on a
             // timer of its own now and then).
-            // A plain QObject's timer events reach QObject::timerEvent, which runs nothing.
+            // A plain QObject's timer events reach QObject::timerEvent, which runs nothing, and Qt's
+            // process-wide pixmap cache, made on first use, trims itself on a timer.
             if (!idle.contains(it.key()) && !before.contains(it.key())
                 && !it->receiver.startsWith(QStringLiteral("QDefaultAnimationDriver"))
-                && it->receiver != QStringLiteral("QObject"))
+                && it->receiver != QStringLiteral("QObject") && it->receiver != QStringLiteral("QPMCache"))
                 firing << QStringLiteral("%1 x%2").arg(it->receiver).arg(it->count);
         QStringList alive;
         for (const QPointer<QObject>& object : made)
