@@ -11,10 +11,13 @@
 #include <SDL_mixer.h>
 
 namespace {
-// Small buffers keep the delay from a play call to its first sample at a few ms.
+// 1024 frames (23 ms) keep an effect's start well inside what a player notices
+// (median 9 ms from a play call to the driver) while the mixing thread wakes
+// 43 times a second; 256 frames woke it 172 times and that alone cost several
+// per cent of a core while only the music played.
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
-constexpr int kBufferFrames = 256;
+constexpr int kBufferFrames = 1024;
 constexpr int kInitialMixerChannels = 8;
 
 void postToUiThread(std::function<void()> work)

@@ -3,6 +3,7 @@
 // separation apart over magenta, and when they are recorded again.
 
 #include "common/utils/screen_height.h"
+#include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/merge_view/e_direction_merge/components/e_pattern.h"
 #include "games/dot_scale.h"
 #include "games/binocular_vision/merge_view/shape_fusion/components/shape_pattern.h"
@@ -353,6 +354,52 @@ private Q_SLOTS:
             const QRgb l = at(drawn, dot.x() + 200 - 20, dot.y() + 200), r = at(drawn, dot.x() + 200 + 20, dot.y() + 200);
             QVERIFY2(redOrBlack(l) && blueOrBlack(r), qPrintable(QStringLiteral("%1 %2 %3 %4").arg(dot.x()).arg(dot.y()).arg(l, 0, 16).arg(r, 0, 16)));
         }
+    }
+
+    // Over a game's magenta the two pictures are blitted as one, made once; it
+    // must look as the two multiplied in turn do, at whole and fractional
+    // positions and separations.
+    void oneBlitOverMagentaLooksLikeTwoMultiplies_data()
+    {
+        QTest::addColumn<double>("shift");
+        QTest::addColumn<double>("separation");
+        QTest::newRow("whole") << 0.0 << 10.0;
+        QTest::newRow("fractional") << 0.3 << 7.4;
+        QTest::newRow("half pixels") << 0.5 << 3.5;
+        QTest::newRow("crossed") << 0.7 << -12.6;
+    }
+
+    void oneBlitOverMagentaLooksLikeTwoMultiplies()
+    {
+        QFETCH(double, shift);
+        QFETCH(double, separation);
+        class MagentaGame : public pyrix::PyrixGame {
+        public:
+            QColor backgroundColor() const override { return QColor::fromRgba(kMagenta); }
+        } game;
+        EPattern pattern(Direction::right, GlassesType::redBlue, Vec2(0, 0), Vec2(200, 200), separation);
+        const auto draw = [&] {
+            QImage canvas(300, 300, QImage::Format_ARGB32_Premultiplied);
+            canvas.fill(kMagenta);
+            QPainter painter(&canvas);
+            painter.translate(150 + shift, 150);
+            pattern.render(painter);
+            return canvas;
+        };
+        const QImage multiplied = draw();
+        pattern.setParent(&game);
+        const QImage blitted = draw();
+        draw();
+        pattern.setParent(nullptr);
+        QCOMPARE(pattern.recordingCount(), 1);
+        int worst = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const QRgb a = multiplied.pixel(x, y), b = blitted.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
     }
 
     void framesOnlyBlit()

@@ -50,12 +50,12 @@ QWidget* size(QWidget* view, double width)
 
 QWidget* circleBackground(QWidget* view)
 {
-    return new BLContainer({.color = Qt::white, .radius = 32, .borderWidth = 0, .child = view});
+    return new BLContainer({.color = Qt::white, .radius = 32, .borderWidth = 0, .child = view, .clipChild = false});
 }
 
 QWidget* darkCircleBackground(QWidget* view)
 {
-    return new BLContainer({.color = QColor(0, 0, 0, 31), .radius = 32, .borderWidth = 0, .child = view});
+    return new BLContainer({.color = QColor(0, 0, 0, 31), .radius = 32, .borderWidth = 0, .child = view, .clipChild = false});
 }
 
 QWidget* blurBackground(QWidget* view, double sigma) { return new BackdropBlur(view, sigma); }

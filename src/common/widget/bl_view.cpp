@@ -122,7 +122,7 @@ BLContainer::BLContainer(BLContainerParams params, QWidget* parent) : QWidget(pa
         // A wrapper carries the clip, so that the child keeps an effect of its own.
         auto* clip = new QWidget;
         wrapChild(clip, params_.child);
-        if (childClipRadius() > 0)
+        if (params_.clipChild && childClipRadius() > 0)
             clip->setGraphicsEffect(new RoundedClipEffect(childClipRadius(), clip));
         layout->addWidget(clip);
     }

@@ -70,6 +70,10 @@ struct BLContainerParams {
     double borderWidth = 0;
     std::optional<QMargins> padding{};
     QWidget* child = nullptr;
+    // Off for a child that never paints outside the rounding (an icon on a
+    // circle): the clip is a graphics effect that renders the child offscreen on
+    // every paint, and a button over a running game is painted every frame.
+    bool clipChild = true;
 };
 
 // The decorated container of the screens: background, a 0xFFDDDDDD border and

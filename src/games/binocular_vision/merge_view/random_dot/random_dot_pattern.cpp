@@ -52,7 +52,9 @@ void RandomDotPattern::clearImage()
 {
     leftImage_ = QImage();
     rightImage_ = QImage();
+    combined_ = QImage();
     recordedKey_.reset();
+    combinedKey_.reset();
     markStale();
 }
 
@@ -131,20 +133,48 @@ void RandomDotPattern::render(QPainter& canvas)
     const double h = size().y();
     const double s = separation_;
     const QPainter::CompositionMode previous = canvas.compositionMode();
-    // Multiplying a picture of pure red (or pure blue) dots over the games'
-    // magenta gives what drawing it over gives, edges included, since the
-    // magenta is full in both channels; only the second picture, which may
-    // fall on the first one's dots, needs the multiply, which costs five times
-    // a plain blit on the raster engine.
-    if (previous == QPainter::CompositionMode_SourceOver && isOnFullRedAndBlue())
-        canvas.drawImage(QPointF(-w / 2 - s / 2, -h / 2), leftImage_);
-    else {
-        canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
-        canvas.drawImage(QPointF(-w / 2 - s / 2, -h / 2), leftImage_);
+    const QPointF leftAt(-w / 2 - s / 2, -h / 2);
+    const QPointF rightAt(-w / 2 + s / 2, -h / 2);
+    // On the games' magenta (full in red and blue) the two pictures multiplied
+    // over it come out the same as one picture of both, multiplied together
+    // once, drawn over it: pure red or blue dots only darken channels that the
+    // background has full. That picture is made once per change and blitted,
+    // since a multiply costs five times a plain blit on the raster engine and
+    // hands its scanlines to Qt's thread pool on every frame.
+    if (previous == QPainter::CompositionMode_SourceOver && isOnFullRedAndBlue() &&
+        canvas.transform().type() <= QTransform::TxTranslate) {
+        // The raster engine rounds an untransformed picture to whole pixels;
+        // the combined picture keeps the same whole-pixel step between the two.
+        const double dx = canvas.transform().dx();
+        const int step = qRound(dx + rightAt.x()) - qRound(dx + leftAt.x());
+        ensureCombined(step);
+        const int leftInCombined = std::max(0, -step);
+        canvas.drawImage(QPointF(leftAt.x() - leftInCombined, leftAt.y()), combined_);
+        return;
     }
     canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
-    canvas.drawImage(QPointF(-w / 2 + s / 2, -h / 2), rightImage_);
+    canvas.drawImage(leftAt, leftImage_);
+    canvas.drawImage(rightAt, rightImage_);
     canvas.setCompositionMode(previous);
+}
+
+void RandomDotPattern::ensureCombined(int step)
+{
+    if (combinedKey_ && combinedKey_->recording == recordingCount_ && combinedKey_->step == step &&
+        !combined_.isNull())
+        return;
+    const int leftX = std::max(0, -step);
+    const int rightX = leftX + step;
+    const QSize size(std::max(leftX, rightX) + leftImage_.width(), leftImage_.height());
+    if (combined_.size() != size)
+        combined_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    combined_.fill(Qt::transparent);
+    QPainter painter(&combined_);
+    painter.drawImage(leftX, 0, leftImage_);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.drawImage(rightX, 0, rightImage_);
+    painter.end();
+    combinedKey_ = CombinedKey{.recording = recordingCount_, .step = step};
 }
 
 } // namespace random_dot

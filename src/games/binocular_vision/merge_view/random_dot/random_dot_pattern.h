@@ -80,6 +80,7 @@ private:
     RecordingKey currentKey() const;
     // Drawn straight onto a game background that is full red and full blue (the magenta).
     bool isOnFullRedAndBlue() const;
+    void ensureCombined(int step);
     void createPicture(const RecordingKey& key);
     void stampPicture(QImage& image, std::optional<DotRasterizer>& rasterizer, double radius, QRgb color,
                       double shapeOffset);
@@ -90,6 +91,13 @@ private:
     std::vector<QPointF> shapeDots_;
     QImage leftImage_;
     QImage rightImage_;
+    // Both pictures multiplied together, for a plain blit over the magenta.
+    struct CombinedKey {
+        int recording = 0;
+        int step = 0;
+    };
+    QImage combined_;
+    std::optional<CombinedKey> combinedKey_;
     bool needsRedraw_ = true;
     quint64 dotsGeneration_ = 0;
     std::optional<RecordingKey> recordedKey_;
