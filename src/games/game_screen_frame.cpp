@@ -52,19 +52,37 @@ void GameScreenFrame::setTopArea(QWidget* area, int top)
 
 void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings)
 {
-    auto* column = new QWidget;
-    auto* buttons = new QVBoxLayout(column);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(16);
+    addLeftColumn({}, std::move(onHelp), std::move(onSettings));
+}
+
+QWidget* GameScreenFrame::makeHelpButton(std::function<void()> onHelp)
+{
     auto* help = new RoundIconButton(RoundIconButton::Icon::help, QStringLiteral("训练说明"));
     helpButton_ = help;
     connect(help, &QToolButton::clicked, this, std::move(onHelp));
-    buttons->addWidget(WidgetOnTapExtensions::circleBackground(help));
+    QWidget* round = WidgetOnTapExtensions::circleBackground(help);
+    round->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* child : round->findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
+    return round;
+}
+
+void GameScreenFrame::addLeftColumn(const std::vector<QWidget*>& texts, std::function<void()> onHelp,
+                                    std::function<void()> onSettings)
+{
+    auto* column = new QWidget;
+    auto* items = new QVBoxLayout(column);
+    items->setContentsMargins(0, 0, 0, 0);
+    items->setSpacing(16);
+    for (QWidget* text : texts)
+        items->addWidget(text, 0, Qt::AlignLeft);
+    items->addWidget(makeHelpButton(std::move(onHelp)), 0, texts.empty() ? Qt::Alignment() : Qt::AlignLeft);
     if (onSettings) {
         auto* settings = new RoundIconButton(RoundIconButton::Icon::settings, QStringLiteral("训练配置"));
         settingsButton_ = settings;
         connect(settings, &QToolButton::clicked, this, std::move(onSettings));
-        buttons->addWidget(WidgetOnTapExtensions::circleBackground(settings));
+        items->addWidget(WidgetOnTapExtensions::circleBackground(settings), 0,
+                         texts.empty() ? Qt::Alignment() : Qt::AlignLeft);
     }
     for (QWidget* child : column->findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);

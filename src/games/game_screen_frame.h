@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 
@@ -37,6 +38,12 @@ protected:
     void setTopArea(QWidget* area, int top);
     // The left bar; without `onSettings` it holds the help button alone.
     void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {});
+    // The left bar with the screen's status texts above its buttons, all 16 apart.
+    void addLeftColumn(const std::vector<QWidget*>& texts, std::function<void()> onHelp,
+                       std::function<void()> onSettings = {});
+    // The help button on its white round background, for a screen that places it
+    // itself; it becomes helpButton(). The screen parents and places the result.
+    QWidget* makeHelpButton(std::function<void()> onHelp);
 
     virtual void afterFirstFrame() {}
     // Screens with layers of their own place and raise them here; the left bar
