@@ -50,16 +50,18 @@ void GameScreenFrame::setTopArea(QWidget* area, int top)
     layoutLayers();
 }
 
-void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings)
+void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings, QWidget* above)
 {
     auto* column = new QWidget;
     auto* buttons = new QVBoxLayout(column);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(16);
+    if (above)
+        buttons->addWidget(above, 0, Qt::AlignLeft);
     auto* help = new RoundIconButton(RoundIconButton::Icon::help, QStringLiteral("训练说明"));
     helpButton_ = help;
     connect(help, &QToolButton::clicked, this, std::move(onHelp));
-    buttons->addWidget(WidgetOnTapExtensions::circleBackground(help));
+    buttons->addWidget(WidgetOnTapExtensions::circleBackground(help), 0, above ? Qt::AlignLeft : Qt::Alignment());
     if (onSettings) {
         auto* settings = new RoundIconButton(RoundIconButton::Icon::settings, QStringLiteral("训练配置"));
         settingsButton_ = settings;
