@@ -50,11 +50,6 @@ void GameScreenFrame::setTopArea(QWidget* area, int top)
     layoutLayers();
 }
 
-void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings)
-{
-    addLeftColumn({}, std::move(onHelp), std::move(onSettings));
-}
-
 QWidget* GameScreenFrame::makeHelpButton(std::function<void()> onHelp)
 {
     auto* help = new RoundIconButton(RoundIconButton::Icon::help, QStringLiteral("训练说明"));
@@ -67,22 +62,21 @@ QWidget* GameScreenFrame::makeHelpButton(std::function<void()> onHelp)
     return round;
 }
 
-void GameScreenFrame::addLeftColumn(const std::vector<QWidget*>& texts, std::function<void()> onHelp,
-                                    std::function<void()> onSettings)
+void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings, QWidget* above)
 {
     auto* column = new QWidget;
-    auto* items = new QVBoxLayout(column);
-    items->setContentsMargins(0, 0, 0, 0);
-    items->setSpacing(16);
-    for (QWidget* text : texts)
-        items->addWidget(text, 0, Qt::AlignLeft);
-    items->addWidget(makeHelpButton(std::move(onHelp)), 0, texts.empty() ? Qt::Alignment() : Qt::AlignLeft);
+    auto* buttons = new QVBoxLayout(column);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(16);
+    if (above)
+        buttons->addWidget(above, 0, Qt::AlignLeft);
+    buttons->addWidget(makeHelpButton(std::move(onHelp)), 0, above ? Qt::AlignLeft : Qt::Alignment());
     if (onSettings) {
         auto* settings = new RoundIconButton(RoundIconButton::Icon::settings, QStringLiteral("训练配置"));
         settingsButton_ = settings;
         connect(settings, &QToolButton::clicked, this, std::move(onSettings));
-        items->addWidget(WidgetOnTapExtensions::circleBackground(settings), 0,
-                         texts.empty() ? Qt::Alignment() : Qt::AlignLeft);
+        buttons->addWidget(WidgetOnTapExtensions::circleBackground(settings), 0,
+                           above ? Qt::AlignLeft : Qt::Alignment());
     }
     for (QWidget* child : column->findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QLabel;
 
@@ -36,11 +35,10 @@ protected:
     void hostGame(std::shared_ptr<pyrix::PyrixGame> game);
     // The strip across the top, `top` pixels down; the frame takes it.
     void setTopArea(QWidget* area, int top);
-    // The left bar; without `onSettings` it holds the help button alone.
-    void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {});
-    // The left bar with the screen's status texts above its buttons, all 16 apart.
-    void addLeftColumn(const std::vector<QWidget*>& texts, std::function<void()> onHelp,
-                       std::function<void()> onSettings = {});
+    // The left bar; without `onSettings` it holds the help button alone. `above`,
+    // when given, is a status view placed over the buttons, left-aligned.
+    void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {},
+                        QWidget* above = nullptr);
     // The help button on its white round background, for a screen that places it
     // itself; it becomes helpButton(). The screen parents and places the result.
     QWidget* makeHelpButton(std::function<void()> onHelp);

@@ -1,96 +1,91 @@
-// Not a test: the peg or the wire screen in a 1280×720 window, for looking at
-// under Xvfb, optionally played into a scene first:
-//   bin/fine_motor_demo peg [start|drag|over]
-//   bin/fine_motor_demo wire [start|passed|touch|done]
+// Not a test: a fine-motor game on its game page in a window, played a little
+// by a script, for looking at under Xvfb.
+//   bin/fine_motor_demo tap      the blinking point: instructions, then play with a hit every few seconds
+//   bin/fine_motor_demo connect  the point pairs: instructions, then a drag held half way
+//   bin/fine_motor_demo memory   the memory pairs: instructions, preview, then a mismatch and a match
+// With a folder as the second argument the window saves itself there a moment
+// with its first card (card.png) and a moment after each scripted move (step<n>.png).
 
-#include "games/fine_stimulation/jump_chess/jump_chess_widget.h"
-#include "games/fine_stimulation/wire_thread/wire_thread_widget.h"
+#include "games/fine_stimulation/game1/game1_widget.h"
+#include "games/fine_stimulation/game2/game2_widget.h"
+#include "games/fine_stimulation/memory_match/memory_match_widget.h"
+#include "pages/game_lists.h"
+#include "pages/game_page.h"
 #include "widgets/overlay_message.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QTest>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
-void pressButton(BaseGameState* screen, const QString& text)
+QPoint inWindow(QWidget* window, GameScreenFrame* screen, const pyrix::Vec2& canvas)
 {
-    auto* card = qobject_cast<OverlayMessage*>(screen->overlay().value());
-    if (!card)
-        return;
-    for (QWidget* button : card->buttons())
-        for (QLabel* label : button->findChildren<QLabel*>())
-            if (label->text() == text)
-                QTest::mouseClick(button->window()->windowHandle(), Qt::LeftButton, {},
-                                  button->mapTo(button->window(), button->rect().center()));
+    return screen->gameView()->mapTo(window, QPointF(canvas.x(), canvas.y()).toPoint());
 }
 
-void drag(QWindow* window, QPointF from, QPointF to, bool release = true)
+void pressFirstCardButton(GameScreenFrame* screen)
 {
-    QTest::mousePress(window, Qt::LeftButton, {}, from.toPoint());
-    for (int i = 1; i <= 8; ++i)
-        QTest::mouseMove(window, (from + (to - from) * i / 8.0).toPoint());
-    if (release)
-        QTest::mouseRelease(window, Qt::LeftButton, {}, to.toPoint());
+    if (auto* card = qobject_cast<OverlayMessage*>(screen->overlay().value())) {
+        QWidget* button = card->buttons().front();
+        QTest::mouseClick(button->window()->windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(button->window(), button->rect().center()));
+    }
 }
-
-QPointF hole(int row, int column) { return {388 + (column + 0.5) * 72, 108 + (row + 0.5) * 72}; }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QString game = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("peg");
-    const QString scene = argc > 2 ? QString::fromLatin1(argv[2]) : QString();
+    const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("tap");
+    const QString shots = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const int entry = what == QLatin1String("connect") ? 1 : what == QLatin1String("memory") ? 2 : 0;
     QWidget window;
     window.resize(1280, 720);
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    BaseGameState* screen = nullptr;
-    if (game == QStringLiteral("wire"))
-        screen = new wire_thread::WireThreadWidget(nullptr, 11);
-    else
-        screen = new jump_chess::JumpChessWidget;
-    layout->addWidget(screen);
+    auto* page = new GamePage(gameList1().at(entry), &window);
+    page->resize(window.size());
+    auto* screen = qobject_cast<GameScreenFrame*>(page->gameScreen());
     window.show();
 
-    QTimer::singleShot(1500, &window, [&] {
-        QWindow* handle = window.windowHandle();
-        if (scene.isEmpty())
-            return;
-        if (auto* peg = qobject_cast<jump_chess::JumpChessWidget*>(screen)) {
-            pressButton(screen, QStringLiteral("开始训练"));
-            if (scene == QStringLiteral("drag")) {
-                drag(handle, hole(1, 3), hole(3, 3));
-                drag(handle, hole(3, 5), hole(3, 3) + QPointF(6, 10), false);
-            } else if (scene == QStringLiteral("over")) {
-                const int script[][4] = {{5, 3, 3, 3}, {2, 3, 4, 3}, {3, 5, 3, 3}, {0, 3, 2, 3}, {3, 2, 3, 4}, {3, 0, 3, 2}};
-                for (const auto& j : script)
-                    drag(handle, hole(j[0], j[1]), hole(j[2], j[3]));
+    if (!shots.isEmpty())
+        QTimer::singleShot(2300, &window, [&window, shots] { window.grab().save(shots + QStringLiteral("/card.png")); });
+    QTimer::singleShot(2500, screen, [screen] { pressFirstCardButton(screen); });
+    auto* script = new QTimer(screen);
+    int step = 0;
+    QObject::connect(script, &QTimer::timeout, screen, [&, screen] {
+        ++step;
+        if (!shots.isEmpty())
+            QTimer::singleShot(300, &window, [&window, shots, at = step] {
+                window.grab().save(shots + QStringLiteral("/step%1.png").arg(at));
+            });
+        if (auto* tap = qobject_cast<game1::Game1Widget*>(screen)) {
+            if (step % 3 == 0 && tap->game().currentTarget)
+                QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                                  inWindow(&window, screen, tap->game().currentTarget->position()));
+        } else if (auto* connect = qobject_cast<game2::Game2Widget*>(screen)) {
+            if (step == 2 && connect->game().point1) {
+                const pyrix::Vec2 a = connect->game().point1->position();
+                const pyrix::Vec2 b = connect->game().point2->position();
+                QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, inWindow(&window, screen, a));
+                QTest::mouseMove(window.windowHandle(), inWindow(&window, screen, (a + b) / 2));
             }
-            (void)peg;
-        } else if (auto* wire = qobject_cast<wire_thread::WireThreadWidget*>(screen)) {
-            pressButton(screen, QStringLiteral("知道了"));
-            QApplication::processEvents();
-            auto& played = wire->game();
-            if (scene == QStringLiteral("start"))
-                return;
-            const QPointF start = played.wire->startPoint.toOffset();
-            const auto wall = [&](int j) { return played.obstacles.at(size_t(j))->position().toOffset(); };
-            if (scene == QStringLiteral("passed")) {
-                drag(handle, start, wall(1));
-                drag(handle, wall(1), QPointF(wall(0).x() + 80, wall(1).y() + 60), false);
-            } else if (scene == QStringLiteral("touch")) {
-                drag(handle, start, wall(1) + QPointF(0, 200));
-            } else if (scene == QStringLiteral("done")) {
-                drag(handle, start, wall(1));
-                drag(handle, wall(1), wall(0));
-                drag(handle, wall(0), QPointF(25, wall(0).y()));
+        } else if (auto* memory = qobject_cast<memory_match::MemoryMatchWidget*>(screen)) {
+            auto& game = memory->game();
+            auto centre = [&](int i) { return game.cards[i]->position() + game.cards[i]->size() / 2; };
+            auto click = [&](int i) {
+                QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inWindow(&window, screen, centre(i)));
+            };
+            if (step == 12 || step == 16) {
+                // A mismatch first, then a match.
+                int other = 1;
+                while ((game.cards[other]->imagePath == game.cards[0]->imagePath) == (step == 12))
+                    ++other;
+                click(0);
+                click(other);
             }
         }
     });
+    QTimer::singleShot(3000, screen, [script] { script->start(1000); });
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// A sound service that records what it is asked to play, by effect name.
+// A sound service that records the effects it is asked to play, by name.
 
 #include "game_audio/game_sound_interface.h"
 

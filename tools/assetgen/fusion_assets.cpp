@@ -8,6 +8,7 @@
 // of the line fusion game are line drawings.
 
 #include "asset_registry.h"
+#include "emoji_glyph.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -161,13 +162,9 @@ QImage disc()
 // background exactly transparent (the font's glyphs are drawn on nothing).
 QImage emoji(const QString& text)
 {
-    QImage image = blankCanvas();
-    QPainter painter(&image);
-    QFont font(QStringLiteral("Noto Color Emoji"));
-    font.setPixelSize(200);
-    painter.setFont(font);
-    painter.drawText(QRectF(0, 0, kCanvas, kCanvas), Qt::AlignCenter, text);
-    painter.end();
+    QImage image = emojiGlyph(text, text, 200, kCanvas).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
     // Anti-aliased edges leave a faint rim; keep the picture's own pixels only
     // where they are clearly covered, so a mask of it has a clean edge.
     for (int y = 0; y < image.height(); ++y) {

@@ -6,6 +6,7 @@
 // leave room for a letter, the letters themselves and the warning sign are drawn.
 
 #include "asset_registry.h"
+#include "emoji_glyph.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kSide = 256;
 constexpr int kInset = 8;
-const QString kEmojiFamily = QStringLiteral("Noto Color Emoji");
 
 QImage blankSquare()
 {
@@ -38,18 +38,6 @@ QImage hardened(const QImage& source)
             line[x] = qAlpha(line[x]) >= 128 ? 0xFFFFFFFFu : 0u;
     }
     return image;
-}
-
-QRect coveredBox(const QImage& image)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) != 0)
-                box |= QRect(x, y, 1, 1);
-    }
-    return box;
 }
 
 // The covered part of `image`, scaled to fill the square inside the inset,
@@ -73,23 +61,8 @@ QImage fittedToSquare(const QImage& image)
 // The emoji's outline; null when the font has no picture for it, which fails the build.
 QImage emoji(const QString& name, const QString& text)
 {
-    if (!QFontDatabase::families().contains(kEmojiFamily)) {
-        std::fprintf(stderr, "assetgen: the font \"%s\" is not installed\n", qPrintable(kEmojiFamily));
-        return {};
-    }
-    QImage canvas(2 * kSide, 2 * kSide, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        QFont font(kEmojiFamily);
-        font.setPixelSize(kSide);
-        painter.setFont(font);
-        painter.drawText(canvas.rect(), Qt::AlignCenter, text);
-    }
-    QImage result = fittedToSquare(canvas);
-    if (result.isNull())
-        std::fprintf(stderr, "assetgen: the emoji of %s drew nothing\n", qPrintable(name));
-    return result;
+    const QImage canvas = emojiGlyph(name, text, kSide, 2 * kSide);
+    return canvas.isNull() ? QImage() : fittedToSquare(canvas);
 }
 
 // The outline of `path` drawn with a round pen of `width`, as an area.

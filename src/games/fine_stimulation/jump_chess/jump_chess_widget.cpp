@@ -6,11 +6,13 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QVBoxLayout>
 
 namespace jump_chess {
 namespace {
 
 constexpr int kHintTop = 8;
+constexpr int kLeftBarGap = 16;
 
 } // namespace
 
@@ -39,10 +41,18 @@ JumpChessWidget::JumpChessWidget(GameSoundInterface* sound, QWidget* parent) : G
     piecesText_ = strokeText({});
     movesText_ = strokeText({});
     showScore();
-    addLeftColumn({timeText_, piecesText_, movesText_}, [self] {
-        if (self)
-            self->_showTutorial();
-    });
+    auto* texts = new QWidget;
+    auto* column = new QVBoxLayout(texts);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kLeftBarGap);
+    for (StrokeText* text : {timeText_, piecesText_, movesText_})
+        column->addWidget(text, 0, Qt::AlignLeft);
+    addLeftButtons(
+        [self] {
+            if (self)
+                self->_showTutorial();
+        },
+        {}, texts);
 
     auto* hint = new QWidget;
     auto* row = new QHBoxLayout(hint);
