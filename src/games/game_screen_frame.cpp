@@ -50,21 +50,33 @@ void GameScreenFrame::setTopArea(QWidget* area, int top)
     layoutLayers();
 }
 
-void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings)
+QWidget* GameScreenFrame::makeHelpButton(std::function<void()> onHelp)
+{
+    auto* help = new RoundIconButton(RoundIconButton::Icon::help, QStringLiteral("训练说明"));
+    helpButton_ = help;
+    connect(help, &QToolButton::clicked, this, std::move(onHelp));
+    QWidget* round = WidgetOnTapExtensions::circleBackground(help);
+    round->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* child : round->findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
+    return round;
+}
+
+void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings, QWidget* above)
 {
     auto* column = new QWidget;
     auto* buttons = new QVBoxLayout(column);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(16);
-    auto* help = new RoundIconButton(RoundIconButton::Icon::help, QStringLiteral("训练说明"));
-    helpButton_ = help;
-    connect(help, &QToolButton::clicked, this, std::move(onHelp));
-    buttons->addWidget(WidgetOnTapExtensions::circleBackground(help));
+    if (above)
+        buttons->addWidget(above, 0, Qt::AlignLeft);
+    buttons->addWidget(makeHelpButton(std::move(onHelp)), 0, above ? Qt::AlignLeft : Qt::Alignment());
     if (onSettings) {
         auto* settings = new RoundIconButton(RoundIconButton::Icon::settings, QStringLiteral("训练配置"));
         settingsButton_ = settings;
         connect(settings, &QToolButton::clicked, this, std::move(onSettings));
-        buttons->addWidget(WidgetOnTapExtensions::circleBackground(settings));
+        buttons->addWidget(WidgetOnTapExtensions::circleBackground(settings), 0,
+                           above ? Qt::AlignLeft : Qt::Alignment());
     }
     for (QWidget* child : column->findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);

@@ -35,8 +35,13 @@ protected:
     void hostGame(std::shared_ptr<pyrix::PyrixGame> game);
     // The strip across the top, `top` pixels down; the frame takes it.
     void setTopArea(QWidget* area, int top);
-    // The left bar; without `onSettings` it holds the help button alone.
-    void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {});
+    // The left bar; without `onSettings` it holds the help button alone. `above`,
+    // when given, is a status view placed over the buttons, left-aligned.
+    void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {},
+                        QWidget* above = nullptr);
+    // The help button on its white round background, for a screen that places it
+    // itself; it becomes helpButton(). The screen parents and places the result.
+    QWidget* makeHelpButton(std::function<void()> onHelp);
 
     virtual void afterFirstFrame() {}
     // Screens with layers of their own place and raise them here; the left bar

@@ -18,7 +18,12 @@
 #include "games/binocular_vision/stereoscopic_view/dynamic_dot/dynamic_dot_widget.h"
 #include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/e_direction_random_dot_widget.h"
 #include "games/binocular_vision/stereoscopic_view/random_dot/random_dot_widget.h"
+#include "games/fine_stimulation/game1/game1_widget.h"
+#include "games/fine_stimulation/game2/game2_widget.h"
+#include "games/fine_stimulation/jump_chess/jump_chess_widget.h"
+#include "games/fine_stimulation/memory_match/memory_match_widget.h"
 #include "games/fine_stimulation/stimulate_raster/stim_a_widget.h"
+#include "games/fine_stimulation/wire_thread/wire_thread_widget.h"
 #include "games/web_game/web_game_widget.h"
 #include "pages/pending_game_screen.h"
 
@@ -55,11 +60,11 @@ std::vector<GameInfo> webList(GameType type, std::initializer_list<std::pair<con
 const std::vector<GameInfo>& gameList1()
 {
     static const std::vector<GameInfo> list{
-        {GameType::type1, QStringLiteral("精细描点"), pending("Game1Widget")},
-        {GameType::type1, QStringLiteral("连线"), pending("Game2Widget")},
-        {GameType::type1, QStringLiteral("记忆找相同"), pending("MemoryMatchWidget")},
-        {GameType::type1, QStringLiteral("穿钢丝"), pending("WireThreadWidget")},
-        {GameType::type1, QStringLiteral("智力棋"), pending("JumpChessWidget")},
+        {GameType::type1, QStringLiteral("精细描点"), {[] { return new game1::Game1Widget; }, std::nullopt}},
+        {GameType::type1, QStringLiteral("连线"), {[] { return new game2::Game2Widget; }, std::nullopt}},
+        {GameType::type1, QStringLiteral("记忆找相同"), {[] { return new memory_match::MemoryMatchWidget; }, std::nullopt}},
+        {GameType::type1, QStringLiteral("穿钢丝"), {[] { return new wire_thread::WireThreadWidget; }, std::nullopt}},
+        {GameType::type1, QStringLiteral("智力棋"), {[] { return new jump_chess::JumpChessWidget; }, std::nullopt}},
         {GameType::type1, QStringLiteral("刺激模式A"), stimulate(0)},
         {GameType::type1, QStringLiteral("刺激模式B"), stimulate(1)},
     };

@@ -1,0 +1,232 @@
+#include "games/fine_stimulation/game2/game2.h"
+
+#include "engine/events/drag_events.h"
+#include "game_audio/sound_play_helper.h"
+#include "widgets/firework_component.h"
+#include "widgets/raster/raster_component.h"
+
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+#include <random>
+
+namespace game2 {
+
+void TargetPoint::blinkedOut() { game().onPointDisappear(); }
+
+void DragLine::render(QPainter& canvas)
+{
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing);
+    canvas.setPen(QPen(QColor::fromRgba(kColor), kWidth, Qt::SolidLine, Qt::RoundCap));
+    canvas.drawLine(start.toOffset(), end.toOffset());
+    canvas.restore();
+}
+
+Game2::Game2(StatusChanged onStatusChanged, GameOver onGameOver, GameSoundInterface* sound)
+    : onStatusChanged_(std::move(onStatusChanged)), onGameOver_(std::move(onGameOver)), sound_(sound)
+{
+}
+
+GameSoundInterface& Game2::sound() const { return sound_ ? *sound_ : SoundPlayHelper::instance(); }
+
+std::optional<QFuture<void>> Game2::onLoad()
+{
+    add(std::make_shared<raster::RasterComponent>(*this));
+    showDemoPoints();
+    return std::nullopt;
+}
+
+void Game2::showDemoPoints()
+{
+    const double w = size().x();
+    const double h = size().y();
+    point1 = std::make_shared<TargetPoint>(pyrix::Vec2(w / 3, h / 2), true);
+    point2 = std::make_shared<TargetPoint>(pyrix::Vec2(2 * w / 3, h / 2), true);
+    add(point1);
+    add(point2);
+}
+
+void Game2::onGameResize(const pyrix::Vec2& canvas)
+{
+    PyrixGame::onGameResize(canvas);
+    // The demo pair keeps its place in thirds of whatever the window becomes.
+    if (point1 && point1->isDemo && point2 && point2->isDemo) {
+        point1->setPosition(pyrix::Vec2(canvas.x() / 3, canvas.y() / 2));
+        point2->setPosition(pyrix::Vec2(2 * canvas.x() / 3, canvas.y() / 2));
+    }
+}
+
+void Game2::startGame()
+{
+    isPlaying = true;
+    isGameOver = false;
+    isPaused = false;
+    score = 0;
+    misses = 0;
+    timeLeft = kPlaySeconds;
+    removePoints();
+    dropLine();
+    spawnPoints();
+    if (gameTimer.isRunning())
+        gameTimer.stop();
+    gameTimer = pyrix::Timer(1.0, [this] { tick(); }, true);
+    reportStatus();
+}
+
+void Game2::tick()
+{
+    timeLeft -= 1;
+    reportStatus();
+    if (timeLeft < 1)
+        gameOver();
+}
+
+void Game2::update(double dt)
+{
+    PyrixGame::update(dt);
+    if (isPlaying && !isPaused && !isGameOver)
+        gameTimer.update(dt);
+}
+
+void Game2::spawnPoints()
+{
+    std::mt19937 random{std::random_device{}()};
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double w = size().x();
+    const double h = size().y();
+    auto draw = [&] {
+        const double x = 0.15 * w + unit(random) * 0.7 * w;
+        const double y = 0.15 * h + unit(random) * 0.7 * h;
+        return pyrix::Vec2(x, y);
+    };
+    const pyrix::Vec2 p1 = draw();
+    pyrix::Vec2 p2 = draw();
+    while (std::abs(p1.x() - p2.x()) < kMinApart && std::abs(p1.y() - p2.y()) < kMinApart)
+        p2 = draw();
+    point1 = std::make_shared<TargetPoint>(p1);
+    point2 = std::make_shared<TargetPoint>(p2);
+    add(point1);
+    add(point2);
+}
+
+void Game2::removePoints()
+{
+    // Also points still waiting to join the tree: their queued additions are cancelled.
+    for (const auto& point : {point1, point2})
+        if (point && point->parent())
+            point->removeFromParent();
+}
+
+void Game2::dropLine()
+{
+    if (currentLine)
+        currentLine->removeFromParent();
+    currentLine.reset();
+    lastDragPosition.reset();
+}
+
+void Game2::onPointDisappear()
+{
+    dropLine();
+    misses += 1;
+    // Both points go, so the partner's own tenth disappearance never comes.
+    removePoints();
+    spawnPoints();
+    reportStatus();
+}
+
+bool Game2::onDragStart(pyrix::DragStartEvent& event)
+{
+    if (!isPlaying || isPaused || isGameOver || !point1 || !point2)
+        return false;
+    const pyrix::Vec2 q = event.canvasPosition();
+    std::shared_ptr<TargetPoint> from;
+    if (q.distanceTo(point1->position()) <= kReach)
+        from = point1;
+    else if (q.distanceTo(point2->position()) <= kReach)
+        from = point2;
+    if (!from)
+        return false;
+    // A line left by a drag whose end never came gives way to the new one.
+    dropLine();
+    currentLine = std::make_shared<DragLine>(from->position());
+    add(currentLine);
+    return true;
+}
+
+bool Game2::onDragUpdate(pyrix::DragUpdateEvent& event)
+{
+    if (!isPlaying || isPaused || isGameOver || !currentLine)
+        return false;
+    lastDragPosition = event.canvasStartPosition();
+    currentLine->end = *lastDragPosition;
+    return true;
+}
+
+bool Game2::onDragEnd(pyrix::DragEndEvent& event)
+{
+    if (!isPlaying || isPaused || isGameOver)
+        return false;
+    DragCallbacks::onDragEnd(event);
+    if (!currentLine)
+        return false;
+    // A press and release without a move is no connection and no miss.
+    if (!lastDragPosition) {
+        dropLine();
+        return true;
+    }
+    const pyrix::Vec2 s = currentLine->start;
+    const pyrix::Vec2 e = *lastDragPosition;
+    const pyrix::Vec2 c1 = point1->position();
+    const pyrix::Vec2 c2 = point2->position();
+    const bool connected = (s.distanceTo(c1) <= kReach && e.distanceTo(c2) <= kReach) ||
+                           (s.distanceTo(c2) <= kReach && e.distanceTo(c1) <= kReach);
+    if (connected) {
+        createExplosion(c1);
+        createExplosion(c2);
+        score += 1;
+        sound().playSuccessSound();
+        dropLine();
+        removePoints();
+        spawnPoints();
+    } else {
+        misses += 1;
+        sound().playFailedSound();
+        dropLine();
+    }
+    reportStatus();
+    return true;
+}
+
+void Game2::createExplosion(const pyrix::Vec2& at) { add(std::make_shared<FireworkEffect>(at, pyrix::Vec2(0, 0))); }
+
+void Game2::pauseGame()
+{
+    if (!isPlaying || isGameOver)
+        return;
+    isPaused = true;
+    gameTimer.stop();
+    for (const auto& point : {point1, point2})
+        if (point)
+            point->pause();
+}
+
+void Game2::gameOver()
+{
+    isGameOver = true;
+    gameTimer.stop();
+    removePoints();
+    // A drag still held at the end leaves nothing behind and counts nothing.
+    dropLine();
+    if (onGameOver_)
+        onGameOver_(score, misses);
+}
+
+void Game2::reportStatus()
+{
+    if (onStatusChanged_)
+        onStatusChanged_(score, misses);
+}
+
+} // namespace game2

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/components/core/component.h"
+#include "engine/components/mixins/drag_callbacks.h"
+#include "engine/components/mixins/has_game_ref.h"
+#include "engine/game/pyrix_game.h"
+#include "engine/timer/timer.h"
+#include "games/fine_stimulation/components/blinking_point.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class GameSoundInterface;
+
+namespace game2 {
+
+class Game2;
+
+// One point of the pair; its tenth disappearance ends the pair.
+class TargetPoint : public pyrix::HasGameRef<Game2, fine_stimulation::BlinkingPoint> {
+public:
+    static constexpr int kLastBlink = 9;
+
+    explicit TargetPoint(const pyrix::Vec2& centre, bool isDemo = false) : HasGameRef(centre, isDemo, kLastBlink) {}
+
+protected:
+    void blinkedOut() override;
+};
+
+// The rubber band of a drag, from the point it started on to the pointer, in
+// game coordinates.
+class DragLine : public pyrix::Component {
+public:
+    static constexpr QRgb kColor = 0xFF2196F3;
+    static constexpr double kWidth = 4;
+
+    explicit DragLine(const pyrix::Vec2& start) : start(start), end(start) {}
+    void render(QPainter& canvas) override;
+
+    const pyrix::Vec2 start;
+    pyrix::Vec2 end;
+};
+
+// "连线": drag a line from one blinking point to the other before the pair has
+// gone out ten times. A connection scores, a drag that ends elsewhere and a
+// pair that goes out are misses. One hour of play, counted in engine seconds.
+class Game2 : public pyrix::PyrixGame, public pyrix::DragCallbacks {
+public:
+    // How near a point a drag must start and end.
+    static constexpr double kReach = 25;
+    // The points of a pair lie at least this far apart in x or in y.
+    static constexpr double kMinApart = 100;
+    static constexpr int kPlaySeconds = 3600;
+
+    using StatusChanged = std::function<void(int score, int misses)>;
+    using GameOver = std::function<void(int score, int misses)>;
+
+    // `sound` is the program's sound service when null.
+    Game2(StatusChanged onStatusChanged, GameOver onGameOver, GameSoundInterface* sound = nullptr);
+
+    std::optional<QFuture<void>> onLoad() override;
+    void onGameResize(const pyrix::Vec2& size) override;
+    void update(double dt) override;
+    bool onDragStart(pyrix::DragStartEvent& event) override;
+    bool onDragUpdate(pyrix::DragUpdateEvent& event) override;
+    bool onDragEnd(pyrix::DragEndEvent& event) override;
+
+    void startGame();
+    void pauseGame();
+    void gameOver();
+    void spawnPoints();
+    // A point of the pair went out for the tenth time.
+    void onPointDisappear();
+    void showDemoPoints();
+
+    std::shared_ptr<TargetPoint> point1;
+    std::shared_ptr<TargetPoint> point2;
+    std::shared_ptr<DragLine> currentLine;
+    int score = 0;
+    int misses = 0;
+    int timeLeft = kPlaySeconds;
+    bool isPlaying = false;
+    bool isPaused = false;
+    bool isGameOver = false;
+    // A stand-by timer until the first start.
+    pyrix::Timer gameTimer{0};
+    // Where the latest update of the drag in progress put the pointer.
+    std::optional<pyrix::Vec2> lastDragPosition;
+
+private:
+    void tick();
+    void dropLine();
+    void removePoints();
+    void createExplosion(const pyrix::Vec2& at);
+    void reportStatus();
+    GameSoundInterface& sound() const;
+
+    StatusChanged onStatusChanged_;
+    GameOver onGameOver_;
+    GameSoundInterface* sound_;
+};
+
+} // namespace game2

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/components/mixins/tap_callbacks.h"
+#include "engine/game/pyrix_game.h"
+#include "games/fine_stimulation/memory_match/components/memory_card.h"
+#include "games/fine_stimulation/memory_match/components/time_source.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class GameSoundInterface;
+
+namespace memory_match {
+
+using CardPtr = std::shared_ptr<MemoryCard>;
+
+// "记忆找相同": sixteen cards in a 4 × 4 grid hide eight fruits, each twice. A
+// game shows them all face up for ten seconds, then turns them down; two cards
+// turned at a time stay when they match and turn back when they do not. The
+// game ends with the eighth pair. Its timers run by the wall clock.
+class MemoryMatchGame : public pyrix::PyrixGame, public pyrix::TapCallbacks {
+public:
+    static constexpr int kPreviewSeconds = 10;
+    static constexpr int kColumns = 4;
+    static constexpr int kMismatchMs = 1000;
+    static constexpr int kMatchMs = 500;
+    static constexpr double kFireworkSize = 100;
+
+    using ScoreUpdate = std::function<void(int score, int totalPairs, int moves, std::optional<int> countdown)>;
+    using GameOver = std::function<void(int score, int moves, qint64 elapsedMs)>;
+
+    // The card size and the gap of the grid belong to the class: each game
+    // object works out its own from the gap the one before it left, so the
+    // second opening of the screen lays out a smaller grid than the first.
+    static double cardSize;
+    static double spacing;
+    // The deck's pictures before shuffling.
+    static const QStringList kPictures;
+
+    // `time` is the wall clock and `sound` the program's sound service when null.
+    MemoryMatchGame(ScoreUpdate onScoreUpdate, GameOver onGameOver, TimeSource* time = nullptr,
+                    GameSoundInterface* sound = nullptr);
+    ~MemoryMatchGame() override;
+
+    std::optional<QFuture<void>> onLoad() override;
+    void onGameResize(const pyrix::Vec2& size) override;
+    bool onTapDown(pyrix::TapDownEvent& event) override;
+    void onRemove() override;
+
+    void showEmptyBoard();
+    void startNewGame();
+    void pauseGame();
+    void resumeGame();
+    // Cancels the timers and every step still pending; nothing of the game runs afterwards.
+    void dispose();
+
+    int totalPairs() const { return int(cards.size()) / 2; }
+    // The grid's top-left corner on the current canvas.
+    pyrix::Vec2 gridOrigin() const;
+
+    std::vector<CardPtr> cards;
+    CardPtr firstCard;
+    bool canFlip = true;
+    int score = 0;
+    int moves = 0;
+    bool isPreview = false;
+    int countdown = kPreviewSeconds;
+    bool isPaused = false;
+    std::unique_ptr<ScheduledStep> previewTimer;
+    // When the preview of this game ended, on the monotonic clock.
+    std::optional<qint64> startTimeMs;
+    qint64 elapsedMs = 0;
+    std::unique_ptr<ScheduledStep> gameTimer;
+
+private:
+    void layOutCards(const std::vector<QString>& deck);
+    void placeCards();
+    void previewTick();
+    void startGameAfterPreview();
+    void gameTick();
+    void judgePair(const CardPtr& first, const CardPtr& second);
+    void showTint(const CardPtr& card, bool match);
+    // A step of the current game: dropped when the next game starts or the game goes.
+    void afterInRound(int ms, std::function<void()> then);
+    void showFirework(const pyrix::Vec2& at);
+    void handleGameOver();
+    void reportScore(std::optional<int> withCountdown = std::nullopt);
+    GameSoundInterface& sound() const;
+
+    ScoreUpdate onScoreUpdate_;
+    GameOver onGameOver_;
+    TimeSource& time_;
+    GameSoundInterface* sound_;
+    std::vector<std::unique_ptr<ScheduledStep>> roundSteps_;
+};
+
+} // namespace memory_match

@@ -1,0 +1,115 @@
+#include "games/fine_stimulation/memory_match/memory_match_widget.h"
+
+#include "common/extensions/int_ext.h"
+#include "common/widget/common_widget.h"
+#include "widgets/overlay_message.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+
+namespace memory_match {
+namespace {
+
+constexpr int kCountdownTop = 8;
+
+} // namespace
+
+MemoryMatchWidget::MemoryMatchWidget(Services services, QWidget* parent) : GameScreenFrame(parent)
+{
+    QPointer<MemoryMatchWidget> self(this);
+    game_ = std::make_shared<MemoryMatchGame>(
+        [self](int, int, int, std::optional<int> countdown) {
+            if (self)
+                self->onScoreUpdate(countdown);
+        },
+        [self](int, int, qint64) {
+            if (self)
+                self->showGameOverDialog();
+        },
+        services.time, services.sound);
+    hostGame(game_);
+
+    auto* strip = new QWidget;
+    auto* centred = new QHBoxLayout(strip);
+    centred->setContentsMargins(0, 0, 0, 0);
+    countdownText_ = strokeText(QString(), {.fontSize = 18});
+    centred->addWidget(countdownText_, 0, Qt::AlignHCenter);
+    setTopArea(strip, kCountdownTop);
+
+    elapsedText_ = strokeText(QString());
+    addLeftButtons([this] { showTutorial(); }, {}, elapsedText_);
+    refreshTexts();
+}
+
+MemoryMatchWidget::~MemoryMatchWidget() { game_->dispose(); }
+
+void MemoryMatchWidget::onScoreUpdate(std::optional<int> countdown)
+{
+    countdown_ = countdown;
+    elapsedMs_ = game_->elapsedMs;
+    refreshTexts();
+}
+
+void MemoryMatchWidget::refreshTexts()
+{
+    countdownText_->setVisible(countdown_.has_value());
+    if (countdown_)
+        countdownText_->setText(QStringLiteral("记忆时间：") + IntExt::toMMSSString(*countdown_));
+    elapsedText_->setVisible(game_->startTimeMs.has_value());
+    elapsedText_->setText(QStringLiteral("用时：") + IntExt::toMMSSString(int(elapsedMs_ / 1000)));
+    layoutLayers();
+}
+
+void MemoryMatchWidget::showTutorial()
+{
+    const MemoryMatchGame& game = *game_;
+    const bool inProgress = game.isPreview || (game.canFlip && game.score > 0);
+    if (inProgress)
+        game_->pauseGame();
+    QPointer<MemoryMatchWidget> self(this);
+    auto then = [self](void (MemoryMatchGame::*step)()) {
+        return [self, step] {
+            if (!self)
+                return;
+            self->overlay().clear();
+            (self->game().*step)();
+            self->focusGame();
+        };
+    };
+    std::vector<OverlayMessageAction> actions;
+    if (inProgress) {
+        actions.push_back({.onTap = then(&MemoryMatchGame::startNewGame), .text = QStringLiteral("重新开始")});
+        actions.push_back({.onTap = then(&MemoryMatchGame::resumeGame), .text = QStringLiteral("继续训练")});
+    } else {
+        actions.push_back({.onTap = then(&MemoryMatchGame::startNewGame), .text = QStringLiteral("开始训练")});
+    }
+    overlay().setValue(new OverlayMessage({.title = QStringLiteral("训练说明"),
+                                           .message = QStringList{
+                                               QStringLiteral("1. 开始时有10秒记忆时间，记住每个水果的位置"),
+                                               QStringLiteral("2. 记忆时间结束后，卡片会翻面隐藏"),
+                                               QStringLiteral("3. 点击两张卡片，找出相同的水果配对"),
+                                               QStringLiteral("4. 配对成功的卡片会消失"),
+                                               QStringLiteral("5. 找出所有配对即可完成训练"),
+                                           }.join(QLatin1Char('\n')),
+                                           .actions = std::move(actions)}));
+}
+
+void MemoryMatchWidget::showGameOverDialog()
+{
+    QPointer<MemoryMatchWidget> self(this);
+    std::vector<OverlayMessageAction> actions;
+    actions.push_back({.onTap =
+                           [self] {
+                               if (!self)
+                                   return;
+                               self->overlay().clear();
+                               self->game().startNewGame();
+                               self->focusGame();
+                           },
+                       .text = QStringLiteral("再来一局")});
+    overlay().setValue(new OverlayMessage({.title = QStringLiteral("你真棒！"),
+                                           .message = QStringLiteral("你找到了所有匹配"),
+                                           .actions = std::move(actions)}));
+}
+
+} // namespace memory_match
