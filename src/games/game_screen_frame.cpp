@@ -50,7 +50,8 @@ void GameScreenFrame::setTopArea(QWidget* area, int top)
     layoutLayers();
 }
 
-void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings)
+void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings,
+                                     std::function<void()> onRestart)
 {
     auto* column = new QWidget;
     auto* buttons = new QVBoxLayout(column);
@@ -65,6 +66,12 @@ void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function
         settingsButton_ = settings;
         connect(settings, &QToolButton::clicked, this, std::move(onSettings));
         buttons->addWidget(WidgetOnTapExtensions::circleBackground(settings));
+    }
+    if (onRestart) {
+        auto* restart = new RoundIconButton(RoundIconButton::Icon::refresh, QStringLiteral("重新开始"));
+        restartButton_ = restart;
+        connect(restart, &QToolButton::clicked, this, std::move(onRestart));
+        buttons->addWidget(WidgetOnTapExtensions::circleBackground(restart));
     }
     for (QWidget* child : column->findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);

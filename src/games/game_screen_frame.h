@@ -27,6 +27,7 @@ public:
     QWidget* helpButton() const { return helpButton_; }
     // Null on screens without one.
     QWidget* settingsButton() const { return settingsButton_; }
+    QWidget* restartButton() const { return restartButton_; }
 
 protected:
     explicit GameScreenFrame(QWidget* parent);
@@ -35,8 +36,10 @@ protected:
     void hostGame(std::shared_ptr<pyrix::PyrixGame> game);
     // The strip across the top, `top` pixels down; the frame takes it.
     void setTopArea(QWidget* area, int top);
-    // The left bar; without `onSettings` it holds the help button alone.
-    void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {});
+    // The left bar: the help button, then the settings and the restart button
+    // ("重新开始") of the screens that give their actions.
+    void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {},
+                        std::function<void()> onRestart = {});
 
     virtual void afterFirstFrame() {}
     // Screens with layers of their own place and raise them here; the left bar
@@ -56,6 +59,7 @@ private:
     int top_ = 0;
     QWidget* helpButton_ = nullptr;
     QWidget* settingsButton_ = nullptr;
+    QWidget* restartButton_ = nullptr;
     bool firstFrameSeen_ = false;
 };
 
