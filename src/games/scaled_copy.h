@@ -18,4 +18,5 @@ public:
 private:
     QImage source_;
     QImage scaled_;
+    bool opaque_ = false;
 };

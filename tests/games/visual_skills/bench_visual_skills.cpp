@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -61,7 +62,10 @@ void loadGame(pyrix::PyrixGame& game)
     game.load();
     game.mount();
     game.update(0);
+    // The renders get the size 100 ms apart and record their pictures on the pool.
     settle(1000);
+    QThreadPool::globalInstance()->waitForDone();
+    settle(200);
 }
 
 void dropRaster(pyrix::PyrixGame& game)

@@ -3,6 +3,7 @@
 
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "common/utils/asset_bundle.h"
 #include "games/visual_skills/puzzle/puzzle_widget.h"
 #include "vs_fixture.h"
 #include "widgets/firework_component.h"
@@ -255,6 +256,34 @@ private Q_SLOTS:
             puzzle.advance(1);
             puzzle.step(0);
             QCOMPARE(bursts(), i);
+        }
+    }
+
+    // Every picture is a real, opaque 768-px square whose sixteen tiles all
+    // differ, and none is its own mirror image: each tile's place shows.
+    void everyPictureShowsWhereItsTilesGo()
+    {
+        for (const QString& path : PuzzleGame::imagePaths) {
+            QVERIFY2(AssetBundle::bytes(path).value_or(QByteArray()).startsWith("RIFF"), qPrintable(path));
+            const QImage picture = AssetBundle::image(path).image;
+            QCOMPARE(picture.size(), QSize(768, 768));
+            QVERIFY(!picture.hasAlphaChannel() || picture.convertToFormat(QImage::Format_ARGB32).pixel(0, 0) >> 24 == 0xFF);
+            QVERIFY(picture != picture.mirrored(true, false));
+            QVERIFY(picture != picture.mirrored(false, true));
+            std::vector<QImage> tiles;
+            for (int j = 0; j < 4; ++j)
+                for (int k = 0; k < 4; ++k)
+                    tiles.push_back(picture.copy(k * 192, j * 192, 192, 192));
+            for (std::size_t a = 0; a < tiles.size(); ++a) {
+                // Some colour of its own: not a flat patch of the background.
+                QSet<QRgb> colours;
+                for (int y = 0; y < 192; y += 4)
+                    for (int x = 0; x < 192; x += 4)
+                        colours.insert(tiles[a].pixel(x, y) & 0xF0F0F0);
+                QVERIFY2(colours.size() > 12, qPrintable(path + QString::number(colours.size())));
+                for (std::size_t b = a + 1; b < tiles.size(); ++b)
+                    QVERIFY(tiles[a] != tiles[b]);
+            }
         }
     }
 

@@ -44,8 +44,9 @@ void AnimalLinkGame::render(QPainter& canvas)
 {
     const QSize canvasSize(qCeil(size().x()), qCeil(size().y()));
     if (sky_.size() != canvasSize) {
-        // Drawn once per size; a gradient fill in every frame costs more than the blit.
-        sky_ = QImage(canvasSize, QImage::Format_ARGB32_Premultiplied);
+        // Drawn once per size; a gradient fill in every frame costs more than the
+        // blit, and an opaque format is copied rather than blended.
+        sky_ = QImage(canvasSize, QImage::Format_RGB32);
         QPainter painter(&sky_);
         QLinearGradient gradient(0, 0, 0, canvasSize.height());
         gradient.setColorAt(0, QColor::fromRgba(kSkyTop));
