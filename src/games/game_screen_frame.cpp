@@ -62,7 +62,8 @@ QWidget* GameScreenFrame::makeHelpButton(std::function<void()> onHelp)
     return round;
 }
 
-void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings, QWidget* above)
+void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings, QWidget* above,
+                                     std::function<void()> onRestart)
 {
     auto* column = new QWidget;
     auto* buttons = new QVBoxLayout(column);
@@ -76,6 +77,13 @@ void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function
         settingsButton_ = settings;
         connect(settings, &QToolButton::clicked, this, std::move(onSettings));
         buttons->addWidget(WidgetOnTapExtensions::circleBackground(settings), 0,
+                           above ? Qt::AlignLeft : Qt::Alignment());
+    }
+    if (onRestart) {
+        auto* restart = new RoundIconButton(RoundIconButton::Icon::refresh, QStringLiteral("重新开始"));
+        restartButton_ = restart;
+        connect(restart, &QToolButton::clicked, this, std::move(onRestart));
+        buttons->addWidget(WidgetOnTapExtensions::circleBackground(restart), 0,
                            above ? Qt::AlignLeft : Qt::Alignment());
     }
     for (QWidget* child : column->findChildren<QWidget*>())

@@ -27,6 +27,7 @@ public:
     QWidget* helpButton() const { return helpButton_; }
     // Null on screens without one.
     QWidget* settingsButton() const { return settingsButton_; }
+    QWidget* restartButton() const { return restartButton_; }
 
 protected:
     explicit GameScreenFrame(QWidget* parent);
@@ -35,10 +36,11 @@ protected:
     void hostGame(std::shared_ptr<pyrix::PyrixGame> game);
     // The strip across the top, `top` pixels down; the frame takes it.
     void setTopArea(QWidget* area, int top);
-    // The left bar; without `onSettings` it holds the help button alone. `above`,
-    // when given, is a status view placed over the buttons, left-aligned.
+    // The left bar: the help button, then the settings and the restart button
+    // ("重新开始") of the screens that give their actions. `above`, when given, is
+    // a status view placed over the buttons, left-aligned.
     void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {},
-                        QWidget* above = nullptr);
+                        QWidget* above = nullptr, std::function<void()> onRestart = {});
     // The help button on its white round background, for a screen that places it
     // itself; it becomes helpButton(). The screen parents and places the result.
     QWidget* makeHelpButton(std::function<void()> onHelp);
@@ -61,6 +63,7 @@ private:
     int top_ = 0;
     QWidget* helpButton_ = nullptr;
     QWidget* settingsButton_ = nullptr;
+    QWidget* restartButton_ = nullptr;
     bool firstFrameSeen_ = false;
 };
 

@@ -24,6 +24,9 @@
 #include "games/fine_stimulation/memory_match/memory_match_widget.h"
 #include "games/fine_stimulation/stimulate_raster/stim_a_widget.h"
 #include "games/fine_stimulation/wire_thread/wire_thread_widget.h"
+#include "games/visual_skills/animal_link/animal_link_widget.h"
+#include "games/visual_skills/puzzle/puzzle_widget.h"
+#include "games/visual_skills/ufo_shooting/ufo_shooting_widget.h"
 #include "games/web_game/web_game_widget.h"
 #include "pages/pending_game_screen.h"
 
@@ -80,9 +83,11 @@ const std::vector<GameInfo>& gameList2()
         {GameType::type2, QStringLiteral("视觉广度 — 舒尔特表"), pending("SchulteTableWidget")},
         {GameType::type2, QStringLiteral("视觉辨别 - 找字母"), pending("LetterSearchWidget")},
         {GameType::type2, QStringLiteral("手眼协调 — 管道"), pending("PipeWidget")},
-        {GameType::type2, QStringLiteral("视觉认知 — 连连看"), pending("AnimalLinkWidget")},
-        {GameType::type2, QStringLiteral("手眼协调 - 飞碟射击"), pending("UfoShootingWidget")},
-        {GameType::type2, QStringLiteral("视觉思维 — 拼图"), pending("PuzzleWidget")},
+        {GameType::type2, QStringLiteral("视觉认知 — 连连看"),
+         {[] { return new animal_link::AnimalLinkWidget; }, std::nullopt}},
+        {GameType::type2, QStringLiteral("手眼协调 - 飞碟射击"),
+         {[] { return new ufo_shooting::UfoShootingWidget; }, std::nullopt}},
+        {GameType::type2, QStringLiteral("视觉思维 — 拼图"), {[] { return new puzzle::PuzzleWidget; }, std::nullopt}},
     };
     return list;
 }

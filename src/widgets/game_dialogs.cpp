@@ -27,6 +27,18 @@ QWidget* glassesInstructionsContent(const QStringList& lines, int bottomSpacing)
     return content;
 }
 
+QWidget* instructionLinesContent(const QStringList& lines)
+{
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const QString& line : lines)
+        column->addWidget(screenTextLabel(line, 14, false));
+    column->addStretch();
+    return content;
+}
+
 void showGlassesInstructions(QWidget* context, const QStringList& lines, std::function<void()> onStart)
 {
     showAlert(context, QStringLiteral("训练说明"), glassesInstructionsContent(lines), QStringLiteral("开始训练"),

@@ -1,6 +1,6 @@
 #pragma once
 
-// A simultaneous-perception screen in a real window with the navigator that
+// A game screen (first of all a simultaneous-perception one) in a real window with the navigator that
 // holds its dialogs and a sound service that records what it is asked to play.
 // The frame loop is stopped once the game is in: frames come only when the
 // test asks, and the test moves time itself through the game's update(dt).
@@ -53,9 +53,17 @@ struct ScreenWindow {
     }
 
     // Pushes the screen and waits until its game has loaded and taken its first frames.
-    bool show(simultaneously_view::SVGameScreen* shown)
+    template <typename Screen>
+    bool show(const QPointer<Screen>& shown)
+    {
+        return show(shown.data());
+    }
+    // Any screen with a gameView(): the simultaneous-perception ones and the kit's frames.
+    template <typename Screen>
+    bool show(Screen* shown)
     {
         screen = shown;
+        view = shown->gameView();
         navigator->push(shown);
         window.show();
         window.activateWindow();
@@ -70,7 +78,7 @@ struct ScreenWindow {
         return true;
     }
     // One frame of the game view, with no time passing.
-    void frame() { screen->gameView()->renderBox()->gameLoopCallback(0); }
+    void frame() { view->renderBox()->gameLoopCallback(0); }
 
     // The open alert card holding `text`, or null.
     AlertCard* card(const QString& text) const
@@ -97,7 +105,6 @@ struct ScreenWindow {
     // A real click at a point of the game's canvas; no frame passes.
     void clickCanvas(QPointF point)
     {
-        QWidget* view = screen->gameView();
         kittest::clickWindowAt(&window, view->mapTo(&window, point.toPoint()));
     }
 
@@ -105,7 +112,8 @@ struct ScreenWindow {
     Navigator* navigator;
     LoadingOverlay* overlay;
     RecordingSound sound;
-    simultaneously_view::SVGameScreen* screen = nullptr;
+    QWidget* screen = nullptr;
+    pyrix::GameWidget* view = nullptr;
 };
 
 } // namespace svtest

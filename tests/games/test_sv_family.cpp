@@ -6,7 +6,7 @@
 
 #include "engine/rendering/color_filter.h"
 #include "engine/widget/game_widget.h"
-#include "games/binocular_vision/simultaneously_view/components/game_timers.h"
+#include "games/game_timers.h"
 #include "games/binocular_vision/simultaneously_view/components/hold_button.h"
 #include "games/binocular_vision/simultaneously_view/components/picture_sprite.h"
 #include "games/binocular_vision/simultaneously_view/components/plain_card.h"
@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QtTest>
 
-using simultaneously_view::GameTimers;
 using simultaneously_view::PictureFit;
 using simultaneously_view::PictureSprite;
 
@@ -112,6 +111,33 @@ private Q_SLOTS:
         QTest::qWait(80);
         QCOMPARE(later, 0);
         QCOMPARE(timers.pending(), 0);
+    }
+
+    void theManualClockRunsWorkInTheOrderItFallsDue()
+    {
+        GameTimers timers;
+        timers.useManualClock();
+        QStringList ran;
+        timers.every(100, [&] { ran << QStringLiteral("tick"); });
+        timers.after(150, [&] {
+            ran << QStringLiteral("delay");
+            // Scheduled from inside the run: due 10 ms on from the delay's own time.
+            timers.after(10, [&] { ran << QStringLiteral("chained"); });
+        });
+        const GameTimers::Id dropped = timers.after(50, [&] { ran << QStringLiteral("dropped"); });
+        timers.after(0, [&] { ran << QStringLiteral("now"); });
+        timers.cancel(dropped);
+        timers.advance(99);
+        QCOMPARE(ran, QStringList{QStringLiteral("now")});
+        timers.advance(101);
+        QCOMPARE(ran, (QStringList{QStringLiteral("now"), QStringLiteral("tick"), QStringLiteral("delay"),
+                                   QStringLiteral("chained"), QStringLiteral("tick")}));
+        // Nothing runs by itself on the event loop.
+        QTest::qWait(20);
+        QCOMPARE(ran.size(), 5);
+        timers.newRound();
+        timers.advance(1000);
+        QCOMPARE(ran.size(), 5);
     }
 
     void picturesAreDecodedOncePerPath()

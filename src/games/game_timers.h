@@ -5,8 +5,6 @@
 #include <functional>
 #include <map>
 
-namespace simultaneously_view {
-
 // The delays and periodic timers of one game. A game root is no QObject, so
 // it keeps one of these and cancels it in onRemove: then nothing scheduled
 // by the game runs after the game has left its view.
@@ -14,6 +12,9 @@ namespace simultaneously_view {
 // Work is tied to the round or to the game. A restart calls newRound(), which
 // drops what belongs to the round that ended (its result card, its bursts)
 // and keeps what the game carries across rounds.
+//
+// Tests that drive time themselves switch the owner to a manual clock before
+// scheduling anything; then nothing runs until advance() moves that clock.
 class GameTimers : public QObject {
     Q_OBJECT
 public:
@@ -36,16 +37,26 @@ public:
     int pending() const { return int(entries_.size()); }
     bool isPending(Id id) const { return entries_.count(id) != 0; }
 
+    // From now on time moves only through advance().
+    void useManualClock() { manual_ = true; }
+    // Moves the manual clock on by `ms`, running what falls due in the order it falls due.
+    void advance(int ms);
+
 private:
     struct Entry {
-        QTimer* timer;
+        QTimer* timer; // null on the manual clock
         Scope scope;
+        int interval;
+        bool periodic;
+        qint64 due;
+        std::function<void()> work;
     };
     Id schedule(int ms, bool periodic, std::function<void()> work, Scope scope);
+    void fire(Id id);
     void drop(std::map<Id, Entry>::iterator entry);
 
     std::map<Id, Entry> entries_;
     Id nextId_ = 1;
+    bool manual_ = false;
+    qint64 now_ = 0;
 };
-
-} // namespace simultaneously_view

@@ -1,0 +1,75 @@
+#include "games/visual_skills/animal_link/animal_link_widget.h"
+
+#include "common/widget/common_widget.h"
+#include "widgets/overlay_message.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+
+namespace animal_link {
+namespace {
+
+const QString kDialogPrefix = QStringLiteral("showDialog:");
+
+} // namespace
+
+const QString AnimalLinkWidget::kHint = QStringLiteral("点击两个相邻的水果交换位置");
+
+AnimalLinkWidget::AnimalLinkWidget(QWidget* parent, GameSoundInterface* sound, std::optional<quint32> seed)
+    : GameScreenFrame(parent)
+{
+    QPointer<AnimalLinkWidget> self(this);
+    game_ = std::make_shared<AnimalLinkGame>(AnimalLinkCallbacks{
+        .onStateChange = [self](const QString& message) { if (self) self->handleStateChange(message); },
+        .onPlayingChanged = [self](bool) { if (self) self->update(); },
+        .sound = sound,
+        .seed = seed});
+    hostGame(game_);
+
+    auto* strip = new QWidget;
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch();
+    row->addWidget(strokeText(kHint));
+    row->addStretch();
+    setTopArea(strip, 8);
+    addLeftButtons([this] { showTutorial(); }, {}, nullptr, [this] { restart(); });
+}
+
+void AnimalLinkWidget::restart()
+{
+    game_->reset();
+    game_->start();
+}
+
+void AnimalLinkWidget::showTutorial()
+{
+    OverlayMessageAction begin{.onTap =
+                                   [this] {
+                                       overlay().clear();
+                                       game_->start();
+                                   },
+                               .text = QStringLiteral("开始训练")};
+    overlay().setValue(new OverlayMessage({.title = QStringLiteral("训练说明"),
+                                           .message = QStringLiteral("1. 点击选择一个水果\n2. 点击相邻的水果进行交换\n"
+                                                                     "3. 形成3个相同水果可以消除\n4. 如果没有形成连线，水果会自动还原"),
+                                           .actions = {std::move(begin)}}));
+}
+
+void AnimalLinkWidget::handleStateChange(const QString& message)
+{
+    if (!message.startsWith(kDialogPrefix)) {
+        messageNotifier_ = message;
+        return;
+    }
+    OverlayMessageAction again{.onTap =
+                                   [this] {
+                                       overlay().clear();
+                                       restart();
+                                   },
+                               .text = QStringLiteral("重新开始")};
+    overlay().setValue(new OverlayMessage(
+        {.title = QStringLiteral("训练结束"), .message = message.mid(kDialogPrefix.size()), .actions = {std::move(again)}}));
+}
+
+} // namespace animal_link

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "games/game_screen_frame.h"
+#include "games/visual_skills/animal_link/animal_link_game.h"
+
+namespace animal_link {
+
+// The screen of "视觉认知 — 连连看": the board over the raster, the help and
+// restart buttons, a fixed hint across the top, and the instructions and end
+// cards in the overlay slot.
+class AnimalLinkWidget : public GameScreenFrame {
+    Q_OBJECT
+public:
+    static const QString kHint;
+
+    explicit AnimalLinkWidget(QWidget* parent = nullptr, GameSoundInterface* sound = nullptr,
+                              std::optional<quint32> seed = std::nullopt);
+
+    AnimalLinkGame& game() const { return *game_; }
+    const QString& messageNotifier() const { return messageNotifier_; }
+
+    void showTutorial();
+    void restart();
+
+protected:
+    void afterFirstFrame() override { showTutorial(); }
+
+private:
+    void handleStateChange(const QString& message);
+
+    std::shared_ptr<AnimalLinkGame> game_;
+    QString messageNotifier_ = QStringLiteral("准备开始");
+};
+
+} // namespace animal_link

@@ -1,0 +1,70 @@
+#include "games/visual_skills/puzzle/puzzle_widget.h"
+
+#include "widgets/alert_card.h"
+#include "widgets/game_dialogs.h"
+#include "widgets/overlay_message.h"
+
+#include <QPointer>
+
+namespace puzzle {
+
+PuzzleWidget::PuzzleWidget(QWidget* parent, GameSoundInterface* sound, std::optional<quint32> seed)
+    : GameScreenFrame(parent)
+{
+    QPointer<PuzzleWidget> self(this);
+    game_ = std::make_shared<PuzzleGame>(PuzzleCallbacks{
+        .onStateChange =
+            [self](const QString& text) {
+                if (!self || text != QStringLiteral("完成拼图！"))
+                    return;
+                // On the game's timers: the card never comes once the page has closed.
+                self->game_->timers().after(
+                    kCardDelayMs,
+                    [self] {
+                        if (self && self->isVisible())
+                            self->showCompletionOverlay();
+                    },
+                    GameTimers::Scope::game);
+            },
+        .sound = sound,
+        .seed = seed});
+    hostGame(game_);
+    addLeftButtons([this] { showTutorial(); }, {}, nullptr, [this] { game_->nextPuzzle(); });
+}
+
+void PuzzleWidget::showTutorial()
+{
+    QPointer<PuzzleWidget> self(this);
+    showAlert(this, QStringLiteral("训练说明"),
+              instructionLinesContent({QStringLiteral("1. 参考右上角的完整图片"), QStringLiteral("2. 拖动左侧的图块进行拼图"),
+                                       QStringLiteral("3. 将图块拖到正确位置会自动吸附"),
+                                       QStringLiteral("4. 完成一幅图后可以继续下一关")}),
+              QStringLiteral("开始训练"), [self] {
+                  if (self)
+                      self->focusGame();
+              });
+}
+
+void PuzzleWidget::showCompletionOverlay()
+{
+    const int n = game_->gridSize;
+    std::vector<OverlayMessageAction> actions;
+    if (n < PuzzleGame::kLastGridSize) {
+        actions.push_back({.onTap =
+                               [this] {
+                                   overlay().clear();
+                                   game_->increaseGridSize();
+                               },
+                           .text = QStringLiteral("提高难度 (%1x%1)").arg(n + 1)});
+    }
+    actions.push_back({.onTap =
+                           [this] {
+                               overlay().clear();
+                               game_->nextPuzzle();
+                           },
+                       .text = QStringLiteral("继续本难度")});
+    overlay().setValue(new OverlayMessage(
+        {.title = QStringLiteral("太棒了！"), .message = QStringLiteral("你已完成 %1x%1 拼图").arg(n), .actions = std::move(actions)}));
+}
+
+} // namespace puzzle

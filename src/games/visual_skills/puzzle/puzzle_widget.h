@@ -1,0 +1,31 @@
+#pragma once
+
+#include "games/game_screen_frame.h"
+#include "games/visual_skills/puzzle/puzzle_game.h"
+
+namespace puzzle {
+
+// The screen of "视觉思维 — 拼图": the game from its load on, the help and
+// restart buttons, and 1.5 s after a solve the card that offers a harder grid
+// or another picture.
+class PuzzleWidget : public GameScreenFrame {
+    Q_OBJECT
+public:
+    static constexpr int kCardDelayMs = 1500;
+
+    explicit PuzzleWidget(QWidget* parent = nullptr, GameSoundInterface* sound = nullptr,
+                          std::optional<quint32> seed = std::nullopt);
+
+    PuzzleGame& game() const { return *game_; }
+    void showTutorial();
+
+protected:
+    void afterFirstFrame() override { showTutorial(); }
+
+private:
+    void showCompletionOverlay();
+
+    std::shared_ptr<PuzzleGame> game_;
+};
+
+} // namespace puzzle

@@ -1,0 +1,116 @@
+#include "games/visual_skills/ufo_shooting/ufo_shooting_widget.h"
+
+#include "common/widget/common_widget.h"
+#include "widgets/alert_card.h"
+#include "widgets/game_dialogs.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+
+namespace ufo_shooting {
+namespace {
+
+const QString kEndPrefix = QStringLiteral("训练结束！");
+
+QString livesText(int lives) { return QStringLiteral("生命：") + QString::number(lives); }
+
+} // namespace
+
+UfoShootingWidget::UfoShootingWidget(QWidget* parent, GameSoundInterface* sound) : GameScreenFrame(parent)
+{
+    QPointer<UfoShootingWidget> self(this);
+    game_ = std::make_shared<UfoShootingGame>(UfoShootingCallbacks{
+        .onScoreChange = [self](int score) { if (self) self->scoreValue_ = score; },
+        .onLivesChange = [self](int lives) { if (self) self->setLives(lives); },
+        .onStateChange =
+            [self](const QString& text) {
+                if (!self)
+                    return;
+                self->stateText_ = text;
+                self->showGameOverDialog(text);
+            },
+        // Every frame: kept, nothing shows it.
+        .onTimeChange = [self](double left) { if (self) self->timeLeftValue_ = left; },
+        .sound = sound});
+    hostGame(game_);
+
+    auto* strip = new QWidget;
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    livesLine_ = strokeText(livesText(livesValue_));
+    row->addStretch();
+    row->addWidget(livesLine_);
+    row->addStretch();
+    setTopArea(strip, 8);
+    addLeftButtons([this] { showTutorial(); });
+}
+
+void UfoShootingWidget::setLives(int lives)
+{
+    if (lives == livesValue_)
+        return;
+    livesValue_ = lives;
+    livesLine_->setText(livesText(lives));
+}
+
+void UfoShootingWidget::showTutorial()
+{
+    const bool playing = game_->isPlaying;
+    if (playing)
+        game_->pauseGame();
+    QWidget* content = instructionLinesContent({QStringLiteral("1. 点击击落飞碟"), QStringLiteral("2. 飞碟血量随时间增加"),
+                                                QStringLiteral("3. 飞碟逃脱将扣除相应生命值"),
+                                                QStringLiteral("4. 生命值归零结束")});
+    QPointer<UfoShootingWidget> self(this);
+    std::vector<AlertCardAction> buttons;
+    if (playing) {
+        buttons.push_back({QStringLiteral("重新开始"), [self] {
+                               if (!self)
+                                   return;
+                               self->game_->reset();
+                               self->game_->start();
+                               self->focusGame();
+                           }});
+        buttons.push_back({QStringLiteral("继续训练"), [self] {
+                               if (!self)
+                                   return;
+                               self->game_->resumeGame();
+                               self->focusGame();
+                           }});
+    } else {
+        buttons.push_back({QStringLiteral("开始训练"), [self] {
+                               if (!self)
+                                   return;
+                               self->game_->start();
+                               self->focusGame();
+                           }});
+    }
+    showAlert(this, QStringLiteral("训练说明"), content, std::move(buttons));
+}
+
+void UfoShootingWidget::showGameOverDialog(const QString& text)
+{
+    if (!text.startsWith(kEndPrefix))
+        return;
+    QString content = text;
+    content.remove(content.indexOf(kEndPrefix), kEndPrefix.size());
+    QPointer<UfoShootingWidget> self(this);
+    // The game's own timers: they go with the game when the page closes.
+    game_->timers().after(
+        kEndDialogDelayMs,
+        [self, content] {
+            if (!self || !self->isVisible())
+                return;
+            showAlert(self, QStringLiteral("训练结束"), screenTextLabel(content, 18, false), QStringLiteral("重新开始"),
+                      [self] {
+                          if (!self)
+                              return;
+                          self->game_->reset();
+                          self->focusGame();
+                      });
+        },
+        GameTimers::Scope::game);
+}
+
+} // namespace ufo_shooting
