@@ -4,11 +4,10 @@
 // dialogs. The frame loop is stopped once the game is in: frames come only
 // when the test asks, each moving the engine's time by the step it is given.
 
-#include "common/widget/loading_overlay.h"
-#include "common/widget/navigator.h"
 #include "engine/game/game_render_box.h"
 #include "engine/widget/game_widget.h"
 #include "games/game_screen_frame.h"
+#include "games/screen_root.h"
 #include "kit/recording_sound.h"
 #include "kit/window_click.h"
 #include "widgets/alert_card.h"
@@ -21,36 +20,16 @@
 
 namespace finetest {
 
-inline bool hasLabel(const QWidget* root, const QString& text)
-{
-    for (const QLabel* label : root->findChildren<QLabel*>())
-        if (label->text() == text)
-            return true;
-    return false;
-}
+using screentest::hasLabel;
 
-struct ScreenWindow {
-    explicit ScreenWindow(QSize size = {1280, 720})
-    {
-        window.resize(size);
-        navigator = new Navigator(&window);
-        navigator->setGeometry(window.rect());
-        overlay = new LoadingOverlay(&window);
-        overlay->setGeometry(window.rect());
-        overlay->raise();
-        LoadingOverlay::setRoot(overlay);
-        navigator->push(new QWidget);
-    }
-    ~ScreenWindow() { LoadingOverlay::setRoot(nullptr); }
+struct ScreenWindow : screentest::Root {
+    ScreenWindow() : Root({1280, 720}) {}
 
     // Pushes the screen and waits until its game is in and its first card is up.
     bool show(GameScreenFrame* shown)
     {
         screen = shown;
-        navigator->push(shown);
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
+        if (!Root::show(shown))
             return false;
         if (!QTest::qWaitFor([shown] { return shown->gameView()->renderBox() != nullptr; }))
             return false;
@@ -98,13 +77,7 @@ struct ScreenWindow {
         return false;
     }
     // The open alert card holding `text`, or null.
-    AlertCard* alert(const QString& text) const
-    {
-        for (AlertCard* card : window.findChildren<AlertCard*>())
-            if (card->isVisible() && navigator->holds(card) && hasLabel(card, text))
-                return card;
-        return nullptr;
-    }
+    AlertCard* alert(const QString& text) const { return Root::card(text); }
 
     QPoint inWindow(QPointF canvas) const { return screen->gameView()->mapTo(&window, canvas.toPoint()); }
     // A real click at a point of the game's canvas; no frame passes.
@@ -123,9 +96,6 @@ struct ScreenWindow {
         release(to);
     }
 
-    QWidget window;
-    Navigator* navigator;
-    LoadingOverlay* overlay;
     kittest::RecordingSound sound;
     GameScreenFrame* screen = nullptr;
 };

@@ -25,8 +25,6 @@ protected:
     void afterFirstFrame() override { showTutorial(); }
 
 private:
-    void showGameOverDialog(int score, int misses);
-
     std::shared_ptr<Game1> game_;
 };
 

@@ -1,6 +1,6 @@
 #include "games/fine_stimulation/game2/game2_widget.h"
 
-#include "games/fine_stimulation/components/score_dialog.h"
+#include "games/fine_stimulation/components/screen_cards.h"
 #include "widgets/overlay_message.h"
 
 #include <QPointer>
@@ -15,7 +15,7 @@ Game2Widget::Game2Widget(GameSoundInterface* sound, QWidget* parent) : GameScree
         [](int, int) {},
         [self](int score, int misses) {
             if (self)
-                self->showGameOverDialog(score, misses);
+                fine_stimulation::showScoreDialog(self, score, misses, [self] { self->game().startGame(); });
         },
         sound);
     hostGame(game_);
@@ -26,33 +26,15 @@ void Game2Widget::showTutorial()
 {
     if (game_->isPlaying)
         game_->pauseGame();
-    QPointer<Game2Widget> self(this);
+    Game2* game = game_.get();
     std::vector<OverlayMessageAction> actions;
-    actions.push_back({.onTap =
-                           [self] {
-                               if (!self)
-                                   return;
-                               self->overlay().clear();
-                               self->game().startGame();
-                               self->focusGame();
-                           },
-                       .text = QStringLiteral("好的")});
+    // Opened during play too, the instructions always lead to a fresh game.
+    actions.push_back(fine_stimulation::cardAction(this, QStringLiteral("好的"), [game] { game->startGame(); }));
     overlay().setValue(new OverlayMessage({.title = QStringLiteral("训练说明"),
                                            .message = QStringLiteral("1.连接闪烁的红点对，在红点消失前完成连线\n"
                                                                      "2.从一个红点拖动到另一个红点完成连线\n"
                                                                      "3.红点在一段时候后会消失，要及时连接！"),
                                            .actions = std::move(actions)}));
-}
-
-void Game2Widget::showGameOverDialog(int score, int misses)
-{
-    QPointer<Game2Widget> self(this);
-    fine_stimulation::showScoreDialog(this, score, misses, [self] {
-        if (!self)
-            return;
-        self->game().startGame();
-        self->focusGame();
-    });
 }
 
 } // namespace game2

@@ -2,6 +2,7 @@
 
 #include "common/extensions/int_ext.h"
 #include "common/widget/common_widget.h"
+#include "games/fine_stimulation/components/screen_cards.h"
 #include "widgets/overlay_message.h"
 
 #include <QHBoxLayout>
@@ -62,26 +63,16 @@ void MemoryMatchWidget::refreshTexts()
 
 void MemoryMatchWidget::showTutorial()
 {
-    const MemoryMatchGame& game = *game_;
-    const bool inProgress = game.isPreview || (game.canFlip && game.score > 0);
+    MemoryMatchGame* game = game_.get();
+    const bool inProgress = game->isPreview || (game->canFlip && game->score > 0);
     if (inProgress)
-        game_->pauseGame();
-    QPointer<MemoryMatchWidget> self(this);
-    auto then = [self](void (MemoryMatchGame::*step)()) {
-        return [self, step] {
-            if (!self)
-                return;
-            self->overlay().clear();
-            (self->game().*step)();
-            self->focusGame();
-        };
-    };
+        game->pauseGame();
     std::vector<OverlayMessageAction> actions;
     if (inProgress) {
-        actions.push_back({.onTap = then(&MemoryMatchGame::startNewGame), .text = QStringLiteral("重新开始")});
-        actions.push_back({.onTap = then(&MemoryMatchGame::resumeGame), .text = QStringLiteral("继续训练")});
+        actions.push_back(fine_stimulation::cardAction(this, QStringLiteral("重新开始"), [game] { game->startNewGame(); }));
+        actions.push_back(fine_stimulation::cardAction(this, QStringLiteral("继续训练"), [game] { game->resumeGame(); }));
     } else {
-        actions.push_back({.onTap = then(&MemoryMatchGame::startNewGame), .text = QStringLiteral("开始训练")});
+        actions.push_back(fine_stimulation::cardAction(this, QStringLiteral("开始训练"), [game] { game->startNewGame(); }));
     }
     overlay().setValue(new OverlayMessage({.title = QStringLiteral("训练说明"),
                                            .message = QStringList{
@@ -96,17 +87,9 @@ void MemoryMatchWidget::showTutorial()
 
 void MemoryMatchWidget::showGameOverDialog()
 {
-    QPointer<MemoryMatchWidget> self(this);
+    MemoryMatchGame* game = game_.get();
     std::vector<OverlayMessageAction> actions;
-    actions.push_back({.onTap =
-                           [self] {
-                               if (!self)
-                                   return;
-                               self->overlay().clear();
-                               self->game().startNewGame();
-                               self->focusGame();
-                           },
-                       .text = QStringLiteral("再来一局")});
+    actions.push_back(fine_stimulation::cardAction(this, QStringLiteral("再来一局"), [game] { game->startNewGame(); }));
     overlay().setValue(new OverlayMessage({.title = QStringLiteral("你真棒！"),
                                            .message = QStringLiteral("你找到了所有匹配"),
                                            .actions = std::move(actions)}));
