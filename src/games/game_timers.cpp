@@ -1,6 +1,4 @@
-#include "games/binocular_vision/simultaneously_view/components/game_timers.h"
-
-namespace simultaneously_view {
+#include "games/game_timers.h"
 
 GameTimers::GameTimers(QObject* parent) : QObject(parent) {}
 
@@ -68,5 +66,3 @@ void GameTimers::cancelAll()
     while (!entries_.empty())
         drop(entries_.begin());
 }
-
-} // namespace simultaneously_view

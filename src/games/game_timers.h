@@ -5,8 +5,6 @@
 #include <functional>
 #include <map>
 
-namespace simultaneously_view {
-
 // The delays and periodic timers of one game. A game root is no QObject, so
 // it keeps one of these and cancels it in onRemove: then nothing scheduled
 // by the game runs after the game has left its view.
@@ -47,5 +45,3 @@ private:
     std::map<Id, Entry> entries_;
     Id nextId_ = 1;
 };
-
-} // namespace simultaneously_view
