@@ -65,27 +65,37 @@ QWidget* GameScreenFrame::makeHelpButton(std::function<void()> onHelp)
 void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings, QWidget* above,
                                      std::function<void()> onRestart)
 {
+    LeftColumn column{.onHelp = std::move(onHelp), .onSettings = std::move(onSettings), .onRestart = std::move(onRestart)};
+    if (above) {
+        column.texts = {above};
+        column.textSpacing = 16;
+        column.alignment = Qt::AlignLeft;
+    }
+    addLeftColumn(std::move(column));
+}
+
+void GameScreenFrame::addLeftColumn(LeftColumn items)
+{
     auto* column = new QWidget;
-    auto* buttons = new QVBoxLayout(column);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(16);
-    if (above)
-        buttons->addWidget(above, 0, Qt::AlignLeft);
-    buttons->addWidget(makeHelpButton(std::move(onHelp)), 0, above ? Qt::AlignLeft : Qt::Alignment());
-    if (onSettings) {
-        auto* settings = new RoundIconButton(RoundIconButton::Icon::settings, QStringLiteral("训练配置"));
-        settingsButton_ = settings;
-        connect(settings, &QToolButton::clicked, this, std::move(onSettings));
-        buttons->addWidget(WidgetOnTapExtensions::circleBackground(settings), 0,
-                           above ? Qt::AlignLeft : Qt::Alignment());
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QWidget* text : items.texts) {
+        layout->addWidget(text, 0, items.alignment);
+        layout->addSpacing(items.textSpacing);
     }
-    if (onRestart) {
-        auto* restart = new RoundIconButton(RoundIconButton::Icon::refresh, QStringLiteral("重新开始"));
-        restartButton_ = restart;
-        connect(restart, &QToolButton::clicked, this, std::move(onRestart));
-        buttons->addWidget(WidgetOnTapExtensions::circleBackground(restart), 0,
-                           above ? Qt::AlignLeft : Qt::Alignment());
-    }
+    layout->addWidget(makeHelpButton(std::move(items.onHelp)), 0, items.alignment);
+    const auto addButton = [&](RoundIconButton::Icon icon, const QString& tooltip, std::function<void()> onTap) {
+        layout->addSpacing(16);
+        auto* button = new RoundIconButton(icon, tooltip);
+        connect(button, &QToolButton::clicked, this, std::move(onTap));
+        layout->addWidget(WidgetOnTapExtensions::circleBackground(button), 0, items.alignment);
+        return button;
+    };
+    if (items.onSettings)
+        settingsButton_ = addButton(RoundIconButton::Icon::settings, QStringLiteral("训练配置"), std::move(items.onSettings));
+    if (items.onRestart)
+        restartButton_ = addButton(RoundIconButton::Icon::refresh, QStringLiteral("重新开始"), std::move(items.onRestart));
     for (QWidget* child : column->findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
     new LeftBar(column, this);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 
@@ -38,9 +39,21 @@ protected:
     void setTopArea(QWidget* area, int top);
     // The left bar: the help button, then the settings and the restart button
     // ("重新开始") of the screens that give their actions. `above`, when given, is
-    // a status view placed over the buttons, left-aligned.
+    // a status view placed over the buttons, everything left-aligned.
     void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {},
                         QWidget* above = nullptr, std::function<void()> onRestart = {});
+    // A left bar with the screen's texts above its round buttons: help, then
+    // settings and restart ("重新开始") where given, 16 px apart.
+    struct LeftColumn {
+        std::vector<QWidget*> texts;
+        // Below each text.
+        int textSpacing = 8;
+        std::function<void()> onHelp;
+        std::function<void()> onSettings;
+        std::function<void()> onRestart;
+        Qt::Alignment alignment = Qt::AlignHCenter;
+    };
+    void addLeftColumn(LeftColumn column);
     // The help button on its white round background, for a screen that places it
     // itself; it becomes helpButton(). The screen parents and places the result.
     QWidget* makeHelpButton(std::function<void()> onHelp);

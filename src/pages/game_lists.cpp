@@ -27,6 +27,9 @@
 #include "games/visual_skills/animal_link/animal_link_widget.h"
 #include "games/visual_skills/puzzle/puzzle_widget.h"
 #include "games/visual_skills/ufo_shooting/ufo_shooting_widget.h"
+#include "games/visual_skills/hand_eye/pipe/pipe_widget.h"
+#include "games/visual_skills/letter_search/letter_search_widget.h"
+#include "games/visual_skills/schulte_table/schulte_table_widget.h"
 #include "games/web_game/web_game_widget.h"
 #include "pages/pending_game_screen.h"
 
@@ -80,9 +83,9 @@ const std::vector<GameInfo>& gameList2()
         {GameType::type2, QStringLiteral("视觉辨别 — 找差异"), pending("SpotDifferenceWidget")},
         {GameType::type2, QStringLiteral("视觉认知 - 局部感知"), pending("PartialPerceptionWidget")},
         {GameType::type2, QStringLiteral("视觉追随 - 帽子移动"), pending("HatShuffleWidget")},
-        {GameType::type2, QStringLiteral("视觉广度 — 舒尔特表"), pending("SchulteTableWidget")},
-        {GameType::type2, QStringLiteral("视觉辨别 - 找字母"), pending("LetterSearchWidget")},
-        {GameType::type2, QStringLiteral("手眼协调 — 管道"), pending("PipeWidget")},
+        {GameType::type2, QStringLiteral("视觉广度 — 舒尔特表"), {[] { return new schulte_table::SchulteTableWidget; }, std::nullopt}},
+        {GameType::type2, QStringLiteral("视觉辨别 - 找字母"), {[] { return new letter_search::LetterSearchWidget; }, std::nullopt}},
+        {GameType::type2, QStringLiteral("手眼协调 — 管道"), {[] { return new hand_eye::pipe::PipeWidget; }, std::nullopt}},
         {GameType::type2, QStringLiteral("视觉认知 — 连连看"),
          {[] { return new animal_link::AnimalLinkWidget; }, std::nullopt}},
         {GameType::type2, QStringLiteral("手眼协调 - 飞碟射击"),
