@@ -87,13 +87,9 @@ void benchBee()
 {
     auto game = std::make_shared<save_bee_sv::SaveBeeGame>(save_bee_sv::SaveBeeCallbacks{});
     mount(*game);
-    // Twenty minutes of spiders piled up under the instructions.
+    // Twenty minutes of spiders piled up at the edges under the instructions.
     for (int i = 0; i < 600; ++i)
         game->spawnSpider();
-    game->start();
-    for (int i = 0; i < 300; ++i)
-        game->update(1.0 / 60);
-    game->isPlaying = false;
     const Times t = measure([&](QPainter& painter, int) {
         game->update(1.0 / 60);
         painter.fillRect(QRect(0, 0, 1280, 720), game->backgroundColor());

@@ -7,12 +7,14 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QTransform>
 #include <cmath>
 #include <numbers>
 
 namespace save_bee_sv {
 namespace {
 constexpr double kLetterShare = 0.4;
+constexpr double kTurnTolerance = std::numbers::pi / 360;
 
 struct SpriteKey {
     QString letter;
@@ -102,15 +104,19 @@ void Spider::render(QPainter& canvas)
 {
     if (!sprite_)
         return;
-    const double w = size().x();
-    const double h = size().y();
-    canvas.save();
-    canvas.translate(w / 2, h / 2);
-    canvas.rotate((heading - std::numbers::pi / 2) * 180 / std::numbers::pi);
+    if (turned_.isNull() || std::abs(heading - turnedHeading_) > kTurnTolerance) {
+        turnedHeading_ = heading;
+        QTransform turn;
+        turn.rotateRadians(heading - std::numbers::pi / 2);
+        turned_ = sprite_->transformed(turn, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    // The turned picture's bounding square is centred on the spider's centre.
+    const QPointF corner(size().x() / 2 - turned_.width() / 2.0, size().y() / 2 - turned_.height() / 2.0);
+    const QPainter::CompositionMode mode = canvas.compositionMode();
     canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
-    canvas.setRenderHint(QPainter::SmoothPixmapTransform);
-    canvas.drawImage(QRectF(-w / 2, -h / 2, w, h), *sprite_);
-    canvas.restore();
+    canvas.drawImage(corner, turned_);
+    canvas.setCompositionMode(mode);
 }
 
 } // namespace save_bee_sv

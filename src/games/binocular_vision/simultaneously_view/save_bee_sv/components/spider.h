@@ -42,6 +42,11 @@ private:
     // Spider and letter in one picture, shared by every spider of this
     // letter, colour and size.
     const QImage* sprite_ = nullptr;
+    // The sprite turned to the heading it was last drawn at: turning every
+    // frame would cost a transformed multiply blit per spider. A heading that
+    // moved by less than half a degree keeps it.
+    QImage turned_;
+    double turnedHeading_ = 0;
 };
 
 } // namespace save_bee_sv
