@@ -52,7 +52,6 @@ void SaveBeeGame::onRemove()
 {
     // A tick after the view has gone would add to a game nobody sees.
     timers_.cancelAll();
-    spiderTimer_.reset();
     PyrixGame::onRemove();
 }
 
@@ -65,32 +64,19 @@ void SaveBeeGame::placeBee()
 void SaveBeeGame::start()
 {
     isPlaying = true;
-    startSpiderTimer();
+    spiderTimer_.restart();
 }
 
 void SaveBeeGame::reset()
 {
     isPlaying = false;
-    stopSpiderTimer();
+    spiderTimer_.stop();
     health = kFullHealth;
     isBeeRed = !isBeeRed;
     removeAllSpiders();
     if (bee)
         bee->removeFromParent();
     placeBee();
-}
-
-void SaveBeeGame::startSpiderTimer()
-{
-    stopSpiderTimer();
-    spiderTimer_ = timers_.every(kSpawnMs, [this] { spawnSpider(); }, simultaneously_view::GameTimers::Scope::game);
-}
-
-void SaveBeeGame::stopSpiderTimer()
-{
-    if (spiderTimer_)
-        timers_.cancel(*spiderTimer_);
-    spiderTimer_.reset();
 }
 
 void SaveBeeGame::removeAllSpiders()
@@ -129,7 +115,7 @@ void SaveBeeGame::takeDamage()
     if (left > 0 || !isPlaying)
         return;
     isPlaying = false;
-    stopSpiderTimer();
+    spiderTimer_.stop();
     removeAllSpiders();
     if (callbacks_.onStateChanged)
         callbacks_.onStateChanged(QStringLiteral("game_over"));

@@ -72,15 +72,13 @@ public:
     void spawnSpider();
     // A tap at a point of the canvas; whether a letter was used.
     bool tapAt(const QPointF& point);
-    bool isSpiderTimerRunning() const { return spiderTimer_ && timers_.isPending(*spiderTimer_); }
+    bool isSpiderTimerRunning() const { return spiderTimer_.isRunning(); }
     // The health bar's fill.
     QRectF healthFill() const;
 
     GameSoundInterface& sound() const;
 
 private:
-    void startSpiderTimer();
-    void stopSpiderTimer();
     void placeBee();
     void removeAllSpiders();
     // Destroys the oldest spider with the letter; whether there was one.
@@ -91,7 +89,8 @@ private:
     SaveBeeCallbacks callbacks_;
     std::mt19937 random_{std::random_device{}()};
     simultaneously_view::GameTimers timers_;
-    std::optional<simultaneously_view::GameTimers::Id> spiderTimer_;
+    // Its ticks do not look at isPlaying, and there is no cap on spiders.
+    simultaneously_view::RepeatingTick spiderTimer_{timers_, kSpawnMs, [this] { spawnSpider(); }};
     // The four button labels, laid out once per colour and size.
     struct Labels {
         QRgb color = 0;

@@ -42,7 +42,6 @@ void ShootBalloonGame::onRemove()
 {
     // A tick after the view has gone would add to a game nobody sees.
     timers_.cancelAll();
-    balloonTimer_.reset();
     PyrixGame::onRemove();
 }
 
@@ -58,13 +57,13 @@ void ShootBalloonGame::start()
     // A key let go under a card was never seen: start from still.
     isMovingUp = false;
     isMovingDown = false;
-    startBalloonTimer();
+    balloonTimer_.restart();
 }
 
 void ShootBalloonGame::reset()
 {
     isPlaying = false;
-    stopBalloonTimer();
+    balloonTimer_.stop();
     for (const auto& balloon : balloons)
         balloon->removeFromParent();
     for (const auto& bullet : bullets)
@@ -73,19 +72,6 @@ void ShootBalloonGame::reset()
     bullets.clear();
     mouse->setPosition(pyrix::Vec2(gameArea.left() + kMouseInset, gameArea.center().y()));
     spawnFirstBalloons();
-}
-
-void ShootBalloonGame::startBalloonTimer()
-{
-    stopBalloonTimer();
-    balloonTimer_ = timers_.every(kSpawnMs, [this] { spawnBalloon(); }, simultaneously_view::GameTimers::Scope::game);
-}
-
-void ShootBalloonGame::stopBalloonTimer()
-{
-    if (balloonTimer_)
-        timers_.cancel(*balloonTimer_);
-    balloonTimer_.reset();
 }
 
 void ShootBalloonGame::spawnBalloon()
@@ -123,7 +109,7 @@ void ShootBalloonGame::update(double dt)
     handleBullets();
     if (isPlaying && balloons.empty()) {
         isPlaying = false;
-        stopBalloonTimer();
+        balloonTimer_.stop();
         if (callbacks_.onStateChanged)
             callbacks_.onStateChanged(QStringLiteral("game_complete"));
     }

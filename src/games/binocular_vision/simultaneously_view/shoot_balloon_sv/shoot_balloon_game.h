@@ -61,11 +61,9 @@ public:
     void reset();
     void shoot();
     void spawnBalloon();
-    bool isBalloonTimerRunning() const { return balloonTimer_ && timers_.isPending(*balloonTimer_); }
+    bool isBalloonTimerRunning() const { return balloonTimer_.isRunning(); }
 
 private:
-    void startBalloonTimer();
-    void stopBalloonTimer();
     void placeMouse();
     void spawnFirstBalloons();
     void handleBullets();
@@ -74,7 +72,8 @@ private:
     ShootBalloonCallbacks callbacks_;
     std::mt19937 random_{std::random_device{}()};
     simultaneously_view::GameTimers timers_;
-    std::optional<simultaneously_view::GameTimers::Id> balloonTimer_;
+    // Its ticks do not look at isPlaying.
+    simultaneously_view::RepeatingTick balloonTimer_{timers_, kSpawnMs, [this] { spawnBalloon(); }};
 };
 
 } // namespace shoot_balloon_sv
