@@ -60,3 +60,34 @@ private:
     bool manual_ = false;
     qint64 now_ = 0;
 };
+
+// One periodic job of a game, on its timers: each restart() begins a new
+// period from now, stop() cancels it. Cancelling all the game's timers stops
+// it too.
+class RepeatingTick {
+public:
+    RepeatingTick(GameTimers& timers, int ms, std::function<void()> tick)
+        : timers_(timers), ms_(ms), tick_(std::move(tick))
+    {
+    }
+
+    void restart()
+    {
+        stop();
+        id_ = timers_.every(ms_, tick_, GameTimers::Scope::game);
+    }
+    void stop()
+    {
+        if (id_)
+            timers_.cancel(id_);
+        id_ = 0;
+    }
+    bool isRunning() const { return id_ != 0 && timers_.isPending(id_); }
+
+private:
+    GameTimers& timers_;
+    int ms_;
+    std::function<void()> tick_;
+    GameTimers::Id id_ = 0;
+};
+

@@ -11,8 +11,11 @@
 #include "games/binocular_vision/simultaneously_view/bounce_ball/bounce_ball_widget.h"
 #include "games/binocular_vision/simultaneously_view/cat_fish/cat_fish_widget.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/connect_dots_widget.h"
+#include "games/binocular_vision/simultaneously_view/duck_balloon/duck_balloon_widget.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/find_difference_widget.h"
+#include "games/binocular_vision/simultaneously_view/save_bee_sv/save_bee_widget.h"
 #include "games/binocular_vision/simultaneously_view/schulte_grid/schulte_grid_widget.h"
+#include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/shoot_balloon_widget.h"
 #include "games/binocular_vision/simultaneously_view/ski_game/ski_game_widget.h"
 #include "games/binocular_vision/stereoscopic_view/depth_sort/depth_sort_widget.h"
 #include "games/binocular_vision/stereoscopic_view/dynamic_dot/dynamic_dot_widget.h"
@@ -104,10 +107,10 @@ const std::vector<GameInfo>& gameList3()
         {GameType::type3, QStringLiteral("反弹球"), {[] { return new bounce_ball::BounceBallSVWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("框套动物"), {[] { return new animal_frame::AnimalFrameWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("对点连线"), {[] { return new connect_dots_sv::ConnectDotsWidget; }, std::nullopt}},
-        {GameType::type3, QStringLiteral("射气球"), pending("ShootBalloonWidget")},
+        {GameType::type3, QStringLiteral("射气球"), {[] { return new shoot_balloon_sv::ShootBalloonWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("接蘑菇"), {[] { return new cat_fish::CatFishWidget; }, std::nullopt}},
-        {GameType::type3, QStringLiteral("抢救蜜蜂"), pending("SaveBeeWidget")},
-        {GameType::type3, QStringLiteral("小鸭扑字母"), pending("DuckBalloonWidget")},
+        {GameType::type3, QStringLiteral("抢救蜜蜂"), {[] { return new save_bee_sv::SaveBeeWidget; }, std::nullopt}},
+        {GameType::type3, QStringLiteral("小鸭扑字母"), {[] { return new duck_balloon::DuckBalloonWidget; }, std::nullopt}},
         {GameType::type3, QStringLiteral("滑雪"), {[] { return new ski_game::SkiGameWidget; }, std::nullopt}},
     };
     return list;

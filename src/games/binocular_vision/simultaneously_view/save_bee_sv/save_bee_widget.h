@@ -1,0 +1,27 @@
+#pragma once
+
+#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
+#include "games/binocular_vision/simultaneously_view/save_bee_sv/save_bee_game.h"
+
+#include <memory>
+
+namespace save_bee_sv {
+
+// The screen of "抢救蜜蜂": the help button, the instructions and the
+// game-over card on the shared card.
+class SaveBeeWidget : public simultaneously_view::SVGameScreen {
+    Q_OBJECT
+public:
+    explicit SaveBeeWidget(simultaneously_view::ScreenServices services = {}, QWidget* parent = nullptr);
+
+    SaveBeeGame& game() const { return *game_; }
+    void showTutorial() override;
+
+private:
+    void _handleStateChange(const QString& message);
+    void showGameOverOverlay();
+
+    std::shared_ptr<SaveBeeGame> game_;
+};
+
+} // namespace save_bee_sv

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/components/mixins/keyboard_events.h"
+#include "engine/game/pyrix_game.h"
+#include "games/game_timers.h"
+#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
+#include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/components/balloon.h"
+#include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/components/bullet.h"
+#include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/components/mouse.h"
+
+#include <QRectF>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+class GameSoundInterface;
+
+namespace shoot_balloon_sv {
+
+struct ShootBalloonCallbacks {
+    std::function<void(const QString& message)> onStateChanged;
+    // The program's sound service when null.
+    GameSoundInterface* sound = nullptr;
+};
+
+// A red mouse on the left of a framed area fires pellets to the right at
+// still red and blue balloons; one more balloon comes every 2 s, up to 10.
+// Shooting every balloon ends the round.
+class ShootBalloonGame : public pyrix::PyrixGame, public pyrix::KeyboardEvents, public RedBlueGameMixin {
+public:
+    static constexpr int kFirstBalloons = 5;
+    static constexpr int kMaxBalloons = 10;
+    static constexpr int kSpawnMs = 2000;
+    static constexpr qint64 kCooldownMs = 500;
+
+    explicit ShootBalloonGame(ShootBalloonCallbacks callbacks);
+
+    bool isPlaying = false;
+    QRectF gameArea;
+    QRectF balloonArea;
+    std::shared_ptr<Mouse> mouse;
+    std::vector<std::shared_ptr<Balloon>> balloons;
+    std::vector<std::shared_ptr<Bullet>> bullets;
+    bool isMovingUp = false;
+    bool isMovingDown = false;
+    // Monotonic milliseconds of the last shot; unset until the first, which always fires.
+    std::optional<qint64> lastShotTime;
+    // The clock of the cooldown; tests move it themselves.
+    std::function<qint64()> clock;
+
+    std::optional<QFuture<void>> onLoad() override;
+    void update(double dt) override;
+    void render(QPainter& canvas) override;
+    QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
+    bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
+    void onRemove() override;
+
+    void start();
+    void reset();
+    void shoot();
+    void spawnBalloon();
+    bool isBalloonTimerRunning() const { return balloonTimer_.isRunning(); }
+
+private:
+    void placeMouse();
+    void spawnFirstBalloons();
+    void handleBullets();
+    GameSoundInterface& sound() const;
+
+    ShootBalloonCallbacks callbacks_;
+    std::mt19937 random_{std::random_device{}()};
+    GameTimers timers_;
+    // Its ticks do not look at isPlaying.
+    RepeatingTick balloonTimer_{timers_, kSpawnMs, [this] { spawnBalloon(); }};
+};
+
+} // namespace shoot_balloon_sv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "games/binocular_vision/simultaneously_view/components/hold_button.h"
+#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
+#include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/shoot_balloon_game.h"
+
+#include <functional>
+#include <memory>
+
+namespace shoot_balloon_sv {
+
+// The screen of "射气球": the help button, the completion card and, on
+// screens without a keyboard, the up, down and fire buttons.
+class ShootBalloonWidget : public simultaneously_view::SVGameScreen {
+    Q_OBJECT
+public:
+    explicit ShootBalloonWidget(simultaneously_view::ScreenServices services = {}, QWidget* parent = nullptr);
+
+    ShootBalloonGame& game() const { return *game_; }
+    void showTutorial() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _handleStateChange(const QString& message);
+    void showGameCompleteOverlay();
+    simultaneously_view::HoldButton* _buildControlButton(simultaneously_view::HoldButton::Icon icon,
+                                                         std::function<void()> onPressed,
+                                                         std::function<void()> onReleased = {});
+    void placeControls();
+
+    std::shared_ptr<ShootBalloonGame> game_;
+    simultaneously_view::HoldButton* up_ = nullptr;
+    simultaneously_view::HoldButton* down_ = nullptr;
+    simultaneously_view::HoldButton* fire_ = nullptr;
+};
+
+} // namespace shoot_balloon_sv
