@@ -50,12 +50,17 @@ void GameScreenFrame::setTopArea(QWidget* area, int top)
     layoutLayers();
 }
 
-void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings)
+void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings,
+                                     const std::vector<QWidget*>& textsAbove)
 {
     auto* column = new QWidget;
     auto* buttons = new QVBoxLayout(column);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(16);
+    for (QWidget* text : textsAbove) {
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
+        buttons->addWidget(text);
+    }
     auto* help = new RoundIconButton(RoundIconButton::Icon::help, QStringLiteral("训练说明"));
     helpButton_ = help;
     connect(help, &QToolButton::clicked, this, std::move(onHelp));

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 
@@ -35,8 +36,11 @@ protected:
     void hostGame(std::shared_ptr<pyrix::PyrixGame> game);
     // The strip across the top, `top` pixels down; the frame takes it.
     void setTopArea(QWidget* area, int top);
-    // The left bar; without `onSettings` it holds the help button alone.
-    void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {});
+    // The left bar; without `onSettings` it holds the help button alone. The
+    // texts, if any, stand above the buttons, 16 px apart, and pass the pointer
+    // on to the game.
+    void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {},
+                        const std::vector<QWidget*>& textsAbove = {});
 
     virtual void afterFirstFrame() {}
     // Screens with layers of their own place and raise them here; the left bar
