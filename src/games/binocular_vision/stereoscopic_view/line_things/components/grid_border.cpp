@@ -1,6 +1,8 @@
 #include "games/binocular_vision/stereoscopic_view/line_things/components/grid_border.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+#include <cmath>
 
 namespace line_things {
 
@@ -17,11 +19,24 @@ void GridBorder::place(const pyrix::Vec2& position, double cells)
     size().setValues(6 * cells, 6 * cells);
 }
 
-void GridBorder::render(QPainter& canvas)
+namespace {
+
+// The outline's stroke reaches 1 px out of the box.
+constexpr double kMargin = 2;
+
+} // namespace
+
+void GridBorder::record(qreal ratio)
 {
     const double w = size().x();
     const double h = size().y();
-    canvas.save();
+    picture_ = QImage(int(std::ceil((w + 2 * kMargin) * ratio)), int(std::ceil((h + 2 * kMargin) * ratio)),
+                      QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(Qt::transparent);
+    recordedCell_ = cellSize;
+    QPainter canvas(&picture_);
+    canvas.translate(kMargin, kMargin);
     canvas.setRenderHint(QPainter::Antialiasing);
     canvas.setBrush(Qt::NoBrush);
     canvas.setPen(QPen(Qt::black, 2));
@@ -31,7 +46,16 @@ void GridBorder::render(QPainter& canvas)
         canvas.drawLine(QPointF(i * cellSize, 0), QPointF(i * cellSize, h));
         canvas.drawLine(QPointF(0, i * cellSize), QPointF(w, i * cellSize));
     }
-    canvas.restore();
+}
+
+void GridBorder::render(QPainter& canvas)
+{
+    const qreal ratio = canvas.device() ? canvas.device()->devicePixelRatioF() : 1.0;
+    const QSize wanted(int(std::ceil((size().x() + 2 * kMargin) * ratio)),
+                       int(std::ceil((size().y() + 2 * kMargin) * ratio)));
+    if (picture_.size() != wanted || recordedCell_ != cellSize || picture_.devicePixelRatio() != ratio)
+        record(ratio);
+    canvas.drawImage(QPointF(-kMargin, -kMargin), picture_);
 }
 
 } // namespace line_things
