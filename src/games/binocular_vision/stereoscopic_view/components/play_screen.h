@@ -3,6 +3,7 @@
 #include "games/binocular_vision/setting_dialog/sv_bean.h"
 #include "games/game_screen_frame.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -38,6 +39,27 @@ protected:
     // with the record and gives the game the keys again. Closed without an
     // answer, it runs nothing.
     void askGlasses(std::function<void(const std::shared_ptr<SVBean>&)> then);
+    // "开始训练" (or with `restart` "重新开始") of a game that asks for the
+    // glasses first: the record becomes the game's, then it is reset if asked
+    // and started.
+    template <typename G>
+    std::function<void()> startWithGlasses(std::weak_ptr<G> game, bool restart)
+    {
+        QPointer<PlayScreen> self(this);
+        return [self, game, restart] {
+            if (!self)
+                return;
+            self->askGlasses([game, restart](const std::shared_ptr<SVBean>& bean) {
+                auto alive = game.lock();
+                if (!alive)
+                    return;
+                alive->bean = bean;
+                if (restart)
+                    alive->reset();
+                alive->start();
+            });
+        };
+    }
     // A one-button dialog, likewise.
     void showMessage(const QString& title, const QString& text, const QString& button, std::function<void()> then);
 

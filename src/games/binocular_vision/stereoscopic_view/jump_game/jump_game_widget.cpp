@@ -27,29 +27,12 @@ void JumpGameWidget::showTutorial()
     if (wasPlaying)
         game_->pause();
     std::weak_ptr<JumpGame> game = game_;
-    QPointer<JumpGameWidget> self(this);
-    // Started or restarted from here, a game asks for the glasses first.
-    const auto withGlasses = [self, game](bool restart) {
-        return [self, game, restart] {
-            if (!self)
-                return;
-            self->askGlasses([game, restart](const std::shared_ptr<SVBean>& bean) {
-                auto alive = game.lock();
-                if (!alive)
-                    return;
-                alive->bean = bean;
-                if (restart)
-                    alive->reset();
-                alive->start();
-            });
-        };
-    };
     showPlayTutorial({QStringLiteral("1. 观察当前荷花或木头的远近"), QStringLiteral("2. 点击屏幕左侧可以跳到1个身位"),
          QStringLiteral("3. 点击屏幕右侧可以跳过2个身位"), QStringLiteral("4. 只能落在与当前一样远近的荷花或木头上")},
                      wasPlaying,
-                     {.restart = withGlasses(true),
+                     {.restart = startWithGlasses(game, true),
                       .resume = [game] { if (auto alive = game.lock()) alive->resume(); },
-                      .start = withGlasses(false)});
+                      .start = startWithGlasses(game, false)});
 }
 
 void JumpGameWidget::handleStateChange(const QString& text)

@@ -33,29 +33,12 @@ void LineThingsWidget::showTutorial()
     if (wasPlaying)
         game_->pause();
     std::weak_ptr<LineThingsGame> game = game_;
-    QPointer<LineThingsWidget> self(this);
-    // Started or restarted from here, a game asks for the glasses first.
-    const auto withGlasses = [self, game](bool restart) {
-        return [self, game, restart] {
-            if (!self)
-                return;
-            self->askGlasses([game, restart](const std::shared_ptr<SVBean>& bean) {
-                auto alive = game.lock();
-                if (!alive)
-                    return;
-                alive->bean = bean;
-                if (restart)
-                    alive->reset();
-                alive->start();
-            });
-        };
-    };
     showPlayTutorial({QStringLiteral("1. 屏幕中会出现多对红蓝图形"), QStringLiteral("2. 点击形状、高度相同的图形可以消除"),
                       QStringLiteral("3. 消除所有图形后进入下一关")},
                      wasPlaying,
-                     {.restart = withGlasses(true),
+                     {.restart = startWithGlasses(game, true),
                       .resume = [game] { if (auto alive = game.lock()) alive->resume(); },
-                      .start = withGlasses(false)});
+                      .start = startWithGlasses(game, false)});
 }
 
 } // namespace line_things
