@@ -7,6 +7,7 @@
 
 #include "asset_registry.h"
 #include "emoji_glyph.h"
+#include "figure_fitting.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -28,41 +29,27 @@ QImage blankSquare()
     return image;
 }
 
-// Any alpha at or above half becomes opaque white, the rest exactly clear.
-QImage hardened(const QImage& source)
-{
-    QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = qAlpha(line[x]) >= 128 ? 0xFFFFFFFFu : 0u;
-    }
-    return image;
-}
-
 // The covered part of `image`, scaled to fill the square inside the inset,
-// centred.
-QImage fittedToSquare(const QImage& image)
+// centred; standing figures rest on the bottom edge instead (the last row stays
+// clear, like the rest of the border).
+QImage fittedToSquare(const QImage& image, bool standing = false)
 {
-    const QRect box = coveredBox(image);
-    if (box.isEmpty())
-        return {};
-    QImage figure = image.copy(box);
-    const QSize room(kSide - 2 * kInset, kSide - 2 * kInset);
-    figure = figure.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QImage square = blankSquare();
-    {
-        QPainter painter(&square);
-        painter.drawImage((kSide - figure.width()) / 2, (kSide - figure.height()) / 2, figure);
-    }
-    return hardened(square);
+    if (standing)
+        return fittedFigure(image, {kSide, kSide}, QRect(kInset, kInset, kSide - 2 * kInset, kSide - 1 - kInset),
+                            Qt::AlignHCenter | Qt::AlignBottom);
+    return fittedFigure(image, {kSide, kSide}, QRect(kInset, kInset, kSide - 2 * kInset, kSide - 2 * kInset));
 }
 
 // The emoji's outline; null when the font has no picture for it, which fails the build.
-QImage emoji(const QString& name, const QString& text)
+QImage emoji(const QString& name, const QString& text, bool standing)
 {
-    const QImage canvas = emojiGlyph(name, text, kSide, 2 * kSide);
-    return canvas.isNull() ? QImage() : fittedToSquare(canvas);
+    const QImage drawing = emojiGlyph(name, text, kSide, 2 * kSide);
+    if (drawing.isNull())
+        return {};
+    QImage result = fittedToSquare(drawing, standing);
+    if (result.isNull())
+        std::fprintf(stderr, "assetgen: the emoji of %s drew nothing\n", qPrintable(name));
+    return result;
 }
 
 // The outline of `path` drawn with a round pen of `width`, as an area.
@@ -213,16 +200,17 @@ void generateSimultaneousAssets(AssetSink& sink)
     struct Emoji {
         const char* name;
         const char32_t* text;
+        bool standing = false;
     };
     // Whole bodies, not faces: at 60 px the seven animals of the picture grid
     // must tell apart by outline alone.
     const Emoji emojis[] = {
-        {"cat", U"\U0001F408"},   {"dog", U"\U0001F415"},  {"fish", U"\U0001F41F"},     {"monkey", U"\U0001F412"},
+        {"cat", U"\U0001F408"},   {"dog", U"\U0001F415", true},  {"fish", U"\U0001F41F"},     {"monkey", U"\U0001F412"},
         {"mouse", U"\U0001F401"}, {"rabbit", U"\U0001F407"}, {"sheep", U"\U0001F411"},  {"deer", U"\U0001F98C"},
         {"mushroom", U"\U0001F344"}, {"duck", U"\U0001F986"}, {"bee", U"\U0001F41D"},   {"cake", U"\U0001F382"},
     };
     for (const Emoji& entry : emojis)
-        sink.writeImage(res(entry.name), emoji(QLatin1String(entry.name), QString::fromUcs4(entry.text)), 0);
+        sink.writeImage(res(entry.name), emoji(QLatin1String(entry.name), QString::fromUcs4(entry.text), entry.standing), 0);
     sink.writeImage(res("ski"), skier(), 0);
     sink.writeImage(res("balloon"), balloon(), 0);
     sink.writeImage(res("spider"), spider(), 0);
