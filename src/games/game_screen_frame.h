@@ -35,8 +35,10 @@ protected:
     void hostGame(std::shared_ptr<pyrix::PyrixGame> game);
     // The strip across the top, `top` pixels down; the frame takes it.
     void setTopArea(QWidget* area, int top);
-    // The left bar; without `onSettings` it holds the help button alone.
-    void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {});
+    // The left bar; without `onSettings` it holds the help button alone. A view
+    // given as `above` (a status text) sits over the buttons, 16 px apart.
+    void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {},
+                        QWidget* above = nullptr);
 
     virtual void afterFirstFrame() {}
     // Screens with layers of their own place and raise them here; the left bar

@@ -10,6 +10,11 @@ class QWidget;
 // buttons: the reminder line, the game's lines, then `bottomSpacing` pixels.
 QWidget* glassesInstructionsContent(const QStringList& lines, int bottomSpacing = 0);
 
+// The content of the instructions of a game seen without glasses: its lines,
+// 14 px, `lineHeight` times the font's height apart (the text of a line may
+// break with "\n").
+QWidget* instructionLinesContent(const QStringList& lines, double lineHeight = 1.0);
+
 // The instructions of a red-blue game: "训练说明", the reminder to put the
 // glasses on, the game's numbered lines and "开始训练", which closes the card
 // and then runs `onStart`. Closed from outside, it runs nothing.

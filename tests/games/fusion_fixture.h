@@ -8,6 +8,7 @@
 #include "engine/game/game_render_box.h"
 #include "engine/widget/game_widget.h"
 #include "game_audio/game_sound_interface.h"
+#include "games/recording_sound.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -18,26 +19,7 @@
 
 namespace fusiontest {
 
-class RecordingSound : public GameSoundInterface {
-public:
-    void init(QObject*) override {}
-    void dispose() override {}
-    void playSuccessSound() override { played << QStringLiteral("success"); }
-    void playFailedSound() override { played << QStringLiteral("failed"); }
-    void playFailedLowSound() override { played << QStringLiteral("failedLow"); }
-    void playShootSound() override {}
-    void playVictorySound() override {}
-    void playDefeatSound() override {}
-    void playMoveSound() override {}
-    void playClickSound() override {}
-    void playDamageSound() override {}
-    void playTimeDown() override {}
-    void playBgm(GameSound) override {}
-    void pauseBgm() override {}
-    void resumeBgm() override {}
-    void stopBgm() override {}
-    QStringList played;
-};
+using RecordingSound = gametest::RecordingSound;
 
 struct FakeClock {
     qint64 now = 1'000'000;

@@ -11,6 +11,7 @@
 #include "engine/game/game_render_box.h"
 #include "engine/widget/game_widget.h"
 #include "game_audio/game_sound_interface.h"
+#include "games/recording_sound.h"
 #include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "kit/window_click.h"
 #include "widgets/alert_card.h"
@@ -21,26 +22,7 @@
 
 namespace svtest {
 
-class RecordingSound : public GameSoundInterface {
-public:
-    void init(QObject*) override {}
-    void dispose() override {}
-    void playSuccessSound() override { played << QStringLiteral("success"); }
-    void playFailedSound() override { played << QStringLiteral("failed"); }
-    void playFailedLowSound() override { played << QStringLiteral("failedLow"); }
-    void playShootSound() override { played << QStringLiteral("shoot"); }
-    void playVictorySound() override { played << QStringLiteral("victory"); }
-    void playDefeatSound() override { played << QStringLiteral("defeat"); }
-    void playMoveSound() override { played << QStringLiteral("move"); }
-    void playClickSound() override { played << QStringLiteral("click"); }
-    void playDamageSound() override { played << QStringLiteral("damage"); }
-    void playTimeDown() override { played << QStringLiteral("timeDown"); }
-    void playBgm(GameSound) override {}
-    void pauseBgm() override {}
-    void resumeBgm() override {}
-    void stopBgm() override {}
-    QStringList played;
-};
+using RecordingSound = gametest::RecordingSound;
 
 inline bool hasLabel(const QWidget* root, const QString& text)
 {

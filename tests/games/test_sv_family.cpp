@@ -6,7 +6,7 @@
 
 #include "engine/rendering/color_filter.h"
 #include "engine/widget/game_widget.h"
-#include "games/binocular_vision/simultaneously_view/components/game_timers.h"
+#include "games/game_timers.h"
 #include "games/binocular_vision/simultaneously_view/components/hold_button.h"
 #include "games/binocular_vision/simultaneously_view/components/picture_sprite.h"
 #include "games/binocular_vision/simultaneously_view/components/plain_card.h"
@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QtTest>
 
-using simultaneously_view::GameTimers;
 using simultaneously_view::PictureFit;
 using simultaneously_view::PictureSprite;
 

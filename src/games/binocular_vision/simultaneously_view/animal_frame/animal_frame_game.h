@@ -4,7 +4,7 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/animal_component.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/frame_component.h"
-#include "games/binocular_vision/simultaneously_view/components/game_timers.h"
+#include "games/game_timers.h"
 #include "games/binocular_vision/simultaneously_view/flash_mixin.h"
 
 #include <QStringList>
@@ -60,7 +60,7 @@ public:
 
     // Uniform in [0, 1), from the game's generator.
     double unitRandom();
-    simultaneously_view::GameTimers& timers() { return timers_; }
+    GameTimers& timers() { return timers_; }
 
 private:
     GameSoundInterface& sound() const;
@@ -69,7 +69,7 @@ private:
 
     AnimalFrameCallbacks callbacks_;
     std::mt19937 random_;
-    simultaneously_view::GameTimers timers_;
+    GameTimers timers_;
 };
 
 } // namespace animal_frame

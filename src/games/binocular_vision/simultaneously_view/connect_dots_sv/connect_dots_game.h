@@ -3,7 +3,7 @@
 #include "engine/components/mixins/drag_callbacks.h"
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
-#include "games/binocular_vision/simultaneously_view/components/game_timers.h"
+#include "games/game_timers.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/components/dot.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/components/line.h"
 
@@ -113,7 +113,7 @@ private:
 
     ConnectDotsCallbacks callbacks_;
     std::mt19937 random_;
-    simultaneously_view::GameTimers timers_;
+    GameTimers timers_;
 };
 
 } // namespace connect_dots_sv

@@ -2,7 +2,7 @@
 
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
-#include "games/binocular_vision/simultaneously_view/components/game_timers.h"
+#include "games/game_timers.h"
 #include "games/binocular_vision/simultaneously_view/flash_mixin.h"
 #include "games/binocular_vision/simultaneously_view/schulte_grid/components/grid_cell.h"
 
@@ -63,7 +63,7 @@ public:
     void levelComplete();
     void levelFailed();
 
-    simultaneously_view::GameTimers& timers() { return timers_; }
+    GameTimers& timers() { return timers_; }
 
 private:
     GameSoundInterface& sound() const;
@@ -75,7 +75,7 @@ private:
     void reportResultLater(bool success);
 
     SchulteGridCallbacks callbacks_;
-    simultaneously_view::GameTimers timers_;
+    GameTimers timers_;
 };
 
 } // namespace schulte_grid
