@@ -19,6 +19,9 @@
 #include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/e_direction_random_dot_widget.h"
 #include "games/binocular_vision/stereoscopic_view/random_dot/random_dot_widget.h"
 #include "games/fine_stimulation/stimulate_raster/stim_a_widget.h"
+#include "games/visual_skills/hat_shuffle/hat_shuffle_widget.h"
+#include "games/visual_skills/partial_perception/partial_perception_widget.h"
+#include "games/visual_skills/spot_difference/spot_difference_widget.h"
 #include "games/web_game/web_game_widget.h"
 #include "pages/pending_game_screen.h"
 
@@ -69,9 +72,12 @@ const std::vector<GameInfo>& gameList1()
 const std::vector<GameInfo>& gameList2()
 {
     static const std::vector<GameInfo> list{
-        {GameType::type2, QStringLiteral("视觉辨别 — 找差异"), pending("SpotDifferenceWidget")},
-        {GameType::type2, QStringLiteral("视觉认知 - 局部感知"), pending("PartialPerceptionWidget")},
-        {GameType::type2, QStringLiteral("视觉追随 - 帽子移动"), pending("HatShuffleWidget")},
+        {GameType::type2, QStringLiteral("视觉辨别 — 找差异"),
+         {[] { return new spot_difference::SpotDifferenceWidget; }, std::nullopt}},
+        {GameType::type2, QStringLiteral("视觉认知 - 局部感知"),
+         {[] { return new partial_perception::PartialPerceptionWidget; }, std::nullopt}},
+        {GameType::type2, QStringLiteral("视觉追随 - 帽子移动"),
+         {[] { return new hat_shuffle::HatShuffleWidget; }, std::nullopt}},
         {GameType::type2, QStringLiteral("视觉广度 — 舒尔特表"), pending("SchulteTableWidget")},
         {GameType::type2, QStringLiteral("视觉辨别 - 找字母"), pending("LetterSearchWidget")},
         {GameType::type2, QStringLiteral("手眼协调 — 管道"), pending("PipeWidget")},
