@@ -50,24 +50,36 @@ void GameScreenFrame::setTopArea(QWidget* area, int top)
     layoutLayers();
 }
 
-void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings, QWidget* above)
+void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings)
+{
+    addLeftColumn({.onHelp = std::move(onHelp), .onSettings = std::move(onSettings)});
+}
+
+void GameScreenFrame::addLeftColumn(LeftColumn items)
 {
     auto* column = new QWidget;
-    auto* buttons = new QVBoxLayout(column);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(16);
-    if (above)
-        buttons->addWidget(above, 0, Qt::AlignLeft);
-    auto* help = new RoundIconButton(RoundIconButton::Icon::help, QStringLiteral("训练说明"));
-    helpButton_ = help;
-    connect(help, &QToolButton::clicked, this, std::move(onHelp));
-    buttons->addWidget(WidgetOnTapExtensions::circleBackground(help));
-    if (onSettings) {
-        auto* settings = new RoundIconButton(RoundIconButton::Icon::settings, QStringLiteral("训练配置"));
-        settingsButton_ = settings;
-        connect(settings, &QToolButton::clicked, this, std::move(onSettings));
-        buttons->addWidget(WidgetOnTapExtensions::circleBackground(settings));
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QWidget* text : items.texts) {
+        layout->addWidget(text, 0, Qt::AlignHCenter);
+        layout->addSpacing(items.textSpacing);
     }
+    bool firstButton = true;
+    const auto addButton = [&](RoundIconButton::Icon icon, const QString& tooltip, std::function<void()> onTap) {
+        if (!firstButton)
+            layout->addSpacing(16);
+        firstButton = false;
+        auto* button = new RoundIconButton(icon, tooltip);
+        connect(button, &QToolButton::clicked, this, std::move(onTap));
+        layout->addWidget(WidgetOnTapExtensions::circleBackground(button), 0, Qt::AlignHCenter);
+        return button;
+    };
+    helpButton_ = addButton(RoundIconButton::Icon::help, QStringLiteral("训练说明"), std::move(items.onHelp));
+    if (items.onSettings)
+        settingsButton_ = addButton(RoundIconButton::Icon::settings, QStringLiteral("训练配置"), std::move(items.onSettings));
+    if (items.onRestart)
+        restartButton_ = addButton(RoundIconButton::Icon::refresh, QStringLiteral("重新开始"), std::move(items.onRestart));
     for (QWidget* child : column->findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
     new LeftBar(column, this);

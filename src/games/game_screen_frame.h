@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 
@@ -27,6 +28,8 @@ public:
     QWidget* helpButton() const { return helpButton_; }
     // Null on screens without one.
     QWidget* settingsButton() const { return settingsButton_; }
+    // Null on screens without one.
+    QWidget* restartButton() const { return restartButton_; }
 
 protected:
     explicit GameScreenFrame(QWidget* parent);
@@ -35,10 +38,19 @@ protected:
     void hostGame(std::shared_ptr<pyrix::PyrixGame> game);
     // The strip across the top, `top` pixels down; the frame takes it.
     void setTopArea(QWidget* area, int top);
-    // The left bar; without `onSettings` it holds the help button alone. A view
-    // given as `above` (a status text) sits over the buttons, 16 px apart.
-    void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {},
-                        QWidget* above = nullptr);
+    // The left bar; without `onSettings` it holds the help button alone.
+    void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {});
+    // A left bar with the screen's texts above its round buttons: help, then
+    // settings and restart ("重新开始") where given, 16 px apart.
+    struct LeftColumn {
+        std::vector<QWidget*> texts;
+        // Below each text.
+        int textSpacing = 8;
+        std::function<void()> onHelp;
+        std::function<void()> onSettings;
+        std::function<void()> onRestart;
+    };
+    void addLeftColumn(LeftColumn column);
 
     virtual void afterFirstFrame() {}
     // Screens with layers of their own place and raise them here; the left bar
@@ -58,6 +70,7 @@ private:
     int top_ = 0;
     QWidget* helpButton_ = nullptr;
     QWidget* settingsButton_ = nullptr;
+    QWidget* restartButton_ = nullptr;
     bool firstFrameSeen_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "games/visual_skills/partial_perception/scanning_component.h"
 #include "games/visual_skills/partial_perception/shape_grid_component.h"
 #include "games/visual_skills/vs_fixture.h"
+#include "widgets/raster/raster_component.h"
 
 #include <QSet>
 #include <algorithm>
@@ -172,6 +173,9 @@ private Q_SLOTS:
         QVERIFY(qAbs(qGreen(t) - qGreen(p) * grey * alpha) <= 1);
         QVERIFY(qAbs(qBlue(t) - qBlue(p) * grey * alpha) <= 1);
 
+        // Without the raster, whose pattern moves with the clock between two drawings.
+        game.removeWhere([](pyrix::Component& child) { return dynamic_cast<raster::RasterComponent*>(&child); });
+        window.frame();
         const QPoint onCanvas(int(picked.position.x() - picked.size) + inPicture.x(),
                               int(picked.position.y() - picked.size) + inPicture.y());
         const QImage drawn = vstest::render(game);
@@ -179,10 +183,17 @@ private Q_SLOTS:
         const QImage under = vstest::render(game);
         grid.isVisible = true;
         const QRgb d = drawn.pixel(onCanvas), u = under.pixel(onCanvas);
-        const auto over = [&](int tint, int below) { return tint + below * (1 - qAlpha(t) / 255.0); };
-        QVERIFY(qAbs(qRed(d) - over(qRed(t), qRed(u))) <= 2);
-        QVERIFY(qAbs(qGreen(d) - over(qGreen(t), qGreen(u))) <= 2);
-        QVERIFY(qAbs(qBlue(d) - over(qBlue(t), qBlue(u))) <= 2);
+        // The picture lies at a fractional place: its pixel under this one is one of the nearest.
+        bool matched = false;
+        for (int dy = -1; dy <= 1 && !matched; ++dy)
+            for (int dx = -1; dx <= 1 && !matched; ++dx) {
+                const QRgb near = tinted.pixel(inPicture + QPoint(dx, dy));
+                const auto over = [&](int tint, int below) { return tint + below * (1 - qAlpha(near) / 255.0); };
+                matched = qAbs(qRed(d) - over(qRed(near), qRed(u))) <= 2 &&
+                          qAbs(qGreen(d) - over(qGreen(near), qGreen(u))) <= 2 &&
+                          qAbs(qBlue(d) - over(qBlue(near), qBlue(u))) <= 2;
+            }
+        QVERIFY(matched);
         // One copy per picture, size and tint.
         const int copies = grid.pictureCount();
         vstest::render(game);

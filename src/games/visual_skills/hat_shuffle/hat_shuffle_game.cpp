@@ -51,9 +51,8 @@ void HatShuffleGame::onGameResize(const pyrix::Vec2& size)
 void HatShuffleGame::update(double dt)
 {
     PyrixGame::update(dt);
-    // A copy: a step run meanwhile may lay out new hats.
-    const auto current = hats;
-    for (const auto& hat : current)
+    // A hat's update runs no step of the game, so the list stays as it is meanwhile.
+    for (const auto& hat : hats)
         hat->update(dt);
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMessageTop = 24;
 constexpr double kMessageSize = 20;
+constexpr int kLevelGap = 16;
 
 } // namespace
 
@@ -46,7 +47,11 @@ HatShuffleWidget::HatShuffleWidget(QWidget* parent, GameSoundInterface* sound) :
     levelText_ = strokeText(QString());
     levelText_->setObjectName(QStringLiteral("level"));
     setLevel(1);
-    addLeftButtons([this] { showTutorial(); }, {}, levelText_);
+    addLeftColumn({.texts = {levelText_},
+                   .textSpacing = kLevelGap,
+                   .onHelp = [this] { showTutorial(); },
+                   .onSettings = {},
+                   .onRestart = {}});
     refreshHelpButton();
 }
 
