@@ -36,6 +36,9 @@
 #include "games/visual_skills/hand_eye/pipe/pipe_widget.h"
 #include "games/visual_skills/letter_search/letter_search_widget.h"
 #include "games/visual_skills/schulte_table/schulte_table_widget.h"
+#include "games/visual_skills/hat_shuffle/hat_shuffle_widget.h"
+#include "games/visual_skills/partial_perception/partial_perception_widget.h"
+#include "games/visual_skills/spot_difference/spot_difference_widget.h"
 #include "games/web_game/web_game_widget.h"
 #include "pages/pending_game_screen.h"
 
@@ -86,9 +89,12 @@ const std::vector<GameInfo>& gameList1()
 const std::vector<GameInfo>& gameList2()
 {
     static const std::vector<GameInfo> list{
-        {GameType::type2, QStringLiteral("视觉辨别 — 找差异"), pending("SpotDifferenceWidget")},
-        {GameType::type2, QStringLiteral("视觉认知 - 局部感知"), pending("PartialPerceptionWidget")},
-        {GameType::type2, QStringLiteral("视觉追随 - 帽子移动"), pending("HatShuffleWidget")},
+        {GameType::type2, QStringLiteral("视觉辨别 — 找差异"),
+         {[] { return new spot_difference::SpotDifferenceWidget; }, std::nullopt}},
+        {GameType::type2, QStringLiteral("视觉认知 - 局部感知"),
+         {[] { return new partial_perception::PartialPerceptionWidget; }, std::nullopt}},
+        {GameType::type2, QStringLiteral("视觉追随 - 帽子移动"),
+         {[] { return new hat_shuffle::HatShuffleWidget; }, std::nullopt}},
         {GameType::type2, QStringLiteral("视觉广度 — 舒尔特表"), {[] { return new schulte_table::SchulteTableWidget; }, std::nullopt}},
         {GameType::type2, QStringLiteral("视觉辨别 - 找字母"), {[] { return new letter_search::LetterSearchWidget; }, std::nullopt}},
         {GameType::type2, QStringLiteral("手眼协调 — 管道"), {[] { return new hand_eye::pipe::PipeWidget; }, std::nullopt}},

@@ -27,14 +27,22 @@ QWidget* glassesInstructionsContent(const QStringList& lines, int bottomSpacing)
     return content;
 }
 
-QWidget* instructionLinesContent(const QStringList& lines)
+QWidget* instructionLinesContent(const QStringList& lines, double lineHeight)
 {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    for (const QString& line : lines)
-        column->addWidget(screenTextLabel(line, 14, false));
+    bool first = true;
+    for (const QString& line : lines) {
+        // One label per drawn line, so that the gap between any two is the same.
+        for (const QString& part : line.split(QLatin1Char('\n'))) {
+            QLabel* label = screenTextLabel(part, 14, false);
+            if (first)
+                column->setSpacing(qRound((lineHeight - 1.0) * label->fontMetrics().height()));
+            first = false;
+            column->addWidget(label);
+        }
+    }
     column->addStretch();
     return content;
 }

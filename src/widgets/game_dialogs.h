@@ -10,8 +10,10 @@ class QWidget;
 // buttons: the reminder line, the game's lines, then `bottomSpacing` pixels.
 QWidget* glassesInstructionsContent(const QStringList& lines, int bottomSpacing = 0);
 
-// The content of the instructions of a game seen without glasses: its lines, one under the other.
-QWidget* instructionLinesContent(const QStringList& lines);
+// The content of the instructions of a game seen without glasses: its lines,
+// 14 px, `lineHeight` times the font's height apart (the text of a line may
+// break with "\n").
+QWidget* instructionLinesContent(const QStringList& lines, double lineHeight = 1.0);
 
 // The instructions of a red-blue game: "训练说明", the reminder to put the
 // glasses on, the game's numbered lines and "开始训练", which closes the card

@@ -13,7 +13,6 @@
 #include "game_audio/game_sound_interface.h"
 #include "kit/recording_sound.h"
 #include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
-#include "kit/recording_sound.h"
 #include "kit/window_click.h"
 #include "widgets/alert_card.h"
 

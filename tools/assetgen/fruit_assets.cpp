@@ -73,10 +73,19 @@ QImage fruit(const char* name, const char32_t* glyph)
     const QImage canvas = emojiGlyph(QLatin1String(name), QString::fromUcs4(glyph), 2 * kSide, 3 * kSide);
     if (canvas.isNull())
         return {};
-    const QImage figure = canvas.copy(coveredBox(canvas))
+    const QImage scaled = canvas.copy(coveredBox(canvas))
                               .scaled(kFilled - 2 * kRim, kFilled - 2 * kRim, Qt::KeepAspectRatio,
                                       Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_ARGB32);
+    // Room for the rim on every side, or it would be cut off where the fruit
+    // touches the edge of its box.
+    QImage figure(scaled.width() + 2 * kRim, scaled.height() + 2 * kRim, QImage::Format_ARGB32);
+    figure.fill(Qt::transparent);
+    {
+        QPainter pad(&figure);
+        pad.setCompositionMode(QPainter::CompositionMode_Source);
+        pad.drawImage(kRim, kRim, scaled);
+    }
     QImage square(kSide, kSide, QImage::Format_ARGB32);
     square.fill(Qt::transparent);
     const QPoint at((kSide - figure.width()) / 2, (kSide - figure.height()) / 2);

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -37,8 +38,11 @@ QSize StrokeText::sizeHint() const
 {
     const QFontMetricsF metrics(font());
     const double margin = std::ceil(style_.strokeWidth / 2);
-    return {int(std::ceil(metrics.horizontalAdvance(text_) + 2 * margin)),
-            int(std::ceil(metrics.height() + 2 * margin))};
+    double widest = 0;
+    const QStringList lines = text_.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return {int(std::ceil(widest + 2 * margin)), int(std::ceil(metrics.height() * lines.size() + 2 * margin))};
 }
 
 void StrokeText::paintEvent(QPaintEvent*)
@@ -67,10 +71,14 @@ void StrokeText::drawOutlined(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metrics(font());
-    const QPointF baseline((width() - metrics.horizontalAdvance(text_)) / 2,
-                           (height() - metrics.height()) / 2 + metrics.ascent());
+    // Each line centred on its own, the block centred in the box.
+    const QStringList lines = text_.split(QLatin1Char('\n'));
+    const double top = (height() - metrics.height() * lines.size()) / 2;
     QPainterPath glyphs;
-    glyphs.addText(baseline, font(), text_);
+    for (int i = 0; i < lines.size(); ++i)
+        glyphs.addText(QPointF((width() - metrics.horizontalAdvance(lines[i])) / 2,
+                               top + i * metrics.height() + metrics.ascent()),
+                       font(), lines[i]);
     if (style_.strokeWidth > 0)
         painter.strokePath(glyphs, QPen(style_.strokeColor, style_.strokeWidth, Qt::SolidLine, Qt::RoundCap,
                                         Qt::RoundJoin));

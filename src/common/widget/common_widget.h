@@ -14,7 +14,7 @@ struct StrokeTextStyle {
 };
 
 // Outlined text: the bold text stroked in `strokeColor`, the same text filled in
-// `textColor` exactly on top. The box leaves room for the half of the stroke
+// `textColor` exactly on top; a text of several lines centres each of them. The box leaves room for the half of the stroke
 // that lies outside the glyphs. The outlined glyphs are drawn once per text and
 // pixel ratio and kept as a picture: over a game view the text is painted again
 // with every frame.

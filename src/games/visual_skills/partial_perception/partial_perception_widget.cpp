@@ -1,0 +1,113 @@
+#include "games/visual_skills/partial_perception/partial_perception_widget.h"
+
+#include "common/widget/common_widget.h"
+#include "common/widget/navigator.h"
+#include "widgets/alert_card.h"
+#include "widgets/game_dialogs.h"
+#include "widgets/overlay_message.h"
+
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace partial_perception {
+namespace {
+
+constexpr int kTextTop = 8;
+
+} // namespace
+
+PartialPerceptionWidget::PartialPerceptionWidget(QWidget* parent, GameSoundInterface* sound)
+    : GameScreenFrame(parent)
+{
+    QPointer<PartialPerceptionWidget> self(this);
+    game_ = std::make_shared<PartialPerceptionGame>(PartialPerceptionCallbacks{
+        .onStatusChanged = [self](const QString& text) { if (self) self->setStatus(text); },
+        .onPlayingChanged = [self](bool playing) { if (self) self->setPlaying(playing); },
+        .sound = sound});
+    hostGame(game_);
+
+    auto* top = new QWidget;
+    auto* column = new QVBoxLayout(top);
+    column->setContentsMargins(0, 0, 0, 0);
+    statusText_ = strokeText(QStringLiteral("准备开始"));
+    statusText_->setObjectName(QStringLiteral("status"));
+    column->addWidget(statusText_, 0, Qt::AlignHCenter);
+    setTopArea(top, kTextTop);
+    addLeftButtons([this] { showTutorial(); });
+}
+
+void PartialPerceptionWidget::setStatus(const QString& text)
+{
+    statusText_->setText(text);
+    layoutLayers();
+}
+
+void PartialPerceptionWidget::setPlaying(bool playing)
+{
+    const bool changed = playing != playing_;
+    playing_ = playing;
+    if (changed && tutorial_) {
+        // The instructions offer what fits the new state.
+        Navigator* navigator = Navigator::of(tutorial_);
+        if (navigator && navigator->closeRouteOf(tutorial_))
+            showTutorial();
+    }
+    if (playing)
+        return;
+    const auto& targets = game_->targetShapes();
+    const auto& picks = game_->selectedShapes();
+    const int correct = int(std::count_if(picks.begin(), picks.end(), [&](const ShapeData& pick) {
+        return std::any_of(targets.begin(), targets.end(),
+                           [&](const ShapeData& target) { return target.type == pick.type; });
+    }));
+    showGameOverDialog(correct, int(targets.size()));
+}
+
+void PartialPerceptionWidget::showTutorial()
+{
+    QPointer<PartialPerceptionWidget> self(this);
+    const auto then = [self](void (PartialPerceptionGame::*step)()) {
+        return [self, step] {
+            if (!self)
+                return;
+            if (step)
+                ((*self->game_).*step)();
+            self->focusGame();
+        };
+    };
+    std::vector<AlertCardAction> buttons;
+    if (playing_) {
+        buttons.push_back({QStringLiteral("重新开始"), then(&PartialPerceptionGame::restart)});
+        buttons.push_back({QStringLiteral("继续训练"), then(nullptr)});
+    } else {
+        buttons.push_back({QStringLiteral("开始训练"), then(&PartialPerceptionGame::start)});
+    }
+    showAlert(this, QStringLiteral("训练说明"),
+              instructionLinesContent({QStringLiteral("这是一个考验记忆力的训练"),
+                                       QStringLiteral("1. 扫描阶段：\n记住扫描过程中看到的图形"),
+                                       QStringLiteral("2. 选择阶段：\n在网格中找出刚才出现的图形")}),
+              std::move(buttons));
+    // The card just opened is the navigator's top route.
+    if (Navigator* navigator = Navigator::of(this))
+        tutorial_ = navigator->top();
+}
+
+void PartialPerceptionWidget::showGameOverDialog(int correct, int total)
+{
+    const bool perfect = correct == total;
+    QPointer<PartialPerceptionWidget> self(this);
+    overlay().setValue(new OverlayMessage(
+        {.title = perfect ? QStringLiteral("你真棒！") : QStringLiteral("再接再厉"),
+         .message = perfect ? QStringLiteral("全部正确") : QStringLiteral("正确: %1/%2").arg(correct).arg(total),
+         .actions = {{.onTap =
+                          [self] {
+                              if (!self)
+                                  return;
+                              self->overlay().clear();
+                              self->game_->restart();
+                              self->focusGame();
+                          },
+                      .text = QStringLiteral("再来一局")}}}));
+}
+
+} // namespace partial_perception
