@@ -40,10 +40,11 @@ void GameScreenFrame::hostGame(std::shared_ptr<pyrix::PyrixGame> game)
     layoutLayers();
 }
 
-void GameScreenFrame::setTopArea(QWidget* area, int top)
+void GameScreenFrame::setTopArea(QWidget* area, int top, int left)
 {
     topArea_ = area;
     top_ = top;
+    left_ = left;
     area->setParent(this);
     area->setAttribute(Qt::WA_TransparentForMouseEvents);
     area->show();
@@ -77,7 +78,7 @@ void GameScreenFrame::layoutLayers()
     if (gameView_)
         gameView_->setGeometry(rect());
     if (topArea_) {
-        topArea_->setGeometry(0, top_, width(), topArea_->sizeHint().height());
+        topArea_->setGeometry(left_, top_, width() - left_, topArea_->sizeHint().height());
         topArea_->raise();
     }
     layoutExtraLayers();

@@ -33,8 +33,9 @@ protected:
 
     // Once, from the derived constructor, with the game it made.
     void hostGame(std::shared_ptr<pyrix::PyrixGame> game);
-    // The strip across the top, `top` pixels down; the frame takes it.
-    void setTopArea(QWidget* area, int top);
+    // The strip across the top, `top` pixels down, from `left` to the right
+    // edge; the frame takes it.
+    void setTopArea(QWidget* area, int top, int left = 0);
     // The left bar; without `onSettings` it holds the help button alone.
     void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {});
 
@@ -54,6 +55,7 @@ private:
     QPointer<pyrix::GameWidget> gameView_;
     QWidget* topArea_ = nullptr;
     int top_ = 0;
+    int left_ = 0;
     QWidget* helpButton_ = nullptr;
     QWidget* settingsButton_ = nullptr;
     bool firstFrameSeen_ = false;

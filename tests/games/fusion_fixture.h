@@ -28,7 +28,7 @@ public:
     void playShootSound() override {}
     void playVictorySound() override {}
     void playDefeatSound() override {}
-    void playMoveSound() override {}
+    void playMoveSound() override { played << QStringLiteral("move"); }
     void playClickSound() override {}
     void playDamageSound() override {}
     void playTimeDown() override {}
