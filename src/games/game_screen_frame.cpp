@@ -40,23 +40,27 @@ void GameScreenFrame::hostGame(std::shared_ptr<pyrix::PyrixGame> game)
     layoutLayers();
 }
 
-void GameScreenFrame::setTopArea(QWidget* area, int top, int left)
+void GameScreenFrame::setTopArea(QWidget* area, int top)
 {
     topArea_ = area;
     top_ = top;
-    left_ = left;
     area->setParent(this);
     area->setAttribute(Qt::WA_TransparentForMouseEvents);
     area->show();
     layoutLayers();
 }
 
-void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings)
+void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings,
+                                     const std::vector<QWidget*>& textsAbove)
 {
     auto* column = new QWidget;
     auto* buttons = new QVBoxLayout(column);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(16);
+    for (QWidget* text : textsAbove) {
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
+        buttons->addWidget(text);
+    }
     auto* help = new RoundIconButton(RoundIconButton::Icon::help, QStringLiteral("训练说明"));
     helpButton_ = help;
     connect(help, &QToolButton::clicked, this, std::move(onHelp));
@@ -78,7 +82,7 @@ void GameScreenFrame::layoutLayers()
     if (gameView_)
         gameView_->setGeometry(rect());
     if (topArea_) {
-        topArea_->setGeometry(left_, top_, width() - left_, topArea_->sizeHint().height());
+        topArea_->setGeometry(0, top_, width(), topArea_->sizeHint().height());
         topArea_->raise();
     }
     layoutExtraLayers();

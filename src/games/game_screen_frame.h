@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 
@@ -33,11 +34,13 @@ protected:
 
     // Once, from the derived constructor, with the game it made.
     void hostGame(std::shared_ptr<pyrix::PyrixGame> game);
-    // The strip across the top, `top` pixels down, from `left` to the right
-    // edge; the frame takes it.
-    void setTopArea(QWidget* area, int top, int left = 0);
-    // The left bar; without `onSettings` it holds the help button alone.
-    void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {});
+    // The strip across the top, `top` pixels down; the frame takes it.
+    void setTopArea(QWidget* area, int top);
+    // The left bar; without `onSettings` it holds the help button alone. The
+    // texts, if any, stand above the buttons, 16 px apart, and pass the pointer
+    // on to the game.
+    void addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings = {},
+                        const std::vector<QWidget*>& textsAbove = {});
 
     virtual void afterFirstFrame() {}
     // Screens with layers of their own place and raise them here; the left bar
@@ -55,7 +58,6 @@ private:
     QPointer<pyrix::GameWidget> gameView_;
     QWidget* topArea_ = nullptr;
     int top_ = 0;
-    int left_ = 0;
     QWidget* helpButton_ = nullptr;
     QWidget* settingsButton_ = nullptr;
     bool firstFrameSeen_ = false;

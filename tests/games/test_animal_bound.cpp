@@ -9,7 +9,7 @@
 #include "fusion_fixture.h"
 #include "fusion_screen_fixture.h"
 #include "games/binocular_vision/merge_view/animal_bound/animal_bound_widget.h"
-#include "games/binocular_vision/merge_view/components/picture_store.h"
+#include "games/picture_store.h"
 #include "widgets/firework_component.h"
 
 #include <QtTest>
@@ -85,7 +85,7 @@ private Q_SLOTS:
         hosted.tick(1.0 / 60);
         hosted.view->grab();
         // Five animals, decoded once each for the run; each tinted copy made once.
-        QVERIFY(merge_view::storedPictureDecodes() <= 5);
+        QVERIFY(storedPictureDecodes() <= 5);
         QVERIFY(game.tintedPictures().count() <= 10);
         QCOMPARE(int(game.children().size()) >= 9, true);
     }

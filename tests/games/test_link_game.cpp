@@ -370,8 +370,9 @@ private Q_SLOTS:
             QVERIFY2(screentest::hasLabel(root.card(kTutorialLine), QString::fromUtf8(line)), line);
         QCOMPARE(screen->hintLabel()->text(), QStringLiteral("操作说明：点击相邻的两个球进行交换"));
         // Centred between x = 120 and the right edge.
-        QCOMPARE(screen->hintLabel()->geometry().left(), 120);
-        QCOMPARE(screen->hintLabel()->geometry().right(), screen->width() - 1);
+        QCOMPARE(screen->hintLabel()->mapTo(screen, screen->hintLabel()->contentsRect().topLeft()), QPoint(128, 8));
+        QCOMPARE(screen->hintLabel()->mapTo(screen, screen->hintLabel()->contentsRect().topRight()).x(),
+                 screen->width() - 9);
 
         LinkGame& game = screen->game();
         const Board* first = &game.board();

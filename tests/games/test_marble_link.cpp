@@ -362,7 +362,7 @@ private Q_SLOTS:
         for (const char* line : {"1. 点击选择一个珠子", "5. 棋盘填满时训练结束"})
             QVERIFY2(screentest::hasLabel(root.card(kTutorialLine), QString::fromUtf8(line)), line);
         QCOMPARE(screen->hintLabel()->text(), QStringLiteral("操作说明：点击选择珠子，再点击空位置移动"));
-        QCOMPARE(screen->hintLabel()->geometry().left(), 120);
+        QCOMPARE(screen->hintLabel()->mapTo(screen, screen->hintLabel()->contentsRect().topLeft()), QPoint(128, 8));
         kittest::clickCentreOf(root.card(kTutorialLine)->actionButtons().at(0));
         QTRY_VERIFY(!root.card(kTutorialLine));
         MarbleLinkGame& game = screen->game();

@@ -6,6 +6,7 @@
 // leave room for a letter, the letters themselves and the warning sign are drawn.
 
 #include "asset_registry.h"
+#include "figure_fitting.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kSide = 256;
 constexpr int kInset = 8;
-const QString kEmojiFamily = QStringLiteral("Noto Color Emoji");
 
 QImage blankSquare()
 {
@@ -28,65 +28,24 @@ QImage blankSquare()
     return image;
 }
 
-// Any alpha at or above half becomes opaque white, the rest exactly clear.
-QImage hardened(const QImage& source)
-{
-    QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = qAlpha(line[x]) >= 128 ? 0xFFFFFFFFu : 0u;
-    }
-    return image;
-}
-
-QRect coveredBox(const QImage& image)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) != 0)
-                box |= QRect(x, y, 1, 1);
-    }
-    return box;
-}
-
 // The covered part of `image`, scaled to fill the square inside the inset,
-// centred.
-QImage fittedToSquare(const QImage& image)
+// centred; standing figures rest on the bottom edge instead (the last row stays
+// clear, like the rest of the border).
+QImage fittedToSquare(const QImage& image, bool standing = false)
 {
-    const QRect box = coveredBox(image);
-    if (box.isEmpty())
-        return {};
-    QImage figure = image.copy(box);
-    const QSize room(kSide - 2 * kInset, kSide - 2 * kInset);
-    figure = figure.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QImage square = blankSquare();
-    {
-        QPainter painter(&square);
-        painter.drawImage((kSide - figure.width()) / 2, (kSide - figure.height()) / 2, figure);
-    }
-    return hardened(square);
+    if (standing)
+        return fittedFigure(image, {kSide, kSide}, QRect(kInset, kInset, kSide - 2 * kInset, kSide - 1 - kInset),
+                            Qt::AlignHCenter | Qt::AlignBottom);
+    return fittedFigure(image, {kSide, kSide}, QRect(kInset, kInset, kSide - 2 * kInset, kSide - 2 * kInset));
 }
 
 // The emoji's outline; null when the font has no picture for it, which fails the build.
-QImage emoji(const QString& name, const QString& text)
+QImage emoji(const QString& name, const QString& text, bool standing)
 {
-    if (!QFontDatabase::families().contains(kEmojiFamily)) {
-        std::fprintf(stderr, "assetgen: the font \"%s\" is not installed\n", qPrintable(kEmojiFamily));
+    const QImage drawing = emojiDrawing(text, kSide);
+    if (drawing.isNull())
         return {};
-    }
-    QImage canvas(2 * kSide, 2 * kSide, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        QFont font(kEmojiFamily);
-        font.setPixelSize(kSide);
-        painter.setFont(font);
-        painter.drawText(canvas.rect(), Qt::AlignCenter, text);
-    }
-    QImage result = fittedToSquare(canvas);
+    QImage result = fittedToSquare(drawing, standing);
     if (result.isNull())
         std::fprintf(stderr, "assetgen: the emoji of %s drew nothing\n", qPrintable(name));
     return result;
@@ -240,16 +199,17 @@ void generateSimultaneousAssets(AssetSink& sink)
     struct Emoji {
         const char* name;
         const char32_t* text;
+        bool standing = false;
     };
     // Whole bodies, not faces: at 60 px the seven animals of the picture grid
     // must tell apart by outline alone.
     const Emoji emojis[] = {
-        {"cat", U"\U0001F408"},   {"dog", U"\U0001F415"},  {"fish", U"\U0001F41F"},     {"monkey", U"\U0001F412"},
+        {"cat", U"\U0001F408"},   {"dog", U"\U0001F415", true},  {"fish", U"\U0001F41F"},     {"monkey", U"\U0001F412"},
         {"mouse", U"\U0001F401"}, {"rabbit", U"\U0001F407"}, {"sheep", U"\U0001F411"},  {"deer", U"\U0001F98C"},
         {"mushroom", U"\U0001F344"}, {"duck", U"\U0001F986"}, {"bee", U"\U0001F41D"},   {"cake", U"\U0001F382"},
     };
     for (const Emoji& entry : emojis)
-        sink.writeImage(res(entry.name), emoji(QLatin1String(entry.name), QString::fromUcs4(entry.text)), 0);
+        sink.writeImage(res(entry.name), emoji(QLatin1String(entry.name), QString::fromUcs4(entry.text), entry.standing), 0);
     sink.writeImage(res("ski"), skier(), 0);
     sink.writeImage(res("balloon"), balloon(), 0);
     sink.writeImage(res("spider"), spider(), 0);

@@ -1,54 +1,29 @@
 #include "games/binocular_vision/stereoscopic_view/components/depth_pictures.h"
 
 #include "common/log.h"
-#include "common/utils/asset_bundle.h"
+#include "games/binocular_vision/stereoscopic_view/components/picture_pair.h"
+#include "games/picture_store.h"
 
 #include <QPainter>
 #include <cmath>
 
 namespace stereoscopic_view {
-namespace {
-
-// The two silhouettes side by side in a layer of their own, the blue one
-// multiplied over the red one so that where they overlap they turn black.
-QImage pairImage(const QImage& picture, double side, double disparity, QPointF& offset)
-{
-    const int width = int(std::ceil(side + std::abs(disparity))) + 2;
-    const int height = int(std::ceil(side)) + 2;
-    offset = QPointF(-width / 2.0, -height / 2.0);
-    auto copy = [&](QRgb color, double shift) {
-        QImage layer(width, height, QImage::Format_ARGB32_Premultiplied);
-        layer.fill(Qt::transparent);
-        QPainter painter(&layer);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(width / 2.0 + shift - side / 2, height / 2.0 - side / 2, side, side), picture);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(layer.rect(), QColor::fromRgba(color));
-        return layer;
-    };
-    QImage pair = copy(0xFFFF0000, -disparity / 2);
-    QPainter painter(&pair);
-    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    painter.drawImage(0, 0, copy(0xFF0000FF, disparity / 2));
-    return pair;
-}
-
-} // namespace
 
 DepthPictures::DepthPictures(const QString& path, double side, std::vector<double> disparities)
     : side_(side), disparities_(std::move(disparities))
 {
-    const AssetBundle::DecodedImage decoded = AssetBundle::image(path);
-    if (decoded.image.isNull()) {
-        printLine(QStringLiteral("图片加载失败: ") +
-                  (decoded.error.isEmpty() ? QStringLiteral("no picture at ") + path : decoded.error));
+    const StoredPicture stored = storedPicture(path);
+    if (stored.image.isNull()) {
+        printLine(QStringLiteral("图片加载失败: ") + stored.error);
         return;
     }
     loaded_ = true;
+    PicturePairs maker;
+    const QPointF corner(-side_ / 2, -side_ / 2);
     for (double disparity : disparities_) {
-        Pair pair;
-        pair.image = pairImage(decoded.image, side_, disparity, pair.offset);
-        pairs_.push_back(std::move(pair));
+        const PicturePairs::Pair& made =
+            maker.pair(stored.image, QSizeF(side_, side_), disparity, PairColors::redFirst());
+        pairs_.push_back({made.image, corner + made.offset});
     }
 }
 

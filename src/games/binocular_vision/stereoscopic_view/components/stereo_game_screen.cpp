@@ -28,8 +28,8 @@ void StereoGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game)
         hintLabel_ = screenTextLabel(texts_.hint, 16, false, false);
         hintLabel_->setAlignment(Qt::AlignHCenter);
         const int m = texts_.hintMargin;
-        hintLabel_->setContentsMargins(m, m, m, m);
-        setTopArea(hintLabel_, texts_.hintTop, texts_.hintLeft);
+        hintLabel_->setContentsMargins(texts_.hintLeft + m, m, m, m);
+        setTopArea(hintLabel_, texts_.hintTop);
     }
     if (texts_.asksForGlasses)
         addLeftButtons([this] { showTutorial(); }, [this] { showSetting(); });

@@ -24,7 +24,7 @@ public:
         QStringList tutorialLines = {};
         QString hint = {}; // none when empty
         int hintTop = 8;
-        // The hint is centred between this and the right edge.
+        // The hint is centred between this and the right edge (margins aside).
         int hintLeft = 0;
         // Space around the hint's text on every side.
         int hintMargin = 0;

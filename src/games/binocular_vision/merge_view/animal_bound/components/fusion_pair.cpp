@@ -1,7 +1,7 @@
 #include "games/binocular_vision/merge_view/animal_bound/components/fusion_pair.h"
 
 #include "common/log.h"
-#include "games/binocular_vision/merge_view/components/picture_store.h"
+#include "games/picture_store.h"
 #include "games/image_type_animal_full.h"
 
 #include <QPainter>
@@ -18,7 +18,7 @@ const QColor kBlue = QColor::fromRgba(0xFF0000FF);
 
 QImage load(const QString& path)
 {
-    const merge_view::StoredPicture picture = merge_view::storedPicture(path);
+    const StoredPicture picture = storedPicture(path);
     if (picture.image.isNull()) {
         // Reported once per run: the failure is kept with the picture.
         static QSet<QString> reported;

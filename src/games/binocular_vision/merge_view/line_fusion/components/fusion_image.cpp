@@ -1,7 +1,7 @@
 #include "games/binocular_vision/merge_view/line_fusion/components/fusion_image.h"
 
 #include "common/log.h"
-#include "games/binocular_vision/merge_view/components/picture_store.h"
+#include "games/picture_store.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -26,7 +26,7 @@ std::optional<QFuture<void>> FusionImage::onLoad()
 void FusionImage::loadImage()
 {
     printLine(QStringLiteral("开始加载图片: ") + path_);
-    const merge_view::StoredPicture picture = merge_view::storedPicture(path_);
+    const StoredPicture picture = storedPicture(path_);
     if (picture.image.isNull()) {
         printLine(QStringLiteral("图片加载失败: ") + path_ + QStringLiteral(" - 错误:") + picture.error);
         return;

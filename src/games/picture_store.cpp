@@ -1,10 +1,9 @@
-#include "games/binocular_vision/merge_view/components/picture_store.h"
+#include "games/picture_store.h"
 
 #include "common/utils/asset_bundle.h"
 
 #include <QHash>
 
-namespace merge_view {
 namespace {
 
 int decodes = 0;
@@ -29,4 +28,3 @@ StoredPicture storedPicture(const QString& path)
 
 int storedPictureDecodes() { return decodes; }
 
-} // namespace merge_view

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class GameSoundInterface;
+
+namespace stereoscopic_view {
+
+// What the scored depth games tell their screen; each game uses the ones it
+// has. A callback left empty is not called.
+struct PlayCallbacks {
+    std::function<void(int score)> onScoreChange;
+    std::function<void(const QString& text)> onStateChange;
+    std::function<void(bool playing)> onPlayingChange;
+    std::function<void(int secondsLeft)> onTimeChange;
+    std::function<void(int level)> onLevelChange;
+    // The sounds; the program's sound service when null.
+    GameSoundInterface* sound = nullptr;
+
+    GameSoundInterface& sounds() const;
+    void score(int value) const { if (onScoreChange) onScoreChange(value); }
+    void state(const QString& text) const { if (onStateChange) onStateChange(text); }
+    void playing(bool value) const { if (onPlayingChange) onPlayingChange(value); }
+    void time(int seconds) const { if (onTimeChange) onTimeChange(seconds); }
+    void level(int value) const { if (onLevelChange) onLevelChange(value); }
+};
+
+} // namespace stereoscopic_view

@@ -1,0 +1,64 @@
+#include "games/binocular_vision/stereoscopic_view/components/play_screen.h"
+
+#include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
+#include "widgets/alert_card.h"
+#include "widgets/game_dialogs.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+
+namespace stereoscopic_view {
+
+void PlayScreen::setHint(const QString& text)
+{
+    auto* area = new QWidget;
+    auto* row = new QHBoxLayout(area);
+    row->setContentsMargins(120 + 8, 8, 8, 8);
+    hintLabel_ = screenTextLabel(text, 16, false, false);
+    hintLabel_->setAlignment(Qt::AlignHCenter);
+    row->addWidget(hintLabel_);
+    setTopArea(area, 0);
+}
+
+std::function<void()> PlayScreen::thenFocus(std::function<void()> then)
+{
+    QPointer<PlayScreen> self(this);
+    return [self, then = std::move(then)] {
+        if (!self)
+            return;
+        if (then)
+            then();
+        self->focusGame();
+    };
+}
+
+void PlayScreen::showPlayTutorial(const QStringList& lines, bool wasPlaying, TutorialActions actions)
+{
+    std::vector<AlertCardAction> buttons;
+    if (wasPlaying) {
+        buttons.push_back({QStringLiteral("重新开始"), thenFocus(std::move(actions.restart))});
+        buttons.push_back({QStringLiteral("继续训练"), thenFocus(std::move(actions.resume))});
+    } else {
+        buttons.push_back({QStringLiteral("开始训练"), thenFocus(std::move(actions.start))});
+    }
+    showAlert(this, QStringLiteral("训练说明"), glassesInstructionsContent(lines, 16), std::move(buttons));
+}
+
+void PlayScreen::askGlasses(std::function<void(const std::shared_ptr<SVBean>&)> then)
+{
+    SVSettingDialog::show(this, true).then(this, [this, then = std::move(then)](const std::shared_ptr<SVBean>& bean) {
+        if (!bean)
+            return;
+        then(bean);
+        focusGame();
+    });
+}
+
+void PlayScreen::showMessage(const QString& title, const QString& text, const QString& button,
+                             std::function<void()> then)
+{
+    showAlert(this, title, screenTextLabel(text, 16), button, thenFocus(std::move(then)));
+}
+
+} // namespace stereoscopic_view

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "games/binocular_vision/setting_dialog/sv_bean.h"
+#include "games/game_screen_frame.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QLabel;
+
+namespace stereoscopic_view {
+
+// The frame of the depth games that are played, paused and restarted: an
+// optional hint across the top (from 120 px in from the left edge, centred,
+// passing the pointer to the game), the left bar, and the instructions,
+// whose buttons depend on whether a game was running when they opened.
+class PlayScreen : public GameScreenFrame {
+    Q_OBJECT
+public:
+    QLabel* hintLabel() const { return hintLabel_; }
+
+protected:
+    using GameScreenFrame::GameScreenFrame;
+
+    void setHint(const QString& text);
+
+    struct TutorialActions {
+        std::function<void()> restart; // "重新开始", when a game was running
+        std::function<void()> resume;  // "继续训练", likewise
+        std::function<void()> start;   // "开始训练", when none was
+    };
+    // "训练说明" with the reminder and `lines`; each button closes it, runs its
+    // action and gives the game the keys again. Closed from outside, it runs
+    // nothing.
+    void showPlayTutorial(const QStringList& lines, bool wasPlaying, TutorialActions actions);
+    // The settings dialog with the glasses group; a confirmation runs `then`
+    // with the record and gives the game the keys again. Closed without an
+    // answer, it runs nothing.
+    void askGlasses(std::function<void(const std::shared_ptr<SVBean>&)> then);
+    // A one-button dialog, likewise.
+    void showMessage(const QString& title, const QString& text, const QString& button, std::function<void()> then);
+
+private:
+    std::function<void()> thenFocus(std::function<void()> then);
+
+    QLabel* hintLabel_ = nullptr;
+};
+
+} // namespace stereoscopic_view

@@ -1,0 +1,65 @@
+#include "games/binocular_vision/stereoscopic_view/fruit_game/fruit_game_widget.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace fruit_game {
+namespace {
+
+QString scoreText(int score) { return QStringLiteral("分数\n%1").arg(score); }
+
+} // namespace
+
+FruitGameWidget::FruitGameWidget(QWidget* parent, GameSoundInterface* sound) : PlayScreen(parent)
+{
+    QPointer<FruitGameWidget> self(this);
+    stereoscopic_view::PlayCallbacks callbacks{
+        .onScoreChange = [self](int score) { if (self) self->scoreLabel_->setText(scoreText(score)); },
+        .onStateChange = [self](const QString& text) { if (self) self->handleStateChange(text); },
+        .onPlayingChange = {},
+        .onTimeChange = [self](int seconds) { if (self) self->timeLeft_ = seconds; },
+        .onLevelChange = {},
+        .sound = sound};
+    game_ = std::make_shared<FruitGame>(std::move(callbacks));
+    hostGame(game_);
+    setHint(QStringLiteral("操作说明：拖动水果到对应远近的篮子中"));
+    scoreLabel_ = screenTextLabel(scoreText(0), 16, false, false);
+    scoreLabel_->setAlignment(Qt::AlignCenter);
+    addLeftButtons([this] { showTutorial(); }, {}, {scoreLabel_});
+}
+
+void FruitGameWidget::restart()
+{
+    game_->reset();
+    game_->start();
+}
+
+void FruitGameWidget::showTutorial()
+{
+    const bool wasPlaying = game_->isPlaying;
+    if (wasPlaying)
+        game_->pause();
+    std::weak_ptr<FruitGame> game = game_;
+    QPointer<FruitGameWidget> self(this);
+    showPlayTutorial({QStringLiteral("1. 屏幕中会出现不同远近的水果"), QStringLiteral("2. 底部有三个不同远近的篮子"),
+                      QStringLiteral("3. 拖动水果到对应远近的篮子中")},
+                     wasPlaying,
+                     {.restart = [self] { if (self) self->restart(); },
+                      .resume = [game] { if (auto alive = game.lock()) alive->resume(); },
+                      .start = [game] { if (auto alive = game.lock()) alive->start(); }});
+}
+
+void FruitGameWidget::handleStateChange(const QString& text)
+{
+    message_ = text;
+    static const QString request = QStringLiteral("showDialog:");
+    if (!text.startsWith(request))
+        return;
+    QPointer<FruitGameWidget> self(this);
+    showMessage(QStringLiteral("训练结束"), text.mid(request.size()), QStringLiteral("重新开始"), [self] {
+        if (self)
+            self->restart();
+    });
+}
+
+} // namespace fruit_game
