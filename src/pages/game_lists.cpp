@@ -23,6 +23,8 @@
 #include "games/binocular_vision/stereoscopic_view/fruit_game/fruit_game_widget.h"
 #include "games/binocular_vision/stereoscopic_view/jump_game/jump_game_widget.h"
 #include "games/binocular_vision/stereoscopic_view/line_things/line_things_widget.h"
+#include "games/binocular_vision/stereoscopic_view/link_game/link_game_widget.h"
+#include "games/binocular_vision/stereoscopic_view/marble_link/marble_link_widget.h"
 #include "games/binocular_vision/stereoscopic_view/random_dot/random_dot_widget.h"
 #include "games/fine_stimulation/game1/game1_widget.h"
 #include "games/fine_stimulation/game2/game2_widget.h"
@@ -147,13 +149,13 @@ const std::vector<GameInfo>& gameList4()
 const std::vector<GameInfo>& gameList5()
 {
     static const std::vector<GameInfo> list{
-        {GameType::type5, QStringLiteral("连棋"), pending("MarbleLinkWidget")},
+        {GameType::type5, QStringLiteral("连棋"), {[] { return new marble_link::MarbleLinkWidget; }, std::nullopt}},
         {GameType::type5, QStringLiteral("找远近"), {[] { return new depth_sort::DepthSortWidget; }, std::nullopt}},
         {GameType::type5, QStringLiteral("找匹配"), {[] { return new line_things::LineThingsWidget; }, std::nullopt}},
         {GameType::type5, QStringLiteral("捡水果"), {[] { return new fruit_game::FruitGameWidget; }, std::nullopt}},
         {GameType::type5, QStringLiteral("动态随机点（E方向）"),
          {[] { return new e_direction_random_dot::EDirectionRandomDotWidget; }, std::nullopt}},
-        {GameType::type5, QStringLiteral("连连看"), pending("LinkGameWidget")},
+        {GameType::type5, QStringLiteral("连连看"), {[] { return new link_game::LinkGameWidget; }, std::nullopt}},
         {GameType::type5, QStringLiteral("小狗过河"), {[] { return new jump_game::JumpGameWidget; }, std::nullopt}},
         {GameType::type5, QStringLiteral("静态随机点"),
          {[] { return new stereo_random_dot::RandomDotWidget; }, std::nullopt}},

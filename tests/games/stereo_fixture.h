@@ -43,3 +43,29 @@ void tap(Hosted<G>& hosted, QPointF at)
 }
 
 } // namespace stereotest
+
+namespace stereotest {
+
+// How far the blue copy lies right of the red one inside `box` of a frame over
+// the magenta field, to a fraction of a pixel: the centroids of the two
+// copies' coverage, read from what each copy takes away from the field (the
+// red copy its blue, the blue copy its red; both where they overlap).
+inline double redToBlueOffset(const QImage& frame, const QRect& box)
+{
+    double red = 0, redX = 0, blue = 0, blueX = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb p = frame.pixel(x, y);
+            const double r = 255 - qBlue(p);
+            const double b = 255 - qRed(p);
+            red += r;
+            redX += r * (x + 0.5);
+            blue += b;
+            blueX += b * (x + 0.5);
+        }
+    if (red == 0 || blue == 0)
+        return std::nan("");
+    return blueX / blue - redX / red;
+}
+
+} // namespace stereotest

@@ -27,6 +27,8 @@ void StereoGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game)
     if (!texts_.hint.isEmpty()) {
         hintLabel_ = screenTextLabel(texts_.hint, 16, false, false);
         hintLabel_->setAlignment(Qt::AlignHCenter);
+        const int m = texts_.hintMargin;
+        hintLabel_->setContentsMargins(texts_.hintLeft + m, m, m, m);
         setTopArea(hintLabel_, texts_.hintTop);
     }
     if (texts_.asksForGlasses)
@@ -74,7 +76,8 @@ void StereoGameScreen::handleStateChange(const QString& text)
     });
 }
 
-void StereoGameScreen::showResultCard(const QString& title, const QString& message, std::function<void()> then)
+void StereoGameScreen::showResultCard(const QString& title, const QString& message, std::function<void()> then,
+                                      const QString& button)
 {
     OverlayMessageAction again{.onTap =
                                    [this, then = std::move(then)] {
@@ -82,7 +85,7 @@ void StereoGameScreen::showResultCard(const QString& title, const QString& messa
                                        if (then)
                                            then();
                                    },
-                               .text = QStringLiteral("再来一次")};
+                               .text = button};
     overlay().setValue(new OverlayMessage({.title = title, .message = message, .actions = {std::move(again)}}));
 }
 

@@ -24,6 +24,10 @@ public:
         QStringList tutorialLines = {};
         QString hint = {}; // none when empty
         int hintTop = 8;
+        // The hint is centred between this and the right edge (margins aside).
+        int hintLeft = 0;
+        // Space around the hint's text on every side.
+        int hintMargin = 0;
         bool asksForGlasses = false;
     };
 
@@ -47,8 +51,10 @@ protected:
     virtual void handleResult(bool right) {}
     void handleStateChange(const QString& text);
 
-    // A card over the game with one "再来一次", which takes the card away and runs `then`.
-    void showResultCard(const QString& title, const QString& message, std::function<void()> then = {});
+    // A card over the game with one button ("再来一次" unless named), which takes
+    // the card away and runs `then`.
+    void showResultCard(const QString& title, const QString& message, std::function<void()> then = {},
+                        const QString& button = QStringLiteral("再来一次"));
 
     void afterFirstFrame() override;
 

@@ -1,0 +1,51 @@
+#include "games/binocular_vision/stereoscopic_view/link_game/link_game_widget.h"
+
+#include "widgets/alert_card.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace link_game {
+namespace {
+
+stereoscopic_view::StereoGameScreen::Texts texts()
+{
+    return {.tutorialLines = {QStringLiteral("1. 点击选择一个球"), QStringLiteral("2. 点击相邻的球进行交换"),
+                              QStringLiteral("3. 形成3个相同深度的球可以消除"),
+                              QStringLiteral("4. 如果没有形成连线，球会自动还原")},
+            .hint = QStringLiteral("操作说明：点击相邻的两个球进行交换"),
+            .hintTop = 0,
+            .hintLeft = 120,
+            .hintMargin = 8};
+}
+
+} // namespace
+
+LinkGameWidget::LinkGameWidget(QWidget* parent) : StereoGameScreen(texts(), parent)
+{
+    QPointer<LinkGameWidget> self(this);
+    game_ = std::make_shared<LinkGame>(LinkGameCallbacks{
+        .onPlayingChange = [self](bool) { if (self) self->update(); },
+        .onStateChange = [self](const QString& text) { if (self) self->handleGameState(text); }});
+    hostGame(game_);
+}
+
+void LinkGameWidget::handleGameState(const QString& text)
+{
+    static const QString request = QStringLiteral("showDialog:");
+    if (!text.startsWith(request)) {
+        stateText_ = text;
+        return;
+    }
+    auto* content = screenTextLabel(text.mid(request.size()), 14);
+    QPointer<LinkGameWidget> self(this);
+    showAlert(this, QStringLiteral("训练结束"), content, QStringLiteral("重新开始"), [self] {
+        if (!self)
+            return;
+        self->game_->reset();
+        self->game_->start();
+        self->focusGame();
+    });
+}
+
+} // namespace link_game

@@ -1,0 +1,48 @@
+#include "games/binocular_vision/stereoscopic_view/marble_link/marble_link_widget.h"
+
+#include <QPointer>
+
+namespace marble_link {
+namespace {
+
+stereoscopic_view::StereoGameScreen::Texts texts()
+{
+    return {.tutorialLines = {QStringLiteral("1. 点击选择一个珠子"), QStringLiteral("2. 点击空位置移动珠子"),
+                              QStringLiteral("3. 形成横向或竖向5个相同深度的珠子可以消除"),
+                              QStringLiteral("4. 每次移动后会添加新的珠子"), QStringLiteral("5. 棋盘填满时训练结束")},
+            .hint = QStringLiteral("操作说明：点击选择珠子，再点击空位置移动"),
+            .hintTop = 0,
+            .hintLeft = 120,
+            .hintMargin = 8};
+}
+
+} // namespace
+
+MarbleLinkWidget::MarbleLinkWidget(QWidget* parent) : StereoGameScreen(texts(), parent)
+{
+    QPointer<MarbleLinkWidget> self(this);
+    game_ = std::make_shared<MarbleLinkGame>(MarbleLinkCallbacks{
+        .onScoreChange = [self](int score) { if (self) self->scoreValue_ = score; },
+        .onStateChange = [self](const QString& text) { if (self) self->handleGameState(text); },
+        .onPlayingChange = [self](bool) { if (self) self->update(); }});
+    hostGame(game_);
+}
+
+void MarbleLinkWidget::handleGameState(const QString& text)
+{
+    if (!text.startsWith(QStringLiteral("showDialog:"))) {
+        stateText_ = text;
+        return;
+    }
+    // The game's own text (with the score) is not shown.
+    showResultCard(QStringLiteral("结果"), QStringLiteral("棋盘被占满了，本局结束"),
+                   [game = std::weak_ptr<MarbleLinkGame>(game_)] {
+                       if (auto alive = game.lock()) {
+                           alive->reset();
+                           alive->start();
+                       }
+                   },
+                   QStringLiteral("再来一局"));
+}
+
+} // namespace marble_link

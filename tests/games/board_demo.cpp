@@ -1,0 +1,27 @@
+// Not a test: one of the two board screens in a 1280 × 720 window, for a
+// person to look at or play under Xvfb.
+//   board_demo link|marble
+
+#include "common/widget/loading_overlay.h"
+#include "common/widget/navigator.h"
+#include "games/binocular_vision/stereoscopic_view/link_game/link_game_widget.h"
+#include "games/binocular_vision/stereoscopic_view/marble_link/marble_link_widget.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(1280, 720);
+    auto* navigator = new Navigator(&window);
+    navigator->setGeometry(window.rect());
+    auto* overlay = new LoadingOverlay(&window);
+    overlay->setGeometry(window.rect());
+    LoadingOverlay::setRoot(overlay);
+    const bool marbles = argc > 1 && QByteArray(argv[1]) == "marble";
+    navigator->push(marbles ? static_cast<QWidget*>(new marble_link::MarbleLinkWidget)
+                            : static_cast<QWidget*>(new link_game::LinkGameWidget));
+    window.show();
+    return app.exec();
+}
