@@ -142,7 +142,9 @@ private Q_SLOTS:
         }
         GamePage* game = catalogue.waitForGamePage();
         QVERIFY(game);
-        QVERIFY(!catalogue.dialogOnTop());
+        // The advice has gone; what may be on top now is the game's own instructions.
+        if (!title.isEmpty())
+            QVERIFY(catalogue.dialogTexts() != (QStringList{title, message}));
         QCOMPARE(musicTrack(), GameSound(GameSound::bgm2).sound());
 
         catalogue.navigator.closeTopRoute();
@@ -209,7 +211,8 @@ private Q_SLOTS:
     void leavingWithExitStopsTheMusicAndOnlyRefreshes()
     {
         Catalogue catalogue;
-        catalogue.tapCard(QStringLiteral("找匹配"), GameType::type5);
+        // A game that opens without a dialog of its own, so the close button is in reach.
+        catalogue.tapCard(QStringLiteral("滑雪"), GameType::type3);
         GamePage* game = catalogue.waitForGamePage();
         QVERIFY(game);
         for (int i = 0; i < 65; ++i)

@@ -85,7 +85,8 @@ private Q_SLOTS:
     void theLimitClosesThePageAndTellsThePatient()
     {
         GlobalKV::instance().type3Time.setValue(1190);
-        OpenGame f(QStringLiteral("射气球"), GameType::type3);
+        // A game that opens without a dialog of its own: the limit closes the page itself.
+        OpenGame f(QStringLiteral("滑雪"), GameType::type3);
         QVERIFY(f.game);
         QVERIFY(musicPlaying());
         for (int i = 0; i < 9; ++i)
