@@ -192,18 +192,6 @@ int Board::marbleCount() const
     return count;
 }
 
-void Board::render(QPainter& canvas)
-{
-    const double side = kSize * cellSize;
-    canvas.setBrush(Qt::NoBrush);
-    canvas.setPen(QPen(QColor::fromRgba(0x73000000), 2));
-    canvas.drawRect(QRectF(left_, top_, side, side));
-    canvas.setPen(QPen(QColor::fromRgba(0x42000000), 1));
-    for (int i = 1; i < kSize; ++i) {
-        const double at = i * cellSize;
-        canvas.drawLine(QPointF(left_ + at, top_), QPointF(left_ + at, top_ + side));
-        canvas.drawLine(QPointF(left_, top_ + at), QPointF(left_ + side, top_ + at));
-    }
-}
+void Board::render(QPainter& canvas) { grid_.draw(canvas, left_, top_, cellSize, kSize); }
 
 } // namespace marble_link
