@@ -202,18 +202,8 @@ void Board::onGameResize(const pyrix::Vec2& size)
 
 void Board::render(QPainter& canvas)
 {
-    const double side = kSide * cellSize;
-    const double l = left();
-    const double t = top();
     canvas.setRenderHint(QPainter::Antialiasing, false);
-    canvas.setBrush(Qt::NoBrush);
-    canvas.setPen(QPen(QColor::fromRgba(0x73000000), 2));
-    canvas.drawRect(QRectF(l, t, side, side));
-    canvas.setPen(QPen(QColor::fromRgba(0x42000000), 1));
-    for (int k = 1; k < kSide; ++k) {
-        canvas.drawLine(QPointF(l + k * cellSize, t), QPointF(l + k * cellSize, t + side));
-        canvas.drawLine(QPointF(l, t + k * cellSize), QPointF(l + side, t + k * cellSize));
-    }
+    grid_.draw(canvas, left(), top(), cellSize, kSide);
 }
 
 } // namespace animal_link

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/components/core/component.h"
+#include "games/board_grid.h"
 #include "games/visual_skills/animal_link/components/animal_tile.h"
 
 #include <array>
@@ -53,6 +54,7 @@ public:
     void render(QPainter& canvas) override;
 
 private:
+    BoardGrid grid_;
     bool checkSwap(int row1, int column1, int row2, int column2);
     AnimalType randomType();
     // Runs `then` once none of `tiles` moves, looking every 16 ms.

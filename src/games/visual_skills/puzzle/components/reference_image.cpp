@@ -1,5 +1,6 @@
 #include "games/visual_skills/puzzle/components/reference_image.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace puzzle {
@@ -35,15 +36,17 @@ void GridBackground::render(QPainter& canvas)
 {
     const double w = size().x();
     const double h = size().y();
-    canvas.fillRect(QRectF(0, 0, w, h), QColor::fromRgba(0x1AFFFFFF));
-    canvas.setPen(QPen(lineColor, 1));
-    canvas.setBrush(Qt::NoBrush);
-    for (int i = 0; i <= gridSize; ++i) {
-        canvas.drawLine(QPointF(i * w / gridSize, 0), QPointF(i * w / gridSize, h));
-        canvas.drawLine(QPointF(0, i * h / gridSize), QPointF(w, i * h / gridSize));
-    }
-    canvas.setPen(QPen(lineColor, 2));
-    canvas.drawRect(QRectF(0, 0, w, h));
+    lines_.draw(canvas, QRectF(0, 0, w, h), qHashMulti(0, w, h, gridSize, lineColor.rgba()), [&](QPainter& painter) {
+        painter.fillRect(QRectF(0, 0, w, h), QColor::fromRgba(0x1AFFFFFF));
+        painter.setPen(QPen(lineColor, 1));
+        painter.setBrush(Qt::NoBrush);
+        for (int i = 0; i <= gridSize; ++i) {
+            painter.drawLine(QPointF(i * w / gridSize, 0), QPointF(i * w / gridSize, h));
+            painter.drawLine(QPointF(0, i * h / gridSize), QPointF(w, i * h / gridSize));
+        }
+        painter.setPen(QPen(lineColor, 2));
+        painter.drawRect(QRectF(0, 0, w, h));
+    });
 }
 
 } // namespace puzzle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/board_grid.h"
+
 #include "engine/components/position_component.h"
 #include "games/scaled_copy.h"
 
@@ -34,6 +36,10 @@ public:
     QColor lineColor;
 
     void render(QPainter& canvas) override;
+    void onRemove() override { lines_.release(); }
+
+private:
+    RecordedLines lines_;
 };
 
 } // namespace puzzle

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/components/core/component.h"
-#include "games/binocular_vision/stereoscopic_view/components/board_grid.h"
+#include "games/board_grid.h"
 #include "games/binocular_vision/setting_dialog/sv_bean.h"
 #include "games/binocular_vision/stereoscopic_view/link_game/components/ball.h"
 
@@ -71,7 +71,7 @@ private:
     bool checkSwap(int row1, int column1, int row2, int column2);
 
     double left_;
-    stereoscopic_view::BoardGrid grid_;
+    BoardGrid grid_;
     double top_;
     std::shared_ptr<const stereoscopic_view::DepthPictures> pictures_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/components/core/component.h"
-#include "games/binocular_vision/stereoscopic_view/components/board_grid.h"
+#include "games/board_grid.h"
 #include "games/binocular_vision/setting_dialog/sv_bean.h"
 #include "games/binocular_vision/stereoscopic_view/marble_link/components/marble.h"
 
@@ -73,7 +73,7 @@ private:
     void checkLine(int row, int column, int rowStep, int columnStep, MarbleDepth depth, std::vector<Cell>& line) const;
 
     double left_;
-    stereoscopic_view::BoardGrid grid_;
+    BoardGrid grid_;
     double top_;
     std::shared_ptr<const stereoscopic_view::DepthPictures> pictures_;
 };
