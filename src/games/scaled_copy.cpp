@@ -1,5 +1,7 @@
 #include "games/scaled_copy.h"
 
+#include <cmath>
+
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -40,5 +42,14 @@ void ScaledCopy::draw(QPainter& canvas, const QRectF& box)
                       .convertToFormat(opaque_ ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         scaled_.setDevicePixelRatio(ratio);
     }
-    canvas.drawImage(box.topLeft(), scaled_);
+    // On whole device pixels the raster engine copies the picture; at a
+    // fractional place, with the canvas's smooth hints, it resamples it
+    // through its thread pool on every frame.
+    QPointF at = box.topLeft();
+    if (canvas.transform().type() <= QTransform::TxTranslate) {
+        const double dx = canvas.transform().dx();
+        const double dy = canvas.transform().dy();
+        at = QPointF(std::round(at.x() + dx) - dx, std::round(at.y() + dy) - dy);
+    }
+    canvas.drawImage(at, scaled_);
 }
