@@ -26,7 +26,7 @@
 
 namespace {
 
-const QString kBackgroundPath = QStringLiteral("assets/img_bg.webp");
+const QString kHomeBackgroundPath = QStringLiteral("assets/img_bg.webp");
 constexpr double kSwitchScale = 0.8;
 
 // The picture scaled to cover `area`, its overflow cropped evenly. Made once per
@@ -75,7 +75,7 @@ HomePage::HomePage(int readyDelayMs, Clock clock, QWidget* parent)
     : QWidget(parent), readyDelayMs_(readyDelayMs), clock_(std::move(clock))
 {
     platform::setImmersiveSystemUiMode();
-    background_ = AssetBundle::image(kBackgroundPath).image;
+    background_ = AssetBundle::image(kHomeBackgroundPath).image;
     loading_ = new LoadingWidget(this);
 }
 

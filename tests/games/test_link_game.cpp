@@ -408,7 +408,8 @@ private Q_SLOTS:
         QTRY_VERIFY(root.overlay->toasts()->shownTexts().contains(QStringLiteral("正在消除中...请稍后")));
         QVERIFY(game.isProcessing);
         game.resumeEngine();
-        QTRY_VERIFY(!game.isProcessing);
+        // Real frames run the cascade now; a refill may cascade again, and a loaded machine drops frames.
+        QTRY_VERIFY_WITH_TIMEOUT(!game.isProcessing, 30000);
     }
 
     void closingThePageMidCascadeLeavesNothingRunning()

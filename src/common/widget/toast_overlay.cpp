@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace {
-constexpr int kFrameMs = 16;
+constexpr int kToastFrameMs = 16;
 
 QPointer<ToastHost>& rootHost()
 {
@@ -78,7 +78,7 @@ void ToastOverlay::expire()
 void ToastOverlay::updateTicking()
 {
     if (!toasts_.empty() && !timerId_)
-        timerId_ = startTimer(kFrameMs);
+        timerId_ = startTimer(kToastFrameMs);
     else if (toasts_.empty() && timerId_) {
         killTimer(timerId_);
         timerId_ = 0;

@@ -4,7 +4,7 @@
 
 namespace simultaneously_view {
 namespace {
-const QColor kTextColor = QColor::fromRgba(0xDD000000);
+const QColor kTitleTextColor = QColor::fromRgba(0xDD000000);
 }
 
 QFont titleFont(TitleStyle style)
@@ -31,7 +31,7 @@ void applyTitleStyle(QLabel* label, TitleStyle style)
 {
     label->setFont(titleFont(style));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kTextColor);
+    palette.setColor(QPalette::WindowText, kTitleTextColor);
     label->setPalette(palette);
 }
 

@@ -7,7 +7,7 @@
 
 namespace cat_fish {
 namespace {
-constexpr double kBlinkMs = 500;
+constexpr double kFishBlinkMs = 500;
 constexpr double kHiddenMs = 250;
 } // namespace
 
@@ -25,7 +25,7 @@ void FishComponent::update(double dt)
         return;
     blinkClock += 1000 * dt;
     position().setY(position().y() + fallSpeed * dt);
-    visible = std::fmod(blinkClock, kBlinkMs) > kHiddenMs;
+    visible = std::fmod(blinkClock, kFishBlinkMs) > kHiddenMs;
 }
 
 void FishComponent::render(QPainter& canvas)
