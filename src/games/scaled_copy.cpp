@@ -21,6 +21,23 @@ bool isOpaque(const QImage& image)
     return true;
 }
 
+double deviceRatio(const QPainter& canvas)
+{
+    return canvas.device() ? canvas.device()->devicePixelRatioF() : 1.0;
+}
+
+// On whole device pixels the raster engine copies a picture; at a fractional
+// place, with the canvas's smooth hints, it resamples it through its thread
+// pool on every frame.
+QPointF onDevicePixels(const QPainter& canvas, const QPointF& at)
+{
+    if (canvas.transform().type() > QTransform::TxTranslate)
+        return at;
+    const double dx = canvas.transform().dx();
+    const double dy = canvas.transform().dy();
+    return QPointF(std::round(at.x() + dx) - dx, std::round(at.y() + dy) - dy);
+}
+
 } // namespace
 
 void ScaledCopy::setSource(const QImage& source)
@@ -28,28 +45,52 @@ void ScaledCopy::setSource(const QImage& source)
     source_ = source;
     opaque_ = isOpaque(source);
     scaled_ = {};
+    framed_ = {};
 }
 
-void ScaledCopy::draw(QPainter& canvas, const QRectF& box)
+const QImage& ScaledCopy::scaledFor(const QSize& device, double ratio)
 {
-    if (source_.isNull())
-        return;
-    const double ratio = canvas.device() ? canvas.device()->devicePixelRatioF() : 1.0;
-    const QSize device = (box.size() * ratio).toSize();
     if (scaled_.isNull() || scaled_.size() != device) {
         // An opaque picture is copied onto the canvas rather than blended.
         scaled_ = source_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                       .convertToFormat(opaque_ ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         scaled_.setDevicePixelRatio(ratio);
     }
-    // On whole device pixels the raster engine copies the picture; at a
-    // fractional place, with the canvas's smooth hints, it resamples it
-    // through its thread pool on every frame.
-    QPointF at = box.topLeft();
-    if (canvas.transform().type() <= QTransform::TxTranslate) {
-        const double dx = canvas.transform().dx();
-        const double dy = canvas.transform().dy();
-        at = QPointF(std::round(at.x() + dx) - dx, std::round(at.y() + dy) - dy);
+    return scaled_;
+}
+
+void ScaledCopy::draw(QPainter& canvas, const QRectF& box)
+{
+    if (source_.isNull())
+        return;
+    const double ratio = deviceRatio(canvas);
+    canvas.drawImage(onDevicePixels(canvas, box.topLeft()), scaledFor((box.size() * ratio).toSize(), ratio));
+}
+
+void ScaledCopy::draw(QPainter& canvas, const QRectF& box, const QPen& frame)
+{
+    if (source_.isNull())
+        return;
+    const double ratio = deviceRatio(canvas);
+    const QSize device = (box.size() * ratio).toSize();
+    // The frame reaches half its width outside the box.
+    const double pad = std::ceil(frame.widthF() / 2);
+    if (framed_.isNull() || framedFor_ != device || framedWith_ != frame) {
+        const QImage& scaled = scaledFor(device, ratio);
+        const QSizeF logical = QSizeF(device) / ratio;
+        framed_ = QImage((QSizeF(logical.width() + 2 * pad, logical.height() + 2 * pad) * ratio).toSize(),
+                         QImage::Format_ARGB32_Premultiplied);
+        framed_.setDevicePixelRatio(ratio);
+        framed_.fill(Qt::transparent);
+        QPainter painter(&framed_);
+        painter.setRenderHints(canvas.renderHints());
+        painter.translate(pad, pad);
+        painter.drawImage(QPointF(0, 0), scaled);
+        painter.setPen(frame);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(QPointF(0, 0), logical));
+        framedWith_ = frame;
+        framedFor_ = device;
     }
-    canvas.drawImage(at, scaled_);
+    canvas.drawImage(onDevicePixels(canvas, box.topLeft() - QPointF(pad, pad)), framed_);
 }

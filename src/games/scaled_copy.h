@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPen>
 #include <QRectF>
 
 class QPainter;
@@ -14,9 +15,18 @@ public:
     bool isNull() const { return source_.isNull(); }
     // Draws nothing while there is no source.
     void draw(QPainter& canvas, const QRectF& box);
+    // The same with a frame stroked around the box, centred on its edge as
+    // QPainter strokes a rectangle. The frame is drawn into the copy: a stroke
+    // in every frame goes through the raster engine's thread pool.
+    void draw(QPainter& canvas, const QRectF& box, const QPen& frame);
 
 private:
+    const QImage& scaledFor(const QSize& device, double ratio);
+
     QImage source_;
     QImage scaled_;
     bool opaque_ = false;
+    QImage framed_;
+    QPen framedWith_;
+    QSize framedFor_;
 };

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 const std::array<QColor, 6> FireworkEffect::kPalette{
     QColor::fromRgba(0xFFFF1744), QColor::fromRgba(0xFF2979FF), QColor::fromRgba(0xFF00E676),
@@ -33,12 +35,61 @@ void FireworkParticle::update(double dt)
     }
 }
 
+namespace {
+
+// A burst's dot drawn once per colour, size and pixel ratio: a cascade puts a
+// few hundred dots on the screen, and an antialiased ellipse is a path fill
+// each. Dots are opaque here; their fade is the painter's opacity.
+const QImage& dotPicture(QRgb rgb, double radius, double ratio)
+{
+    struct Key {
+        QRgb rgb;
+        double radius, ratio;
+        bool operator==(const Key&) const = default;
+    };
+    static std::vector<std::pair<Key, QImage>> pictures;
+    const Key key{rgb, radius, ratio};
+    for (const auto& [k, picture] : pictures)
+        if (k == key)
+            return picture;
+    const int side = int(std::ceil(2 * radius * ratio));
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(rgb));
+    painter.drawEllipse(QPointF(radius, radius), radius, radius);
+    painter.end();
+    pictures.emplace_back(key, std::move(picture));
+    return pictures.back().second;
+}
+
+} // namespace
+
 void FireworkParticle::render(QPainter& canvas)
 {
     // Centred on the local origin, the top-left corner of the box.
-    const pyrix::PaintScope scope(canvas, paint);
     const double radius = size().x() / 2;
-    canvas.drawEllipse(QPointF(0, 0), radius, radius);
+    const bool plain = paint.style() == pyrix::Paint::Style::fill && paint.isAntiAlias()
+                       && paint.compositionMode() == QPainter::CompositionMode_SourceOver
+                       && canvas.transform().type() <= QTransform::TxTranslate && canvas.device();
+    if (!plain) {
+        const pyrix::PaintScope scope(canvas, paint);
+        canvas.drawEllipse(QPointF(0, 0), radius, radius);
+        return;
+    }
+    const QColor& color = paint.drawnColor();
+    const double ratio = canvas.device()->devicePixelRatioF();
+    // On whole device pixels the picture is blended as it is, not resampled.
+    const double dx = canvas.transform().dx();
+    const double dy = canvas.transform().dy();
+    const QPointF at(std::round((dx - radius) * ratio) / ratio - dx, std::round((dy - radius) * ratio) / ratio - dy);
+    const double opacity = canvas.opacity();
+    canvas.setOpacity(opacity * color.alphaF());
+    canvas.drawImage(at, dotPicture(color.rgb(), radius, ratio));
+    canvas.setOpacity(opacity);
 }
 
 FireworkEffect::FireworkEffect(const pyrix::Vec2& position, const pyrix::Vec2& size, Options options)

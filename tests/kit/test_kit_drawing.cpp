@@ -1,5 +1,6 @@
 #include "games/dot_rasterizer.h"
 #include "games/draw_helper.h"
+#include "games/scaled_copy.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -128,6 +129,69 @@ private Q_SLOTS:
         // About 1 ms on an idle machine; the bound only catches a slow path (one
         // QPainterPath of all dots takes around 100 ms), not a loaded machine.
         QVERIFY2(best < 20'000'000, "rasterising 3000 dots took 20 ms or more");
+    }
+
+    void framedCopyMatchesAStrokeOverThePicture_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("2x") << 2.0;
+    }
+
+    // The frame is drawn into the cached copy; what reaches the canvas must be
+    // what a stroke over the picture gives, also after the frame's colour changed.
+    void framedCopyMatchesAStrokeOverThePicture()
+    {
+        QFETCH(double, ratio);
+        QImage picture(30, 20, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 8, y * 12, 128));
+        const QRectF box(10, 12, 60, 40);
+        const QPen loose(QColor::fromRgba(0x4DFFFFFF), 2);
+        const QPen placed(QColor::fromRgba(0x4D4CAF50), 2);
+        const auto canvas = [ratio] {
+            QImage image(QSize(100, 80) * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::black);
+            return image;
+        };
+
+        ScaledCopy framed;
+        framed.setSource(picture);
+        QImage viaCopy = canvas();
+        {
+            QPainter painter(&viaCopy);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(3, 4);
+            framed.draw(painter, box, loose);
+            painter.fillRect(viaCopy.rect(), Qt::black);
+            framed.draw(painter, box, placed);
+        }
+
+        ScaledCopy plain;
+        plain.setSource(picture);
+        QImage viaStroke = canvas();
+        {
+            QPainter painter(&viaStroke);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(3, 4);
+            plain.draw(painter, box);
+            painter.setPen(placed);
+            painter.drawRect(box);
+        }
+
+        int worst = 0;
+        for (int y = 0; y < viaCopy.height(); ++y)
+            for (int x = 0; x < viaCopy.width(); ++x) {
+                const QRgb a = viaCopy.pixel(x, y);
+                const QRgb b = viaStroke.pixel(x, y);
+                worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(worst <= 1, qPrintable(QStringLiteral("largest channel difference %1").arg(worst)));
+        // The frame shows: its outer half lies over the black canvas.
+        const QRgb edge = viaCopy.pixel(QPoint(int((3 + 10 - 0.5) * ratio), int((4 + 30) * ratio)));
+        QVERIFY(qGreen(edge) > 40 && qRed(edge) < 30);
     }
 };
 

@@ -7,6 +7,7 @@
 // operator-new calls per frame.
 //
 //   build/bin/bench_game_screens            (offscreen, in a home folder of its own)
+//   build/bin/bench_game_screens 拼图       (only the entries whose name holds the word)
 //
 // New screens join the table by being switched on in the catalogue.
 
@@ -135,6 +136,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     GlobalKV::instance();
     if (!QTest::qWaitFor([] { return GlobalKV::instance().rightVision.isLoaded(); }, 2000))
         std::fprintf(stderr, "the settings did not load\n");
@@ -145,6 +147,8 @@ int main(int argc, char** argv)
     int standIns = 0;
     for (auto list : {gameList1, gameList2, gameList3, gameList4, gameList5}) {
         for (const GameInfo& info : list()) {
+            if (!only.isEmpty() && !info.name.contains(only))
+                continue;
             {
                 const std::unique_ptr<QWidget> probe(info.widget.create());
                 if (qobject_cast<PendingGameScreen*>(probe.get())) {

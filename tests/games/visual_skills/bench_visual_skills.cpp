@@ -80,10 +80,15 @@ void measure(const char* name, pyrix::PyrixGame& game, const std::function<void(
 {
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
     std::vector<double> ms;
+    double worstInput = 0;
     for (int i = 0; i < kCycleFrames; ++i) {
+        // The scripted input (a fresh board dealt, saucers sent, a drag moved)
+        // stands for the player and is timed apart from the frame.
         QElapsedTimer timer;
         timer.start();
         drive(i);
+        worstInput = std::max(worstInput, double(timer.nsecsElapsed()) / 1e6);
+        timer.start();
         game.update(kFrameTime);
         QPainter painter(&image);
         painter.fillRect(image.rect(), game.backgroundColor());
@@ -93,7 +98,7 @@ void measure(const char* name, pyrix::PyrixGame& game, const std::function<void(
     }
     std::sort(ms.begin(), ms.end());
     QTextStream(stdout) << name << ": median " << ms[ms.size() / 2] << " ms, p99 " << ms[ms.size() * 99 / 100]
-                        << " ms, worst " << ms.back() << " ms\n";
+                        << " ms, worst " << ms.back() << " ms (scripted input: worst " << worstInput << " ms)\n";
 }
 
 void both(const char* name, pyrix::PyrixGame& game, const std::function<void(int)>& drive)

@@ -46,11 +46,8 @@ void PuzzlePiece::render(QPainter& canvas)
 {
     if (image_.isNull())
         return;
-    const QRectF box(0, 0, size().x(), size().y());
-    image_.draw(canvas, box);
-    canvas.setPen(QPen(QColor::fromRgba(placed ? kPlacedBorder : kLooseBorder), 2));
-    canvas.setBrush(Qt::NoBrush);
-    canvas.drawRect(box);
+    image_.draw(canvas, QRectF(0, 0, size().x(), size().y()),
+                QPen(QColor::fromRgba(placed ? kPlacedBorder : kLooseBorder), 2));
 }
 
 } // namespace puzzle

@@ -19,11 +19,7 @@ void ReferenceImage::render(QPainter& canvas)
 {
     if (image_.isNull())
         return;
-    const QRectF box(0, 0, size().x(), size().y());
-    image_.draw(canvas, box);
-    canvas.setPen(QPen(QColor::fromRgba(0x4DFFFFFF), 2));
-    canvas.setBrush(Qt::NoBrush);
-    canvas.drawRect(box);
+    image_.draw(canvas, QRectF(0, 0, size().x(), size().y()), QPen(QColor::fromRgba(0x4DFFFFFF), 2));
 }
 
 GridBackground::GridBackground(int gridSize, const pyrix::Vec2& position, const pyrix::Vec2& size)
