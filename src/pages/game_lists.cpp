@@ -42,16 +42,8 @@
 #include "games/visual_skills/partial_perception/partial_perception_widget.h"
 #include "games/visual_skills/spot_difference/spot_difference_widget.h"
 #include "games/web_game/web_game_widget.h"
-#include "pages/pending_game_screen.h"
 
 namespace {
-
-// A screen this build does not have yet.
-GameScreen pending(const char* screenName)
-{
-    const QString name = QString::fromLatin1(screenName);
-    return {[name] { return new PendingGameScreen(name); }, std::nullopt};
-}
 
 GameScreen stimulate(int mode)
 {

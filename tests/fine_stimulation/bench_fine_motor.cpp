@@ -61,7 +61,10 @@ void measure(const char* name, std::shared_ptr<pyrix::PyrixGame> game, const std
     auto* view = new pyrix::GameWidget(game, &window);
     view->setGeometry(window.rect());
     window.show();
-    QTest::qWaitFor([view] { return view->renderBox() != nullptr; });
+    if (!QTest::qWaitFor([view] { return view->renderBox() != nullptr; })) {
+        std::fprintf(stderr, "%s: the game view never got its render box\n", name);
+        return;
+    }
     view->renderBox()->stopLoop();
     view->renderBox()->gameLoopCallback(0);
     view->renderBox()->gameLoopCallback(0);

@@ -63,7 +63,8 @@ int main(int argc, char** argv)
         auto* screen = new DemoScreen;
         navigator->push(screen);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("the window was not exposed; the picture may be blank");
         QTest::qWait(400);
         SVSettingDialog::bean()->glasses = GlassesType::redBlue;
         SVSettingDialog::show(screen, true, {.flashMode = true, .mode = true});
@@ -77,7 +78,8 @@ int main(int argc, char** argv)
         DemoScreen screen;
         screen.resize(1024, 700);
         screen.show();
-        QTest::qWaitForWindowExposed(&screen);
+        if (!QTest::qWaitForWindowExposed(&screen))
+            qWarning("the window was not exposed; the picture may be blank");
         screen.overlay().setValue(new OverlayMessage(
             {.title = QStringLiteral("结果"),
              .message = QStringLiteral("撞到障碍物了\n得分：12"),

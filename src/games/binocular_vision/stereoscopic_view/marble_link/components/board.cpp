@@ -146,7 +146,7 @@ std::vector<Cell> Board::checkMatches(int row, int column) const
     if (!marble)
         return {};
     std::vector<Cell> result;
-    for (const auto [rowStep, columnStep] : {std::pair{0, 1}, std::pair{1, 0}}) {
+    for (const auto& [rowStep, columnStep] : {std::pair{0, 1}, std::pair{1, 0}}) {
         std::vector<Cell> line;
         checkLine(row, column, rowStep, columnStep, marble->depth, line);
         checkLine(row, column, -rowStep, -columnStep, marble->depth, line);
