@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/components/position_component.h"
-#include "games/binocular_vision/stereoscopic_view/components/depth_pictures.h"
+#include "games/binocular_vision/stereoscopic_view/components/depth_piece.h"
 
 #include <memory>
-#include <optional>
 
 namespace link_game {
 
@@ -12,30 +10,19 @@ namespace link_game {
 enum class BallDepth { inPlane, middle, deep };
 constexpr int kDepthCount = 3;
 
-// One ball of the board, centred on its cell; it looks like the others and
-// differs only in the disparity of its picture pair.
-class Ball : public pyrix::PositionComponent {
+// One ball of the board; a selected one is framed by a square.
+class Ball : public stereoscopic_view::DepthPiece {
 public:
-    static constexpr double kSpeed = 500; // px/s
-
     Ball(BallDepth depth, const pyrix::Vec2& gridPosition, const pyrix::Vec2& position, double side,
          std::shared_ptr<const stereoscopic_view::DepthPictures> pictures);
 
     // The red-blue separation for this ball's depth, in pixels.
     double separation() const;
-    void moveTo(const pyrix::Vec2& target);
-
-    void update(double dt) override;
-    void render(QPainter& canvas) override;
 
     const BallDepth depth;
-    bool isSelected = false;
-    pyrix::Vec2 gridPosition; // x = column, y = row
-    bool isMoving = false;
-    std::optional<pyrix::Vec2> targetPosition;
 
-private:
-    std::shared_ptr<const stereoscopic_view::DepthPictures> pictures_;
+protected:
+    void renderSelection(QPainter& canvas, double w) override;
 };
 
 using BallPtr = std::shared_ptr<Ball>;
