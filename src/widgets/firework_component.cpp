@@ -9,23 +9,20 @@
 #include <utility>
 #include <vector>
 
-const std::array<QColor, 6> FireworkEffect::kPalette{
-    QColor::fromRgba(0xFFFF1744), QColor::fromRgba(0xFF2979FF), QColor::fromRgba(0xFF00E676),
-    QColor::fromRgba(0xFFFFEA00), QColor::fromRgba(0xFFAA00FF), QColor::fromRgba(0xFFFF3D00)};
-
-FireworkParticle::FireworkParticle(const pyrix::Vec2& velocity, const QColor& color)
-    : pyrix::PositionComponent(Options{.position = pyrix::Vec2(0, 0),
-                                       .size = pyrix::Vec2(kSize, kSize),
+FireworkParticle::FireworkParticle(const pyrix::Vec2& velocity, const QColor& color, const FireworkStyle& style,
+                                   const pyrix::Vec2& start)
+    : pyrix::PositionComponent(Options{.position = start,
+                                       .size = pyrix::Vec2(style.dotSize, style.dotSize),
                                        .anchor = pyrix::Anchor::center}),
-      velocity(velocity), paint(color)
+      velocity(velocity), paint(color), gravity_(style.gravity), fadeRate_(style.fadeRate), centred_(style.centred)
 {
 }
 
 void FireworkParticle::update(double dt)
 {
     position() += velocity * dt;
-    velocity.setY(velocity.y() + kGravity * dt);
-    life = std::clamp(life - kFadeRate * dt, 0.0, 1.0);
+    velocity.setY(velocity.y() + gravity_ * dt);
+    life = std::clamp(life - fadeRate_ * dt, 0.0, 1.0);
     if (life > 0) {
         QColor color = paint.color();
         color.setAlphaF(float(life));
@@ -70,14 +67,15 @@ const QImage& dotPicture(QRgb rgb, double radius, double ratio)
 
 void FireworkParticle::render(QPainter& canvas)
 {
-    // Centred on the local origin, the top-left corner of the box.
+    // Centred on the local origin (the top-left corner of the box) or on the box's centre.
     const double radius = size().x() / 2;
+    const double centre = centred_ ? radius : 0;
     const bool plain = paint.style() == pyrix::Paint::Style::fill && paint.isAntiAlias()
                        && paint.compositionMode() == QPainter::CompositionMode_SourceOver
                        && canvas.transform().type() <= QTransform::TxTranslate && canvas.device();
     if (!plain) {
         const pyrix::PaintScope scope(canvas, paint);
-        canvas.drawEllipse(QPointF(0, 0), radius, radius);
+        canvas.drawEllipse(QPointF(centre, centre), radius, radius);
         return;
     }
     const QColor& color = paint.drawnColor();
@@ -85,7 +83,8 @@ void FireworkParticle::render(QPainter& canvas)
     // On whole device pixels the picture is blended as it is, not resampled.
     const double dx = canvas.transform().dx();
     const double dy = canvas.transform().dy();
-    const QPointF at(std::round((dx - radius) * ratio) / ratio - dx, std::round((dy - radius) * ratio) / ratio - dy);
+    const QPointF at(std::round((dx + centre - radius) * ratio) / ratio - dx,
+                     std::round((dy + centre - radius) * ratio) / ratio - dy);
     const double opacity = canvas.opacity();
     canvas.setOpacity(opacity * color.alphaF());
     canvas.drawImage(at, dotPicture(color.rgb(), radius, ratio));
@@ -96,13 +95,16 @@ FireworkEffect::FireworkEffect(const pyrix::Vec2& position, const pyrix::Vec2& s
     : pyrix::PositionComponent(PositionComponent::Options{.position = position, .size = size}),
       random_(options.seed ? *options.seed : std::random_device{}()), alpha_(options.alpha)
 {
+    const FireworkStyle& style = options.style;
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::uniform_int_distribution<int> entry(0, int(kPalette.size()) - 1);
-    for (int i = 0; i < kParticleCount; ++i) {
+    std::uniform_int_distribution<int> entry(0, int(style.palette.size()) - 1);
+    const pyrix::Vec2 start = style.centred ? size / 2 : pyrix::Vec2(0, 0);
+    for (int i = 0; i < style.particleCount; ++i) {
         const double theta = unit(random_) * 2 * std::numbers::pi;
-        const double speed = (0.8 + 0.4 * unit(random_)) * kBaseSpeed;
-        QColor color = kPalette[size_t(entry(random_))];
+        const double speed = (style.slowest + (style.fastest - style.slowest) * unit(random_)) * style.baseSpeed;
+        QColor color = QColor::fromRgba(style.palette[size_t(entry(random_))]);
         color.setAlphaF(float(alpha_));
-        add(std::make_shared<FireworkParticle>(pyrix::Vec2(std::cos(theta) * speed, std::sin(theta) * speed), color));
+        add(std::make_shared<FireworkParticle>(pyrix::Vec2(std::cos(theta) * speed, std::sin(theta) * speed), color,
+                                               style, start));
     }
 }

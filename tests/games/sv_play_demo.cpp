@@ -8,7 +8,7 @@
 #include "common/widget/navigator.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/animal_frame_widget.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/escape_text_effect.h"
-#include "games/binocular_vision/simultaneously_view/animal_frame/components/firework_component.h"
+#include "widgets/firework_component.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/connect_dots_widget.h"
 
 #include "frame_times.h"
@@ -43,8 +43,9 @@ void benchFraming()
     const Times t = measure([&](QPainter& painter, int i) {
         // A burst and the near-miss text alive at every moment.
         if (i % 30 == 0) {
-            game->add(std::make_shared<animal_frame::FireworkEffect>(pyrix::Vec2(500, 300), pyrix::Vec2(100, 100),
-                                                                     random));
+            game->add(std::make_shared<FireworkEffect>(
+                pyrix::Vec2(500, 300), pyrix::Vec2(100, 100),
+                FireworkOptions{.seed = quint32(random()), .style = animal_frame::AnimalFrameGame::kBurst}));
             game->add(std::make_shared<animal_frame::EscapeTextEffect>(pyrix::Vec2(550, 320)));
         }
         if (i % 120 == 0)

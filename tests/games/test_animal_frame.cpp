@@ -5,7 +5,7 @@
 
 #include "games/binocular_vision/simultaneously_view/animal_frame/animal_frame_widget.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/escape_text_effect.h"
-#include "games/binocular_vision/simultaneously_view/animal_frame/components/firework_component.h"
+#include "widgets/firework_component.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_view.h"
 #include "sv_fixture.h"
 
@@ -160,11 +160,11 @@ private Q_SLOTS:
         AnimalComponent& animal = *played.game().currentAnimal;
         played.window.frame();
         const int texts = countInTree<animal_frame::EscapeTextEffect>(played.game());
-        const int particles = countInTree<animal_frame::FireworkParticle>(played.game());
+        const int particles = countInTree<FireworkParticle>(played.game());
         if (outcome == "framed") {
             QCOMPARE(played.window.sound.played, QStringList{"success"});
             QVERIFY(animal.isVanishing);
-            QCOMPARE(particles, animal_frame::FireworkEffect::kParticleCount);
+            QCOMPARE(particles, animal_frame::AnimalFrameGame::kBurst.particleCount);
             QCOMPARE(texts, 0);
             QTRY_COMPARE(played.screen->scoreValue(), 10);
             QVERIFY(played.game().currentAnimal.get() != &animal);

@@ -18,8 +18,8 @@ std::vector<FireworkParticle*> particlesOf(FireworkEffect& effect)
 bool inPalette(QColor color)
 {
     color.setAlpha(255);
-    for (const QColor& entry : FireworkEffect::kPalette)
-        if (entry == color)
+    for (QRgb entry : FireworkParticle::kStyle.palette)
+        if (QColor::fromRgba(entry) == color)
             return true;
     return false;
 }

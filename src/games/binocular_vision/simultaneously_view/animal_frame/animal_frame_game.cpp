@@ -3,8 +3,8 @@
 #include "engine/events/drag_events.h"
 #include "game_audio/game_sound_interface.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/escape_text_effect.h"
-#include "games/binocular_vision/simultaneously_view/animal_frame/components/firework_component.h"
 #include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
+#include "widgets/firework_component.h"
 
 namespace animal_frame {
 
@@ -113,7 +113,8 @@ bool AnimalFrameGame::onDragEnd(pyrix::DragEndEvent&)
     const double distance = (pyrix::Vec2(frame->position()) - centre).length();
     if (distance <= kFramedDistance) {
         sound().playSuccessSound();
-        add(std::make_shared<FireworkEffect>(centre - pyrix::Vec2(50, 50), pyrix::Vec2(100, 100), random_));
+        add(std::make_shared<FireworkEffect>(centre - pyrix::Vec2(50, 50), pyrix::Vec2(100, 100),
+                                             FireworkOptions{.seed = quint32(random_()), .style = kBurst}));
         currentAnimal->startVanishAnimation();
         timers_.after(kSpawnDelayMs, [this] {
             score += kPoints;

@@ -6,6 +6,7 @@
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/frame_component.h"
 #include "games/game_timers.h"
 #include "games/binocular_vision/simultaneously_view/flash_mixin.h"
+#include "widgets/firework_component.h"
 
 #include <QStringList>
 #include <functional>
@@ -36,6 +37,18 @@ public:
     static constexpr double kNearMissDistance = 100;
     static constexpr int kPoints = 10;
     static constexpr int kSpawnDelayMs = 300;
+    // This game's burst is finer than the kit's: thirty 4-px dots out of the
+    // centre of its box at 100 to 200 px/s, falling less and fading faster.
+    static constexpr FireworkStyle kBurst{.particleCount = 30,
+                                          .dotSize = 4,
+                                          .gravity = 200,
+                                          .fadeRate = 2,
+                                          .baseSpeed = 200,
+                                          .slowest = 0.5,
+                                          .fastest = 1.0,
+                                          .palette = {0xFFF44336, 0xFF2196F3, 0xFF4CAF50, 0xFFFFEB3B, 0xFF9C27B0,
+                                                      0xFFFF9800},
+                                          .centred = true};
     static const QStringList animalImages;
 
     explicit AnimalFrameGame(AnimalFrameCallbacks callbacks);
