@@ -8,6 +8,7 @@
 //
 //   build/bin/bench_game_screens            (offscreen, in a home folder of its own)
 //   build/bin/bench_game_screens 拼图       (only the entries whose name holds the word)
+//   ZEVU_BENCH_PICTURES=<folder> ...         (also saves each entry's last frame there, to look at)
 //
 // New screens join the table by being switched on in the catalogue.
 
@@ -113,6 +114,9 @@ Row measure(const GameInfo& info)
         times.push_back(ms);
         allocations += allocated;
     }
+    const QString pictures = qEnvironmentVariable("ZEVU_BENCH_PICTURES");
+    if (!pictures.isEmpty() && !canvas.save(pictures + QLatin1Char('/') + info.name + QStringLiteral(".png")))
+        std::fprintf(stderr, "could not save the last frame of %s\n", info.name.toUtf8().constData());
     if (times.empty())
         return row;
     std::sort(times.begin(), times.end());
