@@ -1,6 +1,7 @@
 #include "games/scaled_copy.h"
 
 #include <cmath>
+#include <vector>
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -38,24 +39,47 @@ QPointF onDevicePixels(const QPainter& canvas, const QPointF& at)
     return QPointF(std::round(at.x() + dx) - dx, std::round(at.y() + dy) - dy);
 }
 
+struct SharedCopy {
+    qint64 source;
+    QSize device;
+    double ratio;
+    QImage scaled;
+};
+
+// Copies of one picture at one size, shared by every ScaledCopy that draws it:
+// the tiles of one kind on a board share their picture, and a refill of the
+// board would otherwise scale it again for each new tile.
+QImage sharedScaledCopy(const QImage& source, const QSize& device, double ratio)
+{
+    constexpr size_t kKept = 32;
+    static std::vector<SharedCopy> copies;
+    const qint64 key = source.cacheKey();
+    for (const SharedCopy& copy : copies)
+        if (copy.source == key && copy.device == device && copy.ratio == ratio)
+            return copy.scaled;
+    // An opaque picture is copied onto the canvas rather than blended.
+    QImage scaled = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(isOpaque(source) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    scaled.setDevicePixelRatio(ratio);
+    if (copies.size() >= kKept)
+        copies.erase(copies.begin());
+    copies.push_back({key, device, ratio, scaled});
+    return scaled;
+}
+
 } // namespace
 
 void ScaledCopy::setSource(const QImage& source)
 {
     source_ = source;
-    opaque_ = isOpaque(source);
     scaled_ = {};
     framed_ = {};
 }
 
 const QImage& ScaledCopy::scaledFor(const QSize& device, double ratio)
 {
-    if (scaled_.isNull() || scaled_.size() != device) {
-        // An opaque picture is copied onto the canvas rather than blended.
-        scaled_ = source_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .convertToFormat(opaque_ ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-        scaled_.setDevicePixelRatio(ratio);
-    }
+    if (scaled_.isNull() || scaled_.size() != device || scaled_.devicePixelRatio() != ratio)
+        scaled_ = sharedScaledCopy(source_, device, ratio);
     return scaled_;
 }
 

@@ -7,7 +7,8 @@
 class QPainter;
 
 // A picture drawn stretched into a box in every frame: the smoothly scaled
-// copy is made once per device size and then only blitted.
+// copy is made once per device size (and shared by every copy of the same
+// picture) and then only blitted.
 class ScaledCopy {
 public:
     void setSource(const QImage& source);
@@ -25,7 +26,6 @@ private:
 
     QImage source_;
     QImage scaled_;
-    bool opaque_ = false;
     QImage framed_;
     QPen framedWith_;
     QSize framedFor_;
