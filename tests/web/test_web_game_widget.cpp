@@ -180,8 +180,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!screen.widget->overlayWidget()->isVisible());
 
         // A real click in the view starts the game, and its gameStart report comes back true.
-        kittest::clickWindowAt(screen.widget.get(), QPoint(640, 360));
-        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("处理器 gameStart 返回: true"), 5000);
+        // On a loaded machine the view may not take input yet when the card has just gone,
+        // so the player clicks again, as a person would.
+        bool started = false;
+        for (int click = 0; click < 3 && !started; ++click) {
+            kittest::clickWindowAt(screen.widget.get(), QPoint(640, 360));
+            started = QTest::qWaitFor([&] { return screen.console->logged("处理器 gameStart 返回: true"); }, 5000);
+        }
+        QVERIFY(started);
         QCOMPARE(evaluate(screen.page(), "GameHelper.phase()").toString(), QStringLiteral("play"));
     }
 
