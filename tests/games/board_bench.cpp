@@ -9,32 +9,13 @@
 #include "game_audio/game_sound_interface.h"
 #include "games/binocular_vision/stereoscopic_view/link_game/link_game.h"
 #include "games/binocular_vision/stereoscopic_view/marble_link/marble_link_game.h"
+#include "kit/silent_sound.h"
 #include "widgets/firework_component.h"
 
 #include <QApplication>
 #include <QTextStream>
 
 namespace {
-
-class Silent : public GameSoundInterface {
-public:
-    void init(QObject*) override {}
-    void dispose() override {}
-    void playSuccessSound() override {}
-    void playFailedSound() override {}
-    void playFailedLowSound() override {}
-    void playShootSound() override {}
-    void playVictorySound() override {}
-    void playDefeatSound() override {}
-    void playMoveSound() override {}
-    void playClickSound() override {}
-    void playDamageSound() override {}
-    void playTimeDown() override {}
-    void playBgm(GameSound) override {}
-    void pauseBgm() override {}
-    void resumeBgm() override {}
-    void stopBgm() override {}
-};
 
 constexpr double kFrameTime = 1.0 / 60;
 
@@ -58,7 +39,7 @@ void report(const char* name, const svtest::Times& t)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    Silent silent;
+    kittest::SilentSound silent;
 
     auto link = std::make_shared<link_game::LinkGame>(link_game::LinkGameCallbacks{.sound = &silent});
     prepare(*link);

@@ -9,6 +9,7 @@
 #include "games/visual_skills/puzzle/puzzle_game.h"
 #include "games/visual_skills/ufo_shooting/ufo_shooting_game.h"
 #include "game_audio/game_sound_interface.h"
+#include "kit/silent_sound.h"
 #include "widgets/raster/raster_component.h"
 
 #include <QApplication>
@@ -27,25 +28,7 @@ namespace {
 constexpr double kFrameTime = 1.0 / 60;
 constexpr int kCycleFrames = 24 * 60;
 
-class Silent : public GameSoundInterface {
-public:
-    void init(QObject*) override {}
-    void dispose() override {}
-    void playSuccessSound() override {}
-    void playFailedSound() override {}
-    void playFailedLowSound() override {}
-    void playShootSound() override {}
-    void playVictorySound() override {}
-    void playDefeatSound() override {}
-    void playMoveSound() override {}
-    void playClickSound() override {}
-    void playDamageSound() override {}
-    void playTimeDown() override {}
-    void playBgm(GameSound) override {}
-    void pauseBgm() override {}
-    void resumeBgm() override {}
-    void stopBgm() override {}
-} silent;
+kittest::SilentSound silent;
 
 // Lets the raster hand the size to its renders, 100 ms apart.
 void settle(int ms)
