@@ -208,6 +208,14 @@ private Q_SLOTS:
         QVERIFY(started(window));
         FruitGame& game = window.screen->game();
         const auto fruit = fruitOf(game, StereoDepth::distant);
+        // Alone on the field: its way home may cross another fruit, which
+        // would take the catching press.
+        for (const auto& other : std::vector(game.fruits))
+            if (other != fruit) {
+                game.remove(other);
+                std::erase(game.fruits, other);
+            }
+        window.frame();
         const QPointF grip = centreOf(*fruit);
         const QPointF away = grip.y() < 300 ? grip + QPointF(0, 150) : grip - QPointF(0, 150);
         window.pressAt(grip);
