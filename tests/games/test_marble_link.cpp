@@ -161,7 +161,10 @@ private Q_SLOTS:
         played.move({2, 2}, {2, 6});
         QVERIFY(!played.game.selectedMarble() && !marble->isSelected);
         QCOMPARE(played.hosted.sound.played, QStringList{"move"});
-        played.hosted.tick(1.0 / 60);
+        // The glide is set off in the next frame and moves from the one after;
+        // the view's own timer may have taken that frame already, with no time
+        // passing on the test clock.
+        played.hosted.tick(0);
         played.hosted.tick(0.1);
         // On the straight line between the two cells, 50 px along it.
         QCOMPARE(marble->position().y(), centreOf(played.board(), 2, 2).y());
