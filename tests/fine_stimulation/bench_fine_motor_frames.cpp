@@ -60,10 +60,10 @@ int main(int argc, char** argv)
         window.screen->overlay().clear();
         window.screen->game().startNewGame();
         window.frame();
-        window.press(QPointF(640, 108 + 5.5 * 72));
+        window.pressAt(QPointF(640, 108 + 5.5 * 72));
         measure("peg solitaire, a peg dragged", window,
-                [&](int i) { window.move(around(QPointF(640, 360), 200, i)); });
-        window.release(QPointF(640, 360));
+                [&](int i) { window.moveTo(around(QPointF(640, 360), 200, i)); });
+        window.releaseAt(QPointF(640, 360));
     }
     {
         finetest::ScreenWindow<wire_thread::WireThreadWidget> window;
@@ -80,11 +80,11 @@ int main(int argc, char** argv)
         for (size_t j = game.obstacles.size() - 1; j >= 1; --j)
             wire.addSegment(pyrix::Vec2(game.obstacles[j]->position().x(), game.obstacles[j]->position().y()));
         const QPointF anchor = wire.lastAnchor().toOffset();
-        window.press(anchor);
+        window.pressAt(anchor);
         measure("wire threading, six walls, tip dragged", window, [&](int i) {
-            window.move(anchor + QPointF(-40 - 30 * std::sin(i / 20.0), 60 * std::cos(i / 15.0)));
+            window.moveTo(anchor + QPointF(-40 - 30 * std::sin(i / 20.0), 60 * std::cos(i / 15.0)));
         });
-        window.release(anchor);
+        window.releaseAt(anchor);
     }
     return 0;
 }

@@ -27,7 +27,7 @@ struct Played {
     // Opens the screen, starts from its first card and lets the first point load.
     bool start()
     {
-        if (!open() || !window.pressCard(QStringLiteral("开始训练")))
+        if (!open() || !window.pressSlot(QStringLiteral("开始训练")))
             return false;
         window.frame();
         return game().isPlaying && game().currentTarget->isLoaded();
@@ -59,14 +59,14 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.open());
-        QCOMPARE(played.window.cardButtons(), QStringList{QStringLiteral("开始训练")});
+        QCOMPARE(played.window.slotButtons(), QStringList{QStringLiteral("开始训练")});
         QVERIFY(played.point().isDemo);
         QCOMPARE(played.point().position(), pyrix::Vec2(640, 360));
         played.window.run(6);
         QVERIFY(played.point().visible);
         QCOMPARE(played.point().blinkCount, 0);
         // The card lies over the game: a click on the point changes nothing.
-        played.window.click({640, 360});
+        played.window.clickCanvas({640, 360});
         QCOMPARE(played.game().misses, 0);
         QVERIFY(played.window.sound.played.isEmpty());
     }
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QVERIFY(played.start());
         const QPointF centre = played.pinPoint();
         auto before = played.game().currentTarget;
-        played.window.click(centre + offset);
+        played.window.clickCanvas(centre + offset);
         QCOMPARE(played.game().score, hit ? 1 : 0);
         QCOMPARE(played.game().misses, hit ? 0 : 1);
         QCOMPARE(played.window.sound.played, QStringList{hit ? QStringLiteral("success") : QStringLiteral("failed")});
@@ -113,7 +113,7 @@ private Q_SLOTS:
         played.window.run(0.6);
         QVERIFY(!played.point().visible);
         QCOMPARE(played.point().blinkCount, 1);
-        played.window.click(centre);
+        played.window.clickCanvas(centre);
         QCOMPARE(played.game().score, 1);
     }
 
@@ -147,7 +147,7 @@ private Q_SLOTS:
         Played played;
         QVERIFY(played.start());
         const QPointF centre = played.pinPoint();
-        played.window.click(centre + QPointF(100, 0));
+        played.window.clickCanvas(centre + QPointF(100, 0));
         played.window.run(1.2);
         auto point = played.game().currentTarget;
         QCOMPARE(played.game().timeLeft, 3599);
@@ -155,15 +155,15 @@ private Q_SLOTS:
 
         played.openHelp();
         QVERIFY(played.game().isPaused);
-        QCOMPARE(played.window.cardButtons(), (QStringList{QStringLiteral("重新开始"), QStringLiteral("继续训练")}));
+        QCOMPARE(played.window.slotButtons(), (QStringList{QStringLiteral("重新开始"), QStringLiteral("继续训练")}));
         played.window.run(6);
         QCOMPARE(played.game().timeLeft, 3599);
         QCOMPARE(point->blinkCount, 1);
         QCOMPARE(played.game().currentTarget, point);
-        played.window.click(centre);
+        played.window.clickCanvas(centre);
         QCOMPARE(played.game().score, 0);
 
-        QVERIFY(played.window.pressCard(button));
+        QVERIFY(played.window.pressSlot(button));
         QVERIFY(!played.game().isPaused);
         if (button == QStringLiteral("继续训练")) {
             QCOMPARE(played.game().currentTarget, point);
@@ -189,11 +189,11 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.open());
-        QVERIFY(played.window.pressCard(QStringLiteral("开始训练")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("开始训练")));
         // No frame yet: the point waits to join the game.
         QVERIFY(!played.point().isMounted());
         played.openHelp();
-        QVERIFY(played.window.pressCard(QStringLiteral("继续训练")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("继续训练")));
         auto point = played.game().currentTarget;
         played.window.run(4.6);
         QVERIFY(played.game().currentTarget != point);
@@ -220,7 +220,7 @@ private Q_SLOTS:
         const int misses = played.game().misses;
         QVERIFY(misses > 0);
         AlertCard* result = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (result = played.window.alert(QStringLiteral("训练结束"))) != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return (result = played.window.card(QStringLiteral("训练结束"))) != nullptr; }));
         QVERIFY(finetest::hasLabel(result, QStringLiteral("得分: 0")));
         QVERIFY(finetest::hasLabel(result, QStringLiteral("未命中: %1").arg(misses)));
 
@@ -228,13 +228,13 @@ private Q_SLOTS:
         kittest::clickWindowAt(&played.window.window, {5, 5});
         QTest::keyClick(played.window.window.windowHandle(), Qt::Key_Escape);
         QTest::qWait(50);
-        QCOMPARE(played.window.alert(QStringLiteral("训练结束")), result);
+        QCOMPARE(played.window.card(QStringLiteral("训练结束")), result);
         played.window.run(10, 1.0);
         QCOMPARE(played.game().misses, misses);
 
         QCOMPARE(result->actionButtons().size(), size_t(1));
         kittest::clickCentreOf(result->actionButtons().front());
-        QVERIFY(QTest::qWaitFor([&] { return played.window.alert(QStringLiteral("训练结束")) == nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return played.window.card(QStringLiteral("训练结束")) == nullptr; }));
         QVERIFY(!played.game().isGameOver);
         QCOMPARE(played.game().score, 0);
         QCOMPARE(played.game().misses, 0);

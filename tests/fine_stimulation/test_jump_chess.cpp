@@ -29,9 +29,9 @@ struct Played {
     {
         if (!window.show(new JumpChessWidget(&window.sound)))
             return false;
-        return QTest::qWaitFor([this] { return window.card() != nullptr; });
+        return QTest::qWaitFor([this] { return window.slotCard() != nullptr; });
     }
-    bool start() { return open() && window.pressCardButton(QStringLiteral("开始训练")) && game().isPlaying; }
+    bool start() { return open() && window.pressSlot(QStringLiteral("开始训练")) && game().isPlaying; }
     JumpChessGame& game() const { return window.screen->game(); }
 
     // A hole's centre on the canvas as drawn now.
@@ -90,15 +90,15 @@ private Q_SLOTS:
         QCOMPARE(played.pegsInTree(), 33);
         QVERIFY(played.peg(rc(3, 3)));
         QCOMPARE(played.leftBar(), QStringLiteral("用时：00:00|剩余棋子：0|移动次数：0"));
-        QCOMPARE(played.window.card()->title(), QStringLiteral("训练说明"));
-        QCOMPARE(played.window.cardButtons(), QStringList{QStringLiteral("开始训练")});
+        QCOMPARE(played.window.slotCard()->title(), QStringLiteral("训练说明"));
+        QCOMPARE(played.window.slotButtons(), QStringList{QStringLiteral("开始训练")});
         // No clock runs before the start.
         played.window.advance(2);
         QCOMPARE(played.game().elapsedSeconds, 0);
 
-        QVERIFY(played.window.pressCardButton(QStringLiteral("开始训练")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("开始训练")));
         played.window.frame();
-        QVERIFY(!played.window.card());
+        QVERIFY(!played.window.slotCard());
         QCOMPARE(played.pegsInTree(), 32);
         QVERIFY(!played.peg(rc(3, 3)));
         QCOMPARE(played.leftBar(), QStringLiteral("用时：00:00|剩余棋子：32|移动次数：0"));
@@ -183,14 +183,14 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.start());
-        played.window.press(played.hole(rc(3, 6)));
+        played.window.pressAt(played.hole(rc(3, 6)));
         played.window.frame();
-        played.window.move(played.hole(rc(3, 6)) + QPointF(40, 0));
-        played.window.move(QPointF(1270, 5));
+        played.window.moveTo(played.hole(rc(3, 6)) + QPointF(40, 0));
+        played.window.moveTo(QPointF(1270, 5));
         played.window.frame();
         // The square's right and top edges.
         QCOMPARE(played.peg(rc(3, 6))->position().toOffset(), QPointF(388 + 504, 108));
-        played.window.release(QPointF(1270, 5));
+        played.window.releaseAt(QPointF(1270, 5));
         played.window.frame();
         QCOMPARE(played.peg(rc(3, 6))->position().toOffset(), played.hole(rc(3, 6)));
     }
@@ -201,27 +201,27 @@ private Q_SLOTS:
         QVERIFY(played.start());
         const QPointF at = played.hole(rc(5, 3));
         QCOMPARE(played.pixel(at), ChessPiece::normalColor);
-        played.window.click(at);
+        played.window.clickCanvas(at);
         played.window.frame();
         QVERIFY(played.peg(rc(5, 3))->isSelected);
         QCOMPARE(played.peg(rc(5, 3))->priority(), ChessPiece::selectedPriority);
         QCOMPARE(played.pixel(at), ChessPiece::invalidColor);
 
         // Another peg takes the selection over.
-        played.window.click(played.hole(rc(1, 3)));
+        played.window.clickCanvas(played.hole(rc(1, 3)));
         played.window.frame();
         QVERIFY(!played.peg(rc(5, 3))->isSelected);
         QVERIFY(played.peg(rc(1, 3))->isSelected);
         QCOMPARE(played.pixel(at), ChessPiece::normalColor);
 
-        played.window.click(played.hole(rc(1, 3)));
+        played.window.clickCanvas(played.hole(rc(1, 3)));
         played.window.frame();
         QVERIFY(!played.peg(rc(1, 3))->isSelected);
         QCOMPARE(played.pixel(played.hole(rc(1, 3))), ChessPiece::normalColor);
 
         // A click beside the board clears a selection.
-        played.window.click(at);
-        played.window.click(QPointF(200, 360));
+        played.window.clickCanvas(at);
+        played.window.clickCanvas(QPointF(200, 360));
         played.window.frame();
         QVERIFY(!played.peg(rc(5, 3))->isSelected);
         QCOMPARE(played.game().moves, 0);
@@ -232,20 +232,20 @@ private Q_SLOTS:
         Played played;
         QVERIFY(played.start());
         const QPointF from = played.hole(rc(5, 3));
-        played.window.press(from);
+        played.window.pressAt(from);
         played.window.frame();
         const QPointF overCentre = played.hole(rc(3, 3)) + QPointF(10, 8);
         for (int i = 1; i <= 4; ++i)
-            played.window.move(from + (overCentre - from) * i / 4.0);
+            played.window.moveTo(from + (overCentre - from) * i / 4.0);
         played.window.frame();
         QCOMPARE(played.peg(rc(5, 3))->position().toOffset(), overCentre);
         QCOMPARE(played.pixel(overCentre), ChessPiece::validColor);
 
         const QPointF overOccupied = played.hole(rc(2, 3));
-        played.window.move(overOccupied);
+        played.window.moveTo(overOccupied);
         played.window.frame();
         QCOMPARE(played.pixel(overOccupied), ChessPiece::invalidColor);
-        played.window.release(overOccupied);
+        played.window.releaseAt(overOccupied);
         played.window.frame();
         QCOMPARE(played.pixel(from), ChessPiece::normalColor);
         QCOMPARE(played.game().moves, 0);
@@ -276,23 +276,23 @@ private Q_SLOTS:
         Played played;
         QVERIFY(played.start());
         for (int i = 0; i < script.size(); i += 2) {
-            QVERIFY2(!played.window.card(), "over too early");
+            QVERIFY2(!played.window.slotCard(), "over too early");
             played.jump(script[i], script[i + 1]);
             QCOMPARE(played.game().moves, i / 2 + 1);
         }
-        QVERIFY(played.window.card());
-        QCOMPARE(played.window.card()->title(), QStringLiteral("你真棒！"));
-        QCOMPARE(*played.window.card()->message(), message);
-        QCOMPARE(played.window.cardButtons(), QStringList{QStringLiteral("再来一次")});
+        QVERIFY(played.window.slotCard());
+        QCOMPARE(played.window.slotCard()->title(), QStringLiteral("你真棒！"));
+        QCOMPARE(*played.window.slotCard()->message(), message);
+        QCOMPARE(played.window.slotButtons(), QStringList{QStringLiteral("再来一次")});
         QCOMPARE(played.window.sound.played.size(), script.size() / 2);
 
         // The clock goes on behind the card until the next game.
         const int elapsed = played.game().elapsedSeconds;
         played.window.advance(2);
         QCOMPARE(played.game().elapsedSeconds, elapsed + 2);
-        QVERIFY(played.window.pressCardButton(QStringLiteral("再来一次")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("再来一次")));
         played.window.frame();
-        QVERIFY(!played.window.card());
+        QVERIFY(!played.window.slotCard());
         QCOMPARE(played.game()._getRemainingPieces(), 32);
         QCOMPARE(played.game().elapsedSeconds, 0);
         QCOMPARE(played.leftBar(), QStringLiteral("用时：00:00|剩余棋子：32|移动次数：0"));
@@ -306,16 +306,16 @@ private Q_SLOTS:
         QCOMPARE(played.window.screen->timeText()->text(), QStringLiteral("用时：00:03"));
         kittest::clickCentreOf(played.window.screen->helpButton());
         QVERIFY(played.game().isPaused);
-        QCOMPARE(played.window.cardButtons(), (QStringList{QStringLiteral("重新开始"), QStringLiteral("继续训练")}));
+        QCOMPARE(played.window.slotButtons(), (QStringList{QStringLiteral("重新开始"), QStringLiteral("继续训练")}));
         played.window.advance(2);
         QCOMPARE(played.game().elapsedSeconds, 3);
-        QVERIFY(played.window.pressCardButton(QStringLiteral("继续训练")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("继续训练")));
         played.window.advance(1);
         QCOMPARE(played.window.screen->timeText()->text(), QStringLiteral("用时：00:04"));
 
         played.jump(rc(1, 3), rc(3, 3));
         kittest::clickCentreOf(played.window.screen->helpButton());
-        QVERIFY(played.window.pressCardButton(QStringLiteral("重新开始")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("重新开始")));
         played.window.frame();
         QCOMPARE(played.game()._getRemainingPieces(), 32);
         QCOMPARE(played.game().elapsedSeconds, 0);
@@ -326,7 +326,7 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.start());
-        played.window.window.resize(1024, 576);
+        played.window.resize({1024, 576});
         QTRY_COMPARE(played.window.screen->gameView()->size(), QSize(1024, 576));
         played.window.frame();
         // Sizes stay as loaded; the board follows the canvas centre.
@@ -343,22 +343,22 @@ private Q_SLOTS:
 
         // A peg held through a resize stays under the pointer, the others move.
         const QPointF held = QPointF(260 + 3.5 * 72, 36 + 0.5 * 72);
-        played.window.press(held);
+        played.window.pressAt(held);
         played.window.frame();
-        played.window.move(held + QPointF(0, 30));
+        played.window.moveTo(held + QPointF(0, 30));
         played.window.frame();
-        played.window.window.resize(1280, 720);
+        played.window.resize({1280, 720});
         QTRY_COMPARE(played.window.screen->gameView()->size(), QSize(1280, 720));
         played.window.frame();
         QCOMPARE(played.peg(rc(0, 3))->position().toOffset(), held + QPointF(0, 30));
         QCOMPARE(played.peg(rc(3, 3))->position().toOffset(), QPointF(640, 360));
-        played.window.release(held + QPointF(0, 30));
+        played.window.releaseAt(held + QPointF(0, 30));
         played.window.frame();
         QCOMPARE(played.peg(rc(0, 3))->position().toOffset(), QPointF(640, 108 + 36));
 
         // A new game lays its pegs on the board where it is now.
         kittest::clickCentreOf(played.window.screen->helpButton());
-        QVERIFY(played.window.pressCardButton(QStringLiteral("重新开始")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("重新开始")));
         played.window.frame();
         QCOMPARE(played.peg(rc(1, 3))->position().toOffset(), QPointF(640, 108 + 1.5 * 72));
     }

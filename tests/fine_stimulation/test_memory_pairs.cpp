@@ -41,7 +41,7 @@ struct Played {
         screen = new MemoryMatchWidget({.time = &time, .sound = &window.sound});
         return window.show(screen);
     }
-    bool start() { return open() && window.pressCard(QStringLiteral("开始训练")) && game().isPreview; }
+    bool start() { return open() && window.pressSlot(QStringLiteral("开始训练")) && game().isPreview; }
     // Starts and lets the ten seconds of memorising run out.
     bool play()
     {
@@ -57,7 +57,7 @@ struct Played {
         const MemoryCard& c = *card(i);
         return {c.position().x() + c.size().x() / 2, c.position().y() + c.size().y() / 2};
     }
-    void tap(int i) { window.click(centreOf(i)); }
+    void tap(int i) { window.clickCanvas(centreOf(i)); }
     int partnerOf(int i) const
     {
         for (int j = 0; j < 16; ++j)
@@ -138,7 +138,7 @@ private Q_SLOTS:
             }
             QCOMPARE(played.marginPixel(0), kBlue);
             // A new game of the same opening keeps the sizes.
-            QVERIFY(played.window.pressCard(QStringLiteral("开始训练")));
+            QVERIFY(played.window.pressSlot(QStringLiteral("开始训练")));
             QCOMPARE(played.card(15)->size().x(), expected.cardSize);
             QCOMPARE(MemoryMatchGame::spacing, expected.spacing);
         }
@@ -276,12 +276,12 @@ private Q_SLOTS:
         played.tap(pairs[7]);
         played.tap(played.partnerOf(pairs[7]));
         played.time.advance(499);
-        QVERIFY(!played.window.card());
+        QVERIFY(!played.window.slotCard());
         played.time.advance(1);
-        QVERIFY(played.window.card());
-        QCOMPARE(played.window.card()->title(), QStringLiteral("你真棒！"));
-        QCOMPARE(*played.window.card()->message(), QStringLiteral("你找到了所有匹配"));
-        QCOMPARE(played.window.cardButtons(), QStringList{QStringLiteral("再来一局")});
+        QVERIFY(played.window.slotCard());
+        QCOMPARE(played.window.slotCard()->title(), QStringLiteral("你真棒！"));
+        QCOMPARE(*played.window.slotCard()->message(), QStringLiteral("你找到了所有匹配"));
+        QCOMPARE(played.window.slotButtons(), QStringList{QStringLiteral("再来一局")});
         QCOMPARE(played.game().moves, 8);
         QCOMPARE(played.game().elapsedMs, qint64(6300));
         // The time played is the one of the last second counted.
@@ -289,7 +289,7 @@ private Q_SLOTS:
         played.time.advance(5000);
         QCOMPARE(played.elapsedLine(), QStringLiteral("用时：00:06"));
 
-        QVERIFY(played.window.pressCard(QStringLiteral("再来一局")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("再来一局")));
         QVERIFY(played.game().isPreview);
         QCOMPARE(played.game().score, 0);
         QCOMPARE(played.countdownLine(), QStringLiteral("记忆时间：00:10"));
@@ -301,10 +301,10 @@ private Q_SLOTS:
         QVERIFY(played.start());
         played.time.advance(3000);
         kittest::clickCentreOf(played.screen->helpButton());
-        QCOMPARE(played.window.cardButtons(), (QStringList{QStringLiteral("重新开始"), QStringLiteral("继续训练")}));
+        QCOMPARE(played.window.slotButtons(), (QStringList{QStringLiteral("重新开始"), QStringLiteral("继续训练")}));
         played.time.advance(5000);
         QCOMPARE(played.game().countdown, 7);
-        QVERIFY(played.window.pressCard(QStringLiteral("继续训练")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("继续训练")));
         played.time.advance(6999);
         QVERIFY(played.game().isPreview);
         played.time.advance(1);
@@ -312,12 +312,12 @@ private Q_SLOTS:
 
         // Playing, with no pair found yet: not paused, and only a new start is offered.
         kittest::clickCentreOf(played.screen->helpButton());
-        QCOMPARE(played.window.cardButtons(), QStringList{QStringLiteral("开始训练")});
+        QCOMPARE(played.window.slotButtons(), QStringList{QStringLiteral("开始训练")});
         QVERIFY(!played.game().isPaused);
         played.time.advance(2000);
         QCOMPARE(played.elapsedLine(), QStringLiteral("用时：00:02"));
         auto before = played.game().cards;
-        QVERIFY(played.window.pressCard(QStringLiteral("开始训练")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("开始训练")));
         QVERIFY(played.game().isPreview);
         QVERIFY(played.game().cards.front() != before.front());
 
@@ -329,7 +329,7 @@ private Q_SLOTS:
         played.time.advance(3000);
         QCOMPARE(played.elapsedLine(), QStringLiteral("用时：00:00"));
         before = played.game().cards;
-        QVERIFY(played.window.pressCard(QStringLiteral("重新开始")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("重新开始")));
         QCOMPARE(played.game().cards.size(), size_t(16));
         for (const CardPtr& card : before)
             QVERIFY(std::find(played.game().cards.begin(), played.game().cards.end(), card) ==
@@ -347,7 +347,7 @@ private Q_SLOTS:
         played.tap(played.partnerOf(first));
         played.time.advance(200);
         kittest::clickCentreOf(played.screen->helpButton());
-        QVERIFY(played.window.pressCard(QStringLiteral("开始训练")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("开始训练")));
         played.time.advance(400);
         QCOMPARE(played.game().score, 0);
         QVERIFY(!played.game().canFlip);
@@ -359,9 +359,9 @@ private Q_SLOTS:
         for (int i = 0; i < 7; ++i)
             played.findPair(pairs[i]);
         played.time.advance(1000);
-        QVERIFY(!played.window.card());
+        QVERIFY(!played.window.slotCard());
         played.findPair(pairs[7]);
-        QVERIFY(played.window.card());
+        QVERIFY(played.window.slotCard());
         QCOMPARE(played.game().score, 8);
     }
 

@@ -29,7 +29,7 @@ struct Played {
     // Starts from the first card, lets the pair load and puts it on whole pixels.
     bool start()
     {
-        if (!open() || !window.pressCard(QStringLiteral("好的")))
+        if (!open() || !window.pressSlot(QStringLiteral("好的")))
             return false;
         window.frame();
         pin();
@@ -59,7 +59,7 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.open());
-        QCOMPARE(played.window.cardButtons(), QStringList{QStringLiteral("好的")});
+        QCOMPARE(played.window.slotButtons(), QStringList{QStringLiteral("好的")});
         QCOMPARE(played.game().point1->position(), pyrix::Vec2(1280.0 / 3, 360));
         QCOMPARE(played.game().point2->position(), pyrix::Vec2(2 * 1280.0 / 3, 360));
         played.window.run(11);
@@ -85,12 +85,12 @@ private Q_SLOTS:
         QVERIFY(played.start());
         auto first = played.game().point1;
         auto second = played.game().point2;
-        played.window.press(from);
+        played.window.pressAt(from);
         QVERIFY(played.game().currentLine);
-        played.window.move((from + to) / 2);
-        played.window.move(to);
+        played.window.moveTo((from + to) / 2);
+        played.window.moveTo(to);
         QCOMPARE(played.game().currentLine->end, pyrix::Vec2(to.x(), to.y()));
-        played.window.release(to);
+        played.window.releaseAt(to);
         QCOMPARE(played.game().score, 1);
         QCOMPARE(played.game().misses, 0);
         QCOMPARE(played.window.sound.played, QStringList{QStringLiteral("success")});
@@ -122,12 +122,12 @@ private Q_SLOTS:
         Played played;
         QVERIFY(played.start());
         for (const QPointF& point : {kFirst, kSecond}) {
-            played.window.press(point + offset);
+            played.window.pressAt(point + offset);
             QCOMPARE(bool(played.game().currentLine), starts);
             if (starts)
                 QCOMPARE(played.game().currentLine->start, pyrix::Vec2(point.x(), point.y()));
-            played.window.move(point + offset + QPointF(3, 3));
-            played.window.release(point + offset + QPointF(3, 3));
+            played.window.moveTo(point + offset + QPointF(3, 3));
+            played.window.releaseAt(point + offset + QPointF(3, 3));
         }
         QCOMPARE(played.game().misses, starts ? 2 : 0);
     }
@@ -150,7 +150,7 @@ private Q_SLOTS:
 
         // A click on a point after that: no line stays and nothing counts, with
         // no stale end of the earlier drag.
-        played.window.click(kFirst);
+        played.window.clickCanvas(kFirst);
         QVERIFY(!played.game().currentLine);
         played.window.frame();
         QCOMPARE(played.game().misses, 1);
@@ -164,8 +164,8 @@ private Q_SLOTS:
         QVERIFY(played.start());
         auto first = played.game().point1;
         played.window.run(9.0);
-        played.window.press(kFirst);
-        played.window.move(kFirst + QPointF(50, 0));
+        played.window.pressAt(kFirst);
+        played.window.moveTo(kFirst + QPointF(50, 0));
         auto line = played.game().currentLine;
         QVERIFY(line);
         played.window.run(0.4);
@@ -179,8 +179,8 @@ private Q_SLOTS:
         played.window.frame();
         QVERIFY(!line->isMounted());
         // The rest of that drag counts nothing.
-        played.window.move(kFirst + QPointF(60, 0));
-        played.window.release(kFirst + QPointF(60, 0));
+        played.window.moveTo(kFirst + QPointF(60, 0));
+        played.window.releaseAt(kFirst + QPointF(60, 0));
         QCOMPARE(played.game().misses, 1);
         QVERIFY(played.window.sound.played.isEmpty());
     }
@@ -202,7 +202,7 @@ private Q_SLOTS:
         played.window.run(5);
         QCOMPARE(played.game().timeLeft, 3599);
         QCOMPARE(first->blinkCount, blinks);
-        QVERIFY(played.window.pressCard(QStringLiteral("好的")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("好的")));
         QCOMPARE(played.game().score, 0);
         QCOMPARE(played.game().misses, 0);
         QCOMPARE(played.game().timeLeft, 3600);
@@ -222,24 +222,24 @@ private Q_SLOTS:
         played.window.sound.played.clear();
         played.window.frame();
         played.pin();
-        played.window.press(kFirst);
-        played.window.move(kFirst + QPointF(40, 0));
+        played.window.pressAt(kFirst);
+        played.window.moveTo(kFirst + QPointF(40, 0));
         QVERIFY(played.game().currentLine);
         const int misses = played.game().misses;
         played.window.run(1, 1.0);
         QVERIFY(played.game().isGameOver);
         QVERIFY(!played.game().currentLine);
-        played.window.move(kSecond);
-        played.window.release(kSecond);
+        played.window.moveTo(kSecond);
+        played.window.releaseAt(kSecond);
         QCOMPARE(played.game().score, 1);
         QCOMPARE(played.game().misses, misses);
         QVERIFY(played.window.sound.played.isEmpty());
 
         AlertCard* result = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (result = played.window.alert(QStringLiteral("训练结束"))) != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return (result = played.window.card(QStringLiteral("训练结束"))) != nullptr; }));
         QVERIFY(finetest::hasLabel(result, QStringLiteral("未命中: %1").arg(misses)));
         kittest::clickCentreOf(result->actionButtons().front());
-        QVERIFY(QTest::qWaitFor([&] { return played.window.alert(QStringLiteral("训练结束")) == nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return played.window.card(QStringLiteral("训练结束")) == nullptr; }));
         QVERIFY(!played.game().isGameOver);
         QCOMPARE(played.game().timeLeft, 3600);
     }

@@ -27,11 +27,11 @@ struct Played {
     {
         if (!window.show(new WireThreadWidget(&window.sound, 7)))
             return false;
-        return QTest::qWaitFor([this] { return window.card() != nullptr; });
+        return QTest::qWaitFor([this] { return window.slotCard() != nullptr; });
     }
     bool start()
     {
-        if (!open() || !window.pressCardButton(QStringLiteral("知道了")) || !game().isStarted)
+        if (!open() || !window.pressSlot(QStringLiteral("知道了")) || !game().isStarted)
             return false;
         window.frame();
         pin();
@@ -76,17 +76,17 @@ private Q_SLOTS:
         QCOMPARE(played.wire().startPoint, pyrix::Vec2(kStartX, 360));
         QCOMPARE(played.wire().maxLength, 1180.0);
         QVERIFY(played.game().obstacles.empty());
-        QCOMPARE(played.window.card()->title(), QStringLiteral("训练说明"));
-        QCOMPARE(played.window.cardButtons(), QStringList{QStringLiteral("知道了")});
+        QCOMPARE(played.window.slotCard()->title(), QStringLiteral("训练说明"));
+        QCOMPARE(played.window.slotButtons(), QStringList{QStringLiteral("知道了")});
         QWidget* help = played.window.screen->helpButton();
         const QRect helpBox(help->mapTo(played.window.screen, QPoint(0, 0)), help->size());
         QVERIFY(std::abs(helpBox.left() + helpBox.width() / 2.0 - 640) <= 1);
         QVERIFY(helpBox.top() >= WireThreadWidget::helpTop && helpBox.top() < 30);
         QCOMPARE(help->focusPolicy(), Qt::NoFocus);
 
-        QVERIFY(played.window.pressCardButton(QStringLiteral("知道了")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("知道了")));
         played.window.frame();
-        QVERIFY(!played.window.card());
+        QVERIFY(!played.window.slotCard());
         QCOMPARE(played.game().level, 1);
         QCOMPARE(int(played.game().obstacles.size()), 2);
         const std::shared_ptr<Obstacle> firstWall = played.game().obstacles.front();
@@ -95,10 +95,10 @@ private Q_SLOTS:
         played.window.advance(2);
         QCOMPARE(played.game().remainingTime, 3598);
         kittest::clickCentreOf(played.window.screen->helpButton());
-        QVERIFY(played.window.card());
+        QVERIFY(played.window.slotCard());
         played.window.advance(3);
         QCOMPARE(played.game().remainingTime, 3595);
-        QVERIFY(played.window.pressCardButton(QStringLiteral("知道了")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("知道了")));
         played.window.frame();
         QCOMPARE(played.game().obstacles.front(), firstWall);
         QCOMPARE(played.game().remainingTime, 3595);
@@ -178,13 +178,13 @@ private Q_SLOTS:
         QFETCH(bool, picksUp);
         Played played;
         QVERIFY(played.start());
-        played.window.press(kStart + offset);
+        played.window.pressAt(kStart + offset);
         played.window.frame();
         QCOMPARE(played.game().isDragging, picksUp);
-        played.window.move(QPointF(1000, kStart.y() + 10));
+        played.window.moveTo(QPointF(1000, kStart.y() + 10));
         played.window.frame();
         QCOMPARE(played.wire().currentEnd == pyrix::Vec2(1000, kStart.y() + 10), picksUp);
-        played.window.release(QPointF(1000, kStart.y() + 10));
+        played.window.releaseAt(QPointF(1000, kStart.y() + 10));
         played.window.frame();
         QCOMPARE(played.wire().currentEnd, pyrix::Vec2(kStart.x(), kStart.y()));
         QCOMPARE(played.game().failures, 0);
@@ -194,17 +194,17 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.start());
-        played.window.press(kStart);
+        played.window.pressAt(kStart);
         played.window.frame();
-        played.window.move(QPointF(1270, kStart.y() + 50));
+        played.window.moveTo(QPointF(1270, kStart.y() + 50));
         played.window.frame();
         QCOMPARE(played.wire().currentEnd, pyrix::Vec2(kStartX, kStart.y() + 50));
         played.wire().maxLength = 100;
         // Pulled back along the way to the pointer.
-        played.window.move(QPointF(kStartX - 120, kStart.y() + 160));
+        played.window.moveTo(QPointF(kStartX - 120, kStart.y() + 160));
         played.window.frame();
         QVERIFY(played.wire().currentEnd.distanceTo(pyrix::Vec2(kStartX - 60, kStart.y() + 80)) < 1e-9);
-        played.window.release(QPointF(kStartX - 120, kStart.y() + 160));
+        played.window.releaseAt(QPointF(kStartX - 120, kStart.y() + 160));
     }
 
     void crossingAtTheGapsEdges_data()
@@ -223,12 +223,12 @@ private Q_SLOTS:
         Played played;
         QVERIFY(played.start());
         const QPointF at(played.wallX(1), kStart.y() + dy);
-        played.window.press(kStart);
+        played.window.pressAt(kStart);
         played.window.frame();
-        played.window.move(QPointF(1000, kStart.y()));
+        played.window.moveTo(QPointF(1000, kStart.y()));
         played.window.frame();
         QVERIFY(played.game().isDragging);
-        played.window.move(at);
+        played.window.moveTo(at);
         played.window.frame();
         QVERIFY(!played.game().isDragging);
         if (passes) {
@@ -244,7 +244,7 @@ private Q_SLOTS:
             QCOMPARE(played.wire().color, QColor::fromRgba(Wire::red));
         }
         // Letting go afterwards changes nothing.
-        played.window.release(at);
+        played.window.releaseAt(at);
         played.window.frame();
         QCOMPARE(played.wire().points.size(), size_t(passes ? 2 : 0));
         QCOMPARE(played.game().failures, passes ? 0 : 1);
@@ -256,9 +256,9 @@ private Q_SLOTS:
         QVERIFY(played.start());
         played.pull(QPointF(played.wallX(1), kStart.y()));
         const QPointF passed = played.anchor();
-        played.window.press(passed);
+        played.window.pressAt(passed);
         played.window.frame();
-        played.window.move(QPointF(played.wallX(0), kStart.y() + 200));
+        played.window.moveTo(QPointF(played.wallX(0), kStart.y() + 200));
         QCOMPARE(played.game().failures, 1);
 
         const auto colour = [&] { return played.wire().color.rgba(); };
@@ -266,11 +266,11 @@ private Q_SLOTS:
         played.window.frame(0.1);
         QCOMPARE(colour(), Wire::blue);
         // A drag begun during the flash would lose its tip half-way: none starts.
-        played.window.release(QPointF(played.wallX(0), kStart.y() + 200));
-        played.window.press(passed);
+        played.window.releaseAt(QPointF(played.wallX(0), kStart.y() + 200));
+        played.window.pressAt(passed);
         played.window.frame(0.05);
         QVERIFY(!played.game().isDragging);
-        played.window.release(passed);
+        played.window.releaseAt(passed);
         played.window.frame(0.05);
         QCOMPARE(colour(), Wire::red);
         QCOMPARE(played.wire().points.size(), size_t(2));
@@ -282,7 +282,7 @@ private Q_SLOTS:
         QCOMPARE(played.window.sound.played, (QStringList{QStringLiteral("success"), QStringLiteral("failed")}));
 
         // Once it is over a drag starts again.
-        played.window.press(kStart);
+        played.window.pressAt(kStart);
         played.window.frame();
         QVERIFY(played.game().isDragging);
     }
@@ -313,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(played.wire().currentEnd, pyrix::Vec2(kStart.x(), kStart.y()));
         QCOMPARE(played.game().failures, 0);
         QCOMPARE(played.game().level, 1);
-        QVERIFY(!played.window.card());
+        QVERIFY(!played.window.slotCard());
     }
 
     void oneWallDecidesPerMove()
@@ -321,13 +321,13 @@ private Q_SLOTS:
         Played played;
         QVERIFY(played.start());
         // Straight past both walls at once: the left one decides and lets it through.
-        played.window.press(kStart);
+        played.window.pressAt(kStart);
         played.window.frame();
-        played.window.move(QPointF(300, kStart.y()));
+        played.window.moveTo(QPointF(300, kStart.y()));
         played.window.frame();
         QCOMPARE(played.wire().points.size(), size_t(2));
         QCOMPARE(played.wire().points[1], pyrix::Vec2(played.wallX(0), kStart.y()));
-        played.window.release(QPointF(300, kStart.y()));
+        played.window.releaseAt(QPointF(300, kStart.y()));
         played.window.frame();
         QCOMPARE(played.game().level, 1);
     }
@@ -340,26 +340,26 @@ private Q_SLOTS:
         played.pull(QPointF(played.wallX(0), kStart.y() - 20));
         QCOMPARE(played.wire().points.size(), size_t(3));
         // Held in the strip, nothing is counted yet.
-        played.window.press(played.anchor());
+        played.window.pressAt(played.anchor());
         played.window.frame();
-        played.window.move(QPointF(200, kStart.y()));
-        played.window.move(QPointF(30, kStart.y()));
+        played.window.moveTo(QPointF(200, kStart.y()));
+        played.window.moveTo(QPointF(30, kStart.y()));
         played.window.frame();
         QCOMPARE(played.game().level, 1);
-        QVERIFY(!played.window.card());
-        played.window.release(QPointF(30, kStart.y()));
+        QVERIFY(!played.window.slotCard());
+        played.window.releaseAt(QPointF(30, kStart.y()));
         played.window.frame();
 
         QCOMPARE(played.game().level, 2);
-        QVERIFY(played.window.card());
-        QCOMPARE(played.window.card()->title(), QStringLiteral("你真棒！"));
-        QCOMPARE(*played.window.card()->message(), QStringLiteral("挑战成功！"));
-        QCOMPARE(played.window.cardButtons(), QStringList{QStringLiteral("下一关")});
+        QVERIFY(played.window.slotCard());
+        QCOMPARE(played.window.slotCard()->title(), QStringLiteral("你真棒！"));
+        QCOMPARE(*played.window.slotCard()->message(), QStringLiteral("挑战成功！"));
+        QCOMPARE(played.window.slotButtons(), QStringList{QStringLiteral("下一关")});
         QCOMPARE(played.window.sound.played,
                  (QStringList{QStringLiteral("success"), QStringLiteral("success"), QStringLiteral("success")}));
-        QVERIFY(played.window.pressCardButton(QStringLiteral("下一关")));
+        QVERIFY(played.window.pressSlot(QStringLiteral("下一关")));
         played.window.frame();
-        QVERIFY(!played.window.card());
+        QVERIFY(!played.window.slotCard());
         QCOMPARE(int(played.game().obstacles.size()), 3);
         QCOMPARE(played.game().obstacles.front()->gap, 90.0);
     }

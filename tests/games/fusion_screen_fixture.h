@@ -1,15 +1,15 @@
 #pragma once
 
-// The screen window of screen_root.h, answering the fusion screens' settings:
+// The screen window of the test kit, answering the fusion screens' settings:
 // they ask for the glasses and the mode.
 
-#include "screen_root.h"
+#include "kit/screen_window.h"
 
 namespace fusiontest {
 
-using screentest::hasLabel;
+using kittest::hasLabel;
 
-struct Root : screentest::Root {
+struct Root : kittest::ScreenRoot {
     void answerSettings()
     {
         AlertCard* dialog = settings();

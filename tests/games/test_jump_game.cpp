@@ -128,7 +128,7 @@ private Q_SLOTS:
         JumpGame& game = window.screen->game();
         setTypes(game, {safe[0], safe[1]});
         const std::vector<double> before = xsOf(game);
-        window.click(QPointF(tapX, 300));
+        window.clickCanvas(QPointF(tapX, 300));
         QVERIFY(game.isJumping);
         QCOMPARE(game.isDoubleJump, spacings == 2);
         // Half way: the row has glided half the way, the dog is at the top of
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(started(window));
         JumpGame& game = window.screen->game();
         setTypes(game, {true, true});
-        window.click(QPointF(100, 300));
+        window.clickCanvas(QPointF(100, 300));
         window.run(0.2, 0.05);
         const std::vector<double> halted = xsOf(game);
         kittest::clickCentreOf(window.screen->helpButton());
@@ -194,7 +194,7 @@ private Q_SLOTS:
         QVERIFY(started(window));
         JumpGame& game = window.screen->game();
         setTypes(game, {true, true});
-        window.click(QPointF(1000, 300));
+        window.clickCanvas(QPointF(1000, 300));
         window.run(0.2, 0.05);
         kittest::clickCentreOf(window.screen->helpButton());
         QVERIFY(window.press(kTutorialLine, QStringLiteral("重新开始")));

@@ -57,8 +57,8 @@ void clearByClicks(Window& window)
         const auto mate = std::find_if(tiles.begin() + 1, tiles.end(),
                                        [&](const auto& tile) { return tile->matches(*tiles.front()); });
         QVERIFY(mate != tiles.end());
-        window.click(centreOf(*tiles.front()));
-        window.click(centreOf(**mate));
+        window.clickCanvas(centreOf(*tiles.front()));
+        window.clickCanvas(centreOf(**mate));
     }
 }
 
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QVERIFY(window.show());
         LineThingsGame& game = window.screen->game();
         // Before the start, taps do nothing.
-        window.click(centreOf(*game.grid[0][0]));
+        window.clickCanvas(centreOf(*game.grid[0][0]));
         QVERIFY(!game.selectedTile);
         QVERIFY(window.press(kTutorialLine, QStringLiteral("开始训练")));
         QVERIFY(window.answerGlasses("redBlue"));
@@ -139,20 +139,20 @@ private Q_SLOTS:
         for (const auto& tile : tiles)
             if (tile != sameAnimal && tile->matches(*sameAnimal))
                 mate = tile;
-        window.click(centreOf(*first));
+        window.clickCanvas(centreOf(*first));
         QCOMPARE(game.selectedTile, first);
         QVERIFY(first->isSelected);
         // Same animal, other depth: the selection moves, silently.
-        window.click(centreOf(*sameAnimal));
+        window.clickCanvas(centreOf(*sameAnimal));
         QCOMPARE(game.selectedTile, sameAnimal);
         QVERIFY(!first->isSelected);
         QVERIFY(window.sound.played.isEmpty());
         QCOMPARE(game.score, 0);
         // Tapped again, it is let go; the 2-px margin counts as its cell.
-        window.click(QPointF(sameAnimal->position().x() - 1, sameAnimal->position().y() - 1));
+        window.clickCanvas(QPointF(sameAnimal->position().x() - 1, sameAnimal->position().y() - 1));
         QVERIFY(!game.selectedTile);
-        window.click(centreOf(*sameAnimal));
-        window.click(centreOf(*mate));
+        window.clickCanvas(centreOf(*sameAnimal));
+        window.clickCanvas(centreOf(*mate));
         window.frame();
         QCOMPARE(game.score, 10);
         QCOMPARE(window.screen->score(), 10);
@@ -161,10 +161,10 @@ private Q_SLOTS:
         QVERIFY(!sameAnimal->isMounted());
         QVERIFY(!mate->isMounted());
         // An emptied cell takes no taps.
-        window.click(centreOf(*mate));
+        window.clickCanvas(centreOf(*mate));
         QVERIFY(!game.selectedTile);
         // Outside the grid nothing happens.
-        window.click(QPointF(200, 360));
+        window.clickCanvas(QPointF(200, 360));
         QVERIFY(!game.selectedTile);
     }
 
@@ -184,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(int(tilesOf(game).size()), 36);
         window.frame();
         QCOMPARE(borders(game), 1);
-        window.click(centreOf(*game.grid[2][2]));
+        window.clickCanvas(centreOf(*game.grid[2][2]));
         QVERIFY(game.selectedTile);
     }
 
@@ -240,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(tile.position().x(), (700 - 6 * game.tileSize) / 2 + 4 * game.tileSize + 2);
         QCOMPARE(tile.size().x(), game.tileSize - 4);
         QCOMPARE(game.gridBorder->size().x(), 6 * game.tileSize);
-        window.click(centreOf(tile));
+        window.clickCanvas(centreOf(tile));
         QCOMPARE(game.selectedTile.get(), &tile);
     }
 

@@ -7,7 +7,7 @@
 #include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
 #include "games/binocular_vision/stereoscopic_view/link_game/link_game.h"
 #include "games/binocular_vision/stereoscopic_view/link_game/link_game_widget.h"
-#include "screen_root.h"
+#include "kit/screen_window.h"
 #include "stereo_fixture.h"
 #include "widgets/firework_component.h"
 
@@ -361,13 +361,13 @@ private Q_SLOTS:
 
     void screenEndsWithRestartOnANewBoard()
     {
-        screentest::Root root({1280, 720});
+        kittest::ScreenRoot root({1280, 720});
         auto* screen = new link_game::LinkGameWidget;
         QVERIFY(root.show(screen));
         QVERIFY(!screen->settingsButton());
         QTRY_VERIFY(root.card(kTutorialLine));
         for (const char* line : {"1. 点击选择一个球", "4. 如果没有形成连线，球会自动还原"})
-            QVERIFY2(screentest::hasLabel(root.card(kTutorialLine), QString::fromUtf8(line)), line);
+            QVERIFY2(kittest::hasLabel(root.card(kTutorialLine), QString::fromUtf8(line)), line);
         QCOMPARE(screen->hintLabel()->text(), QStringLiteral("操作说明：点击相邻的两个球进行交换"));
         // Centred between x = 120 and the right edge.
         QCOMPARE(screen->hintLabel()->mapTo(screen, screen->hintLabel()->contentsRect().topLeft()), QPoint(128, 8));
@@ -391,7 +391,7 @@ private Q_SLOTS:
 
     void startDuringASequenceOnlyToasts()
     {
-        screentest::Root root({1280, 720});
+        kittest::ScreenRoot root({1280, 720});
         auto* screen = new link_game::LinkGameWidget;
         QVERIFY(root.show(screen));
         QTRY_VERIFY(root.card(kTutorialLine));
@@ -414,7 +414,7 @@ private Q_SLOTS:
 
     void closingThePageMidCascadeLeavesNothingRunning()
     {
-        screentest::Root root({1280, 720});
+        kittest::ScreenRoot root({1280, 720});
         QPointer<link_game::LinkGameWidget> screen = new link_game::LinkGameWidget;
         QVERIFY(root.show(screen));
         QTRY_VERIFY(root.card(kTutorialLine));

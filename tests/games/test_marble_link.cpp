@@ -7,7 +7,7 @@
 #include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
 #include "games/binocular_vision/stereoscopic_view/marble_link/marble_link_game.h"
 #include "games/binocular_vision/stereoscopic_view/marble_link/marble_link_widget.h"
-#include "screen_root.h"
+#include "kit/screen_window.h"
 #include "stereo_fixture.h"
 #include "widgets/firework_component.h"
 #include "widgets/overlay_message.h"
@@ -358,12 +358,12 @@ private Q_SLOTS:
 
     void screenCardStartsAgainWithFiveMarbles()
     {
-        screentest::Root root({1280, 720});
+        kittest::ScreenRoot root({1280, 720});
         auto* screen = new marble_link::MarbleLinkWidget;
         QVERIFY(root.show(screen));
         QTRY_VERIFY(root.card(kTutorialLine));
         for (const char* line : {"1. 点击选择一个珠子", "5. 棋盘填满时训练结束"})
-            QVERIFY2(screentest::hasLabel(root.card(kTutorialLine), QString::fromUtf8(line)), line);
+            QVERIFY2(kittest::hasLabel(root.card(kTutorialLine), QString::fromUtf8(line)), line);
         QCOMPARE(screen->hintLabel()->text(), QStringLiteral("操作说明：点击选择珠子，再点击空位置移动"));
         QCOMPARE(screen->hintLabel()->mapTo(screen, screen->hintLabel()->contentsRect().topLeft()), QPoint(128, 8));
         kittest::clickCentreOf(root.card(kTutorialLine)->actionButtons().at(0));
@@ -394,7 +394,7 @@ private Q_SLOTS:
         QCOMPARE(card->title(), QStringLiteral("结果"));
         QCOMPARE(card->message(), std::optional<QString>(QStringLiteral("棋盘被占满了，本局结束")));
         QCOMPARE(card->buttons().size(), size_t(1));
-        QVERIFY(screentest::hasLabel(card, QStringLiteral("再来一局")) ||
+        QVERIFY(kittest::hasLabel(card, QStringLiteral("再来一局")) ||
                 card->buttons().at(0)->property("text").toString() == QStringLiteral("再来一局"));
         kittest::clickCentreOf(card->buttons().at(0));
         QTRY_VERIFY(!screen->findChild<OverlayMessage*>() || !screen->findChild<OverlayMessage*>()->isVisible());
@@ -420,7 +420,7 @@ private Q_SLOTS:
 
     void closingThePageMidMoveLeavesNothingRunning()
     {
-        screentest::Root root({1280, 720});
+        kittest::ScreenRoot root({1280, 720});
         QPointer<marble_link::MarbleLinkWidget> screen = new marble_link::MarbleLinkWidget;
         QVERIFY(root.show(screen));
         QTRY_VERIFY(root.card(kTutorialLine));

@@ -10,14 +10,14 @@
 #include "games/binocular_vision/stereoscopic_view/dynamic_dot/dynamic_dot_widget.h"
 #include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/e_direction_random_dot_widget.h"
 #include "games/binocular_vision/stereoscopic_view/random_dot/random_dot_widget.h"
-#include "screen_root.h"
+#include "kit/screen_window.h"
 #include "widgets/overlay_message.h"
 
 #include <QtTest>
 
 using kittest::clickCentreOf;
-using screentest::hasLabel;
-using screentest::Root;
+using kittest::hasLabel;
+using Root = kittest::ScreenRoot;
 
 namespace {
 

@@ -1,12 +1,10 @@
 // The binocular settings dialog in a real navigator, driven by real clicks.
 
-#include "common/widget/loading_overlay.h"
-#include "common/widget/navigator.h"
 #include "common/widget/toast_overlay.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_view.h"
+#include "screen_window.h"
 #include "widgets/alert_card.h"
-#include "window_click.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -19,20 +17,8 @@ using kittest::clickCentreOf;
 namespace {
 // The root view's layers that the dialog needs: the navigator with a first
 // page, and the loading overlay above it that shows the toasts.
-struct Root {
-    Root()
-    {
-        window.resize(800, 640);
-        navigator = new Navigator(&window);
-        navigator->setGeometry(window.rect());
-        overlay = new LoadingOverlay(&window);
-        overlay->setGeometry(window.rect());
-        overlay->raise();
-        LoadingOverlay::setRoot(overlay);
-        page = new QWidget;
-        navigator->push(page);
-    }
-    ~Root() { LoadingOverlay::setRoot(nullptr); }
+struct Root : kittest::ScreenRoot {
+    Root() : ScreenRoot({800, 640}) {}
 
     bool show()
     {
@@ -47,11 +33,6 @@ struct Root {
         const QStringList shown = overlay->toasts()->shownTexts();
         return shown.isEmpty() ? QString() : shown.last();
     }
-
-    QWidget window;
-    Navigator* navigator;
-    LoadingOverlay* overlay;
-    QWidget* page;
 };
 } // namespace
 

@@ -273,8 +273,8 @@ private Q_SLOTS:
 
     void closingThePageMidCascadeLeavesNothingRunning()
     {
-        auto* sound = new svtest::RecordingSound;
-        svtest::ScreenWindow window;
+        auto* sound = new kittest::RecordingSound;
+        kittest::GameScreenWindow<AnimalLinkWidget> window;
         // Real timers here: what the closed game left must not fire into freed memory.
         auto* screen = new AnimalLinkWidget(nullptr, sound, 3);
         QVERIFY(window.show(screen));

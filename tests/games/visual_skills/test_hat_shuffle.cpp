@@ -250,11 +250,11 @@ private Q_SLOTS:
         const QPoint ball(int(hat.size().x() / 2), int(0.7 * hat.size().y()));
         const auto isBallRed = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 110 && qBlue(p) < 100; };
         played.play(200);
-        vstest::render(played.game());
+        vstest::renderGame(played.game());
         QVERIFY(isBallRed(hat.picture().pixel(ball)));
         played.play(2000);
         QCOMPARE(hat.lift, HatComponent::kDown);
-        vstest::render(played.game());
+        vstest::renderGame(played.game());
         // Down, the brim covers the ball's place.
         const QRgb brim = hat.picture().pixel(ball + QPoint(0, int(0.03 * hat.size().y())));
         QVERIFY(!isBallRed(brim));

@@ -217,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(!played.game().isPlaying);
         kittest::clickCentreOf(played.screen->helpButton());
         QTRY_VERIFY(played.window.card(kTutorialLine));
-        QCOMPARE(played.window.buttonsOf(played.window.card(kTutorialLine)), QStringList{"开始训练"});
+        QCOMPARE(played.window.buttonsOf(kTutorialLine), QStringList{"开始训练"});
         QVERIFY(played.window.press(kTutorialLine, QStringLiteral("开始训练")));
         QVERIFY(played.game().isPlaying);
         QTest::qWait(700);
@@ -236,7 +236,7 @@ private Q_SLOTS:
         played.window.clickCanvas(played.twoWrongLetters().first);
         kittest::clickCentreOf(played.screen->helpButton());
         QTRY_VERIFY(played.window.card(kTutorialLine));
-        QCOMPARE(played.window.buttonsOf(played.window.card(kTutorialLine)), (QStringList{"重新开始", "继续训练"}));
+        QCOMPARE(played.window.buttonsOf(kTutorialLine), (QStringList{"重新开始", "继续训练"}));
         QVERIFY(played.window.press(kTutorialLine, QStringLiteral("继续训练")));
         QTRY_VERIFY(!played.window.card(kTutorialLine));
         QCOMPARE(played.game().level, 2);

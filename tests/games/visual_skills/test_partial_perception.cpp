@@ -82,7 +82,7 @@ private Q_SLOTS:
 
         window.frames(150);
         QVERIFY(qAbs(game.scanner->elapsed - 2.5) < 1e-9);
-        const QImage frame = vstest::render(game);
+        const QImage frame = vstest::renderGame(game);
         for (int y : {0, 200, 360, 719}) {
             int open = 0;
             for (int x = 0; x < frame.width(); ++x) {
@@ -116,7 +116,7 @@ private Q_SLOTS:
         const double cell = (720.0 - 100) / 3;
         for (const ShapeData& shape : shapes)
             QCOMPARE(shape.size, 0.4 * cell);
-        QVERIFY(!vstest::render(game).isNull());
+        QVERIFY(!vstest::renderGame(game).isNull());
     }
 
     void picksAreTintedAndTheirEffectsLastFixedFrames_data()
@@ -147,16 +147,16 @@ private Q_SLOTS:
         const int seen = qRound(grid.effects.front().time / ShapeGridComponent::kEffectStep);
         QVERIFY(seen <= 2);
         for (int frame = seen + 1; frame <= 32; ++frame) {
-            const QImage with = vstest::render(game);
+            const QImage with = vstest::renderGame(game);
             const std::vector<SelectionEffect> advanced = grid.effects;
             grid.effects.clear();
-            const QImage without = vstest::render(game);
+            const QImage without = vstest::renderGame(game);
             grid.effects = advanced;
             QVERIFY2((with.pixel(mark) != without.pixel(mark)) == (frame <= 15), qPrintable(QString::number(frame)));
             QCOMPARE(with != without, frame <= 31);
         }
         // The expired effect is dropped when the next frame is drawn.
-        vstest::render(game);
+        vstest::renderGame(game);
         QVERIFY(grid.effects.empty());
 
         // The picked picture drawn through its tint over what lies under it.
@@ -178,9 +178,9 @@ private Q_SLOTS:
         window.frame();
         const QPoint onCanvas(int(picked.position.x() - picked.size) + inPicture.x(),
                               int(picked.position.y() - picked.size) + inPicture.y());
-        const QImage drawn = vstest::render(game);
+        const QImage drawn = vstest::renderGame(game);
         grid.isVisible = false;
-        const QImage under = vstest::render(game);
+        const QImage under = vstest::renderGame(game);
         grid.isVisible = true;
         const QRgb d = drawn.pixel(onCanvas), u = under.pixel(onCanvas);
         // The picture lies at a fractional place: its pixel under this one is one of the nearest.
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(matched);
         // One copy per picture, size and tint.
         const int copies = grid.pictureCount();
-        vstest::render(game);
+        vstest::renderGame(game);
         QCOMPARE(grid.pictureCount(), copies);
     }
 
@@ -214,10 +214,10 @@ private Q_SLOTS:
         window.clickCanvas({5, 5});
         QCOMPARE(game.selectionCount, 1);
         click(window, pictureOf(*game.fullGrid, wrong[1]));
-        QVERIFY(!window.resultCard());
+        QVERIFY(!window.slotCard());
         click(window, pictureOf(*game.fullGrid, wrong[2]));
         QCOMPARE(window.sound.played, QStringList(3, QStringLiteral("failed")));
-        OverlayMessage* card = window.resultCard();
+        OverlayMessage* card = window.slotCard();
         QVERIFY(card);
         QCOMPARE(card->title(), QStringLiteral("再接再厉"));
         QCOMPARE(card->message(), QStringLiteral("正确: 0/3"));
@@ -225,9 +225,9 @@ private Q_SLOTS:
         QVERIFY(game.fullGrid->isLocked);
         QVERIFY(game.fullGrid->isVisible);
 
-        QVERIFY(window.pressResult(QStringLiteral("再来一局")));
+        QVERIFY(window.pressSlot(QStringLiteral("再来一局")));
         QVERIFY(game.isPlaying && game.isScanning);
-        QVERIFY(!window.resultCard());
+        QVERIFY(!window.slotCard());
     }
 
     void aPerfectRoundSaysSo()
@@ -238,7 +238,7 @@ private Q_SLOTS:
         sweep(window);
         for (ShapeType target : kTargets)
             click(window, pictureOf(*screen->game().fullGrid, target));
-        OverlayMessage* card = window.resultCard();
+        OverlayMessage* card = window.slotCard();
         QVERIFY(card);
         QCOMPARE(card->title(), QStringLiteral("你真棒！"));
         QCOMPARE(card->message(), QStringLiteral("全部正确"));
@@ -258,7 +258,7 @@ private Q_SLOTS:
         const double elapsed = game.scanner->elapsed;
         QVERIFY(window.press(kTutorial, QStringLiteral("重新开始")));
         QCoreApplication::processEvents();
-        QVERIFY(!window.resultCard());
+        QVERIFY(!window.slotCard());
         QVERIFY(game.isPlaying && game.isScanning);
         QCOMPARE(game.selectionCount, 0);
         QCOMPARE(screen->statusText()->text(), QStringLiteral("记住扫描中显示的图形"));

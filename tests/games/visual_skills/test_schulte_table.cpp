@@ -89,7 +89,7 @@ private Q_SLOTS:
         QVERIFY(played.open());
         QCOMPARE(played.game().cells.size(), size_t(9));
         QCOMPARE(played.screen->message(), QStringLiteral("准备开始"));
-        QCOMPARE(played.window.buttonsOf(played.window.card(kTutorialLine)), QStringList{"开始训练"});
+        QCOMPARE(played.window.buttonsOf(kTutorialLine), QStringList{"开始训练"});
         played.window.sound.played.clear();
         played.tap(1);
         QVERIFY(played.window.sound.played.isEmpty()); // taps wait for the start
@@ -260,7 +260,7 @@ private Q_SLOTS:
         played.seconds(2);
         kittest::clickCentreOf(played.screen->helpButton());
         QTRY_VERIFY(played.window.card(kTutorialLine));
-        QCOMPARE(played.window.buttonsOf(played.window.card(kTutorialLine)), (QStringList{"重新开始", "继续训练"}));
+        QCOMPARE(played.window.buttonsOf(kTutorialLine), (QStringList{"重新开始", "继续训练"}));
         QVERIFY(played.game().isPaused);
         played.seconds(5);
         QCOMPARE(played.game().remainingTime, 28);

@@ -65,7 +65,7 @@ private Q_SLOTS:
         QVERIFY(screen);
         SpotDifferenceGame& game = screen->game();
         QCOMPARE(screen->remainingText()->text(), QStringLiteral("剩余差异\n2"));
-        const QImage before = vstest::render(game);
+        const QImage before = vstest::renderGame(game);
         QVERIFY(!isRingRed(before.pixel(125, 200)));
 
         // On the left half, a little off the centre.
@@ -73,7 +73,7 @@ private Q_SLOTS:
         QCOMPARE(window.sound.played, QStringList{QStringLiteral("success")});
         QCOMPARE(screen->remainingText()->text(), QStringLiteral("剩余差异\n1"));
         window.frame();
-        const QImage ringed = vstest::render(game);
+        const QImage ringed = vstest::renderGame(game);
         QVERIFY(isRingRed(ringed.pixel(125, 200)));
         QVERIFY(isRingRed(ringed.pixel(640 + 125, 200)));
         QVERIFY(isRingRed(ringed.pixel(640 + 75, 200)));
@@ -93,7 +93,7 @@ private Q_SLOTS:
         window.clickCanvas({640 + 300, 410});
         QCOMPARE(window.sound.played.last(), QStringLiteral("success"));
         QCOMPARE(screen->remainingText()->text(), QStringLiteral("剩余差异\n0"));
-        OverlayMessage* card = window.resultCard();
+        OverlayMessage* card = window.slotCard();
         QVERIFY(card);
         QCOMPARE(card->title(), QStringLiteral("你真棒！"));
         QCOMPARE(card->message(), QStringLiteral("你找出了所有差异点"));
@@ -105,14 +105,14 @@ private Q_SLOTS:
         QCOMPARE(finalPair.size(), size_t(2));
         for (const auto& ring : finalPair)
             QVERIFY(inTree(game, ring));
-        QVERIFY(isRingRed(vstest::render(game).pixel(640 + 325, 400)));
+        QVERIFY(isRingRed(vstest::renderGame(game).pixel(640 + 325, 400)));
         QVERIFY(card->isVisible());
         // Taps after the end do nothing.
         const int sounds = int(window.sound.played.size());
         game.checkDifference({200, 300});
         QCOMPARE(int(window.sound.played.size()), sounds);
 
-        QVERIFY(window.pressResult(QStringLiteral("再来一局")));
+        QVERIFY(window.pressSlot(QStringLiteral("再来一局")));
         window.frame();
         for (const auto& ring : finalPair)
             QVERIFY(!inTree(game, ring));
@@ -146,7 +146,7 @@ private Q_SLOTS:
         window.clickCanvas({100, 200});
         window.clickCanvas({640 + 300, 400});
         QCOMPARE(window.sound.played, (QStringList{QStringLiteral("failed"), QStringLiteral("failed")}));
-        QVERIFY(!window.resultCard());
+        QVERIFY(!window.slotCard());
         QVERIFY(screen->game().isPlaying);
     }
 
@@ -185,7 +185,7 @@ private Q_SLOTS:
         const auto rings = game.rings();
         QCOMPARE(rings.at(0)->position().x(), 100.0 - 25);
         QCOMPARE(rings.at(1)->position().x(), 512.0 + 100 - 25);
-        QVERIFY(isRingRed(vstest::render(game).pixel(512 + 125, 200)));
+        QVERIFY(isRingRed(vstest::renderGame(game).pixel(512 + 125, 200)));
 
         // The second difference, tapped where the right half now draws it.
         window.clickCanvas({512 + 300, 400});
@@ -194,7 +194,7 @@ private Q_SLOTS:
         window.frame();
         const auto finalPair = game.rings();
         QCOMPARE(finalPair.at(1)->position().x(), 512.0 + 300 - 25);
-        QVERIFY(isRingRed(vstest::render(game).pixel(512 + 325, 400)));
+        QVERIFY(isRingRed(vstest::renderGame(game).pixel(512 + 325, 400)));
     }
 
     void theDealKeepsItsRules_data()

@@ -1,20 +1,15 @@
 #pragma once
 
-// A visual-skills screen in the program's small window (navigator, loading
-// layer) with a recording sound service; its game's timers run on a manual
-// clock and its frames come only from the test, which moves time itself.
+// A visual-skills screen in the test kit's window with a recording sound
+// service; its game's timers run on a manual clock and its frames come only
+// from the test, which moves time itself.
 
-#include "../sv_fixture.h"
-#include "engine/game/pyrix_game.h"
-#include "widgets/overlay_message.h"
-
-#include <QPainter>
-#include <QWindow>
+#include "kit/screen_window.h"
 
 namespace vstest {
 
-using svtest::hasLabel;
-using svtest::RecordingSound;
+using kittest::hasLabel;
+using kittest::RecordingSound;
 
 template <typename Screen>
 struct Played {
@@ -41,59 +36,20 @@ struct Played {
     }
     void advance(int ms) { game().timers().advance(ms); }
 
-    QPoint inWindow(QPointF canvasPoint) const
-    {
-        return screen->gameView()->mapTo(&window.window, canvasPoint.toPoint());
-    }
-    void press(QPointF at) { QTest::mousePress(window.window.windowHandle(), Qt::LeftButton, {}, inWindow(at)); }
-    void release(QPointF at) { QTest::mouseRelease(window.window.windowHandle(), Qt::LeftButton, {}, inWindow(at)); }
+    QPoint inWindow(QPointF canvasPoint) const { return window.inWindow(canvasPoint); }
+    void press(QPointF at) { window.pressAt(at); }
+    void release(QPointF at) { window.releaseAt(at); }
     void click(QPointF at) { window.clickCanvas(at); }
-    void hover(QPointF at) { QTest::mouseMove(window.window.windowHandle(), inWindow(at)); }
-    // A press, a walk in small steps and a release, as a hand drags.
-    void drag(QPointF from, QPointF to, int steps = 5)
-    {
-        press(from);
-        for (int i = 1; i <= steps; ++i)
-            QTest::mouseMove(window.window.windowHandle(), inWindow(from + (to - from) * i / steps));
-        release(to);
-    }
+    void hover(QPointF at) { window.moveTo(at); }
+    void drag(QPointF from, QPointF to, int steps = 5) { window.drag(from, to, steps); }
 
-    // The card in the screen's overlay slot, or null.
-    OverlayMessage* card() const { return qobject_cast<OverlayMessage*>(screen->overlay().value()); }
-    // Presses the card's button that reads `text`.
-    bool pressCard(const QString& text)
-    {
-        OverlayMessage* shown = card();
-        if (!shown)
-            return false;
-        for (QWidget* button : shown->buttons()) {
-            if (hasLabel(button, text)) {
-                kittest::clickCentreOf(button);
-                return true;
-            }
-        }
-        return false;
-    }
-    QStringList cardButtons() const
-    {
-        QStringList texts;
-        if (OverlayMessage* shown = card())
-            for (QWidget* button : shown->buttons())
-                for (const QLabel* label : button->findChildren<QLabel*>())
-                    texts << label->text();
-        return texts;
-    }
+    OverlayMessage* card() const { return window.slotCard(); }
+    bool pressCard(const QString& text) { return window.pressSlot(text); }
+    QStringList cardButtons() const { return window.slotButtons(); }
 
-    QImage render() const
-    {
-        QImage frame(screen->gameView()->size(), QImage::Format_ARGB32_Premultiplied);
-        frame.fill(game().backgroundColor());
-        QPainter painter(&frame);
-        game().render(painter);
-        return frame;
-    }
+    QImage render() const { return kittest::renderGame(game()); }
 
-    svtest::ScreenWindow window;
+    kittest::GameScreenWindow<Screen> window;
     Screen* screen = nullptr;
 };
 
