@@ -2,26 +2,19 @@
 // person to look at or play under Xvfb.
 //   board_demo link|marble
 
-#include "common/widget/loading_overlay.h"
-#include "common/widget/navigator.h"
 #include "games/binocular_vision/stereoscopic_view/link_game/link_game_widget.h"
 #include "games/binocular_vision/stereoscopic_view/marble_link/marble_link_widget.h"
+#include "kit/screen_window.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.resize(1280, 720);
-    auto* navigator = new Navigator(&window);
-    navigator->setGeometry(window.rect());
-    auto* overlay = new LoadingOverlay(&window);
-    overlay->setGeometry(window.rect());
-    LoadingOverlay::setRoot(overlay);
+    kittest::ScreenRoot root({1280, 720});
     const bool marbles = argc > 1 && QByteArray(argv[1]) == "marble";
-    navigator->push(marbles ? static_cast<QWidget*>(new marble_link::MarbleLinkWidget)
+    root.navigator->push(marbles ? static_cast<QWidget*>(new marble_link::MarbleLinkWidget)
                             : static_cast<QWidget*>(new link_game::LinkGameWidget));
-    window.show();
+    root.window.show();
     return app.exec();
 }

@@ -5,12 +5,11 @@
 // air, a tile selected) without further input.
 //   depth_pair_demo fruit|jump|match [auto [redBlue|blueRed]]
 
-#include "common/widget/loading_overlay.h"
-#include "common/widget/navigator.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
 #include "games/binocular_vision/stereoscopic_view/fruit_game/fruit_game_widget.h"
 #include "games/binocular_vision/stereoscopic_view/jump_game/jump_game_widget.h"
 #include "games/binocular_vision/stereoscopic_view/line_things/line_things_widget.h"
+#include "kit/screen_window.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -21,28 +20,16 @@ int main(int argc, char** argv)
     const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("fruit");
     const bool automatic = argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("auto");
     const bool blueRed = argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("blueRed");
-    QWidget window;
+    kittest::ScreenRoot root({1280, 720});
+    QWidget& window = root.window;
     window.setWindowTitle(QStringLiteral("depth_pair_demo"));
-    window.resize(1280, 720);
-    auto* navigator = new Navigator(&window);
-    Navigator::setRoot(navigator);
-    auto* overlay = new LoadingOverlay(&window);
-    LoadingOverlay::setRoot(overlay);
-    navigator->push(new QWidget);
+    Navigator::setRoot(root.navigator);
+    root.followWindowSize();
     auto* fruit = which == "fruit" ? new fruit_game::FruitGameWidget : nullptr;
     auto* jump = which == "jump" ? new jump_game::JumpGameWidget : nullptr;
     auto* match = which == "match" ? new line_things::LineThingsWidget : nullptr;
-    navigator->push(fruit ? static_cast<QWidget*>(fruit) : jump ? static_cast<QWidget*>(jump) : match);
-    auto place = [&] {
-        navigator->setGeometry(window.rect());
-        overlay->setGeometry(window.rect());
-        overlay->raise();
-    };
-    place();
+    root.navigator->push(fruit ? static_cast<QWidget*>(fruit) : jump ? static_cast<QWidget*>(jump) : match);
     window.show();
-    QTimer relayout;
-    QObject::connect(&relayout, &QTimer::timeout, &window, place);
-    relayout.start(200);
     if (automatic) {
         // Past the first dialogs: close them and play on directly.
         QTimer::singleShot(1200, &window, [&] {

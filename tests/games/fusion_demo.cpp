@@ -4,11 +4,10 @@
 //   fusion_demo e|fruit|ring
 
 #include "common/utils/screen_height.h"
-#include "common/widget/loading_overlay.h"
-#include "common/widget/navigator.h"
 #include "games/binocular_vision/merge_view/e_direction_merge/e_direction_merge_widget.h"
 #include "games/binocular_vision/merge_view/shape_fusion/shape_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
+#include "kit/screen_window.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -18,29 +17,17 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("e");
-    QWidget window;
+    kittest::ScreenRoot root({1280, 720});
+    QWidget& window = root.window;
     window.setWindowTitle(QStringLiteral("fusion_demo"));
-    window.resize(1280, 720);
-    auto* navigator = new Navigator(&window);
-    Navigator::setRoot(navigator);
-    auto* overlay = new LoadingOverlay(&window);
-    LoadingOverlay::setRoot(overlay);
-    navigator->push(new QWidget);
+    Navigator::setRoot(root.navigator);
+    root.followWindowSize();
     setScreenHeight(720);
     QWidget* screen = which == "fruit"  ? static_cast<QWidget*>(new shape_merge::ShapeMergeWidget)
                       : which == "ring" ? static_cast<QWidget*>(new shape_fusion::ShapeFusionWidget)
                                         : static_cast<QWidget*>(new e_direction_merge::EDirectionMergeWidget);
-    navigator->push(screen);
-    auto place = [&] {
-        navigator->setGeometry(window.rect());
-        overlay->setGeometry(window.rect());
-        overlay->raise();
-    };
-    place();
+    root.navigator->push(screen);
     window.show();
-    QTimer relayout;
-    QObject::connect(&relayout, &QTimer::timeout, &window, place);
-    relayout.start(200);
     auto* e = qobject_cast<e_direction_merge::EDirectionMergeWidget*>(screen);
     if (e) {
         QObject::connect(&e->game().separationNotifier(), &random_dot::SeparationNotifier::changed,

@@ -5,8 +5,6 @@
 //   sv_demo schulte | spot [level] the screen in a 1280 × 720 window (run under Xvfb and take a screenshot)
 //   sv_demo bench                 update + render at 1280 × 720 into a QImage, median and worst of 600 frames
 
-#include "common/widget/loading_overlay.h"
-#include "common/widget/navigator.h"
 #include "engine/rendering/color_filter.h"
 #include "games/binocular_vision/simultaneously_view/components/picture_sprite.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/components/marks.h"
@@ -15,6 +13,7 @@
 #include "widgets/firework_component.h"
 
 #include "frame_times.h"
+#include "kit/screen_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -121,14 +120,8 @@ int bench()
 
 int screen(const QString& which, int level)
 {
-    QWidget window;
-    window.resize(1280, 720);
-    auto* navigator = new Navigator(&window);
-    navigator->setGeometry(window.rect());
-    auto* overlay = new LoadingOverlay(&window);
-    overlay->setGeometry(window.rect());
-    LoadingOverlay::setRoot(overlay);
-    navigator->push(new QWidget);
+    kittest::ScreenRoot root({1280, 720});
+    Navigator* navigator = root.navigator;
     if (which == QStringLiteral("schulte")) {
         auto* shown = new schulte_grid::SchulteGridWidget;
         navigator->push(shown);
@@ -143,7 +136,7 @@ int screen(const QString& which, int level)
                 shown->game().initializeGame();
             });
     }
-    window.show();
+    root.window.show();
     return qApp->exec();
 }
 

@@ -7,8 +7,6 @@
 //   sv_letters_demo bench
 //       update + render at 1280 × 720 into a QImage, median, p99 and worst of 600 frames
 
-#include "common/widget/loading_overlay.h"
-#include "common/widget/navigator.h"
 #include "games/binocular_vision/simultaneously_view/duck_balloon/duck_balloon_widget.h"
 #include "games/binocular_vision/simultaneously_view/save_bee_sv/save_bee_widget.h"
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/shoot_balloon_widget.h"
@@ -17,6 +15,7 @@
 #include "widgets/overlay_message.h"
 
 #include "frame_times.h"
+#include "kit/screen_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -190,14 +189,8 @@ void script(QWidget* window, const QString& which, QWidget* shown)
 
 int screen(const QString& which)
 {
-    QWidget window;
-    window.resize(1280, 720);
-    auto* navigator = new Navigator(&window);
-    navigator->setGeometry(window.rect());
-    auto* overlay = new LoadingOverlay(&window);
-    overlay->setGeometry(window.rect());
-    LoadingOverlay::setRoot(overlay);
-    navigator->push(new QWidget);
+    kittest::ScreenRoot root({1280, 720});
+    Navigator* navigator = root.navigator;
     QWidget* shown = nullptr;
     if (which.startsWith(QStringLiteral("duck")))
         shown = new duck_balloon::DuckBalloonWidget;
@@ -206,8 +199,8 @@ int screen(const QString& which)
     else
         shown = new save_bee_sv::SaveBeeWidget;
     navigator->push(shown);
-    window.show();
-    script(&window, which, shown);
+    root.window.show();
+    script(&root.window, which, shown);
     return qApp->exec();
 }
 

@@ -4,14 +4,13 @@
 //   sv_play_demo frame | dots     the screen in a 1280 × 720 window (run under Xvfb and take a screenshot)
 //   sv_play_demo bench            update + render at 1280 × 720 into a QImage, median and worst of 600 frames
 
-#include "common/widget/loading_overlay.h"
-#include "common/widget/navigator.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/animal_frame_widget.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/escape_text_effect.h"
 #include "widgets/firework_component.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/connect_dots_widget.h"
 
 #include "frame_times.h"
+#include "kit/screen_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -85,19 +84,13 @@ void benchDots()
 
 int screen(const QString& which)
 {
-    QWidget window;
-    window.resize(1280, 720);
-    auto* navigator = new Navigator(&window);
-    navigator->setGeometry(window.rect());
-    auto* overlay = new LoadingOverlay(&window);
-    overlay->setGeometry(window.rect());
-    LoadingOverlay::setRoot(overlay);
-    navigator->push(new QWidget);
+    kittest::ScreenRoot root({1280, 720});
+    Navigator* navigator = root.navigator;
     if (which == QStringLiteral("dots"))
         navigator->push(new connect_dots_sv::ConnectDotsWidget);
     else
         navigator->push(new animal_frame::AnimalFrameWidget);
-    window.show();
+    root.window.show();
     return qApp->exec();
 }
 

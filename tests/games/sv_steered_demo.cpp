@@ -6,12 +6,11 @@
 //                                    the screen in a 1280 × 720 window (run under Xvfb and take a screenshot)
 //   sv_steered_demo bench            update + render at 1280 × 720 into a QImage, median, p99 and worst of 500 frames
 
-#include "common/widget/loading_overlay.h"
-#include "common/widget/navigator.h"
 #include "games/binocular_vision/simultaneously_view/bounce_ball/bounce_ball_widget.h"
 #include "games/binocular_vision/simultaneously_view/cat_fish/cat_fish_widget.h"
 #include "games/binocular_vision/simultaneously_view/ski_game/ski_game_widget.h"
 #include "frame_times.h"
+#include "kit/screen_window.h"
 #include "widgets/firework_component.h"
 
 #include <QApplication>
@@ -109,14 +108,8 @@ int bench()
 
 int screen(const QString& which, int level)
 {
-    QWidget window;
-    window.resize(1280, 720);
-    auto* navigator = new Navigator(&window);
-    navigator->setGeometry(window.rect());
-    auto* overlay = new LoadingOverlay(&window);
-    overlay->setGeometry(window.rect());
-    LoadingOverlay::setRoot(overlay);
-    navigator->push(new QWidget);
+    kittest::ScreenRoot root({1280, 720});
+    Navigator* navigator = root.navigator;
     if (which == QStringLiteral("bounce")) {
         auto* shown = new bounce_ball::BounceBallSVWidget;
         navigator->push(shown);
@@ -130,7 +123,7 @@ int screen(const QString& which, int level)
     } else if (which == QStringLiteral("ski")) {
         navigator->push(new ski_game::SkiGameWidget);
     }
-    window.show();
+    root.window.show();
     return qApp->exec();
 }
 

@@ -3,15 +3,13 @@
 //   xvfb-run -s "-screen 0 1280x800x24" build-kit/bin/kit_screenshots <folder>
 
 #include "common/extensions/string_ext.h"
-#include "common/widget/loading_overlay.h"
-#include "common/widget/navigator.h"
 #include "engine/examples/moving_rectangle_game.h"
 #include "engine/widget/game_widget.h"
 #include "games/base_game_state.h"
 #include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
 #include "widgets/alert_card.h"
 #include "widgets/overlay_message.h"
-#include "window_click.h"
+#include "screen_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,16 +50,10 @@ int main(int argc, char** argv)
     {
         // The settings dialog with all three groups, glasses answered, and the
         // toast of a press on "确认" above it.
-        QWidget window;
-        window.resize(1024, 700);
-        auto* navigator = new Navigator(&window);
-        navigator->setGeometry(window.rect());
-        auto* overlay = new LoadingOverlay(&window);
-        overlay->setGeometry(window.rect());
-        overlay->raise();
-        LoadingOverlay::setRoot(overlay);
+        kittest::ScreenRoot root({1024, 700});
+        QWidget& window = root.window;
         auto* screen = new DemoScreen;
-        navigator->push(screen);
+        root.navigator->push(screen);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qWarning("the window was not exposed; the picture may be blank");
@@ -72,7 +64,6 @@ int main(int argc, char** argv)
         auto* dialog = window.findChild<AlertCard*>(QStringLiteral("SVSettingDialog"));
         kittest::clickCentreOf(dialog->actionButtons().at(0));
         ok = save(window, folder + QStringLiteral("/settings_dialog.png")) && ok;
-        LoadingOverlay::setRoot(nullptr);
     }
     {
         DemoScreen screen;

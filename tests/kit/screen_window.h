@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <vector>
 
 namespace kittest {
@@ -68,6 +69,22 @@ inline QImage renderGame(pyrix::PyrixGame& game)
     return frame.convertToFormat(QImage::Format_ARGB32);
 }
 
+namespace detail {
+class ResizeFilter : public QObject {
+public:
+    ResizeFilter(std::function<void()> resized, QObject* parent) : QObject(parent), resized_(std::move(resized)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            resized_();
+        return false;
+    }
+
+private:
+    std::function<void()> resized_;
+};
+} // namespace detail
+
 struct ScreenRoot {
     explicit ScreenRoot(QSize size = {900, 600})
     {
@@ -91,6 +108,16 @@ struct ScreenRoot {
         window.show();
         window.activateWindow();
         return QTest::qWaitForWindowActive(&window);
+    }
+    // The layers keep the window's size when a person resizes it (a demo's window).
+    void followWindowSize()
+    {
+        window.installEventFilter(new detail::ResizeFilter(
+            [this] {
+                navigator->setGeometry(window.rect());
+                overlay->setGeometry(window.rect());
+            },
+            &window));
     }
     // The window resized, the way the program's window is.
     void resize(QSize size)
