@@ -5,6 +5,7 @@
 // tells its screen written into the log: "right", "wrong" and the status texts.
 
 #include "fusion_fixture.h"
+#include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
 #include "games/game_callbacks.h"
 
 #include <QPoint>
@@ -35,6 +36,25 @@ constexpr QRgb kBlack = 0xFF000000;
 // Through a red dot only red light is left, dimmed to black where a blue one covers it.
 inline bool redOrBlack(QRgb pixel) { return qGreen(pixel) == 0 && qBlue(pixel) == 0; }
 inline bool blueOrBlack(QRgb pixel) { return qRed(pixel) == 0 && qGreen(pixel) == 0; }
+
+// The rows of a test over the glasses of the shared record: none chosen yet,
+// then each kind; "glasses" holds the kind's value, or -1.
+inline void glassesRows()
+{
+    QTest::addColumn<int>("glasses");
+    QTest::newRow("no glasses chosen") << -1;
+    QTest::newRow("左红右蓝") << int(GlassesType::redBlue);
+    QTest::newRow("左蓝右红") << int(GlassesType::blueRed);
+}
+// The shared record holds those glasses and the near mode.
+inline void chooseGlasses(int glasses)
+{
+    if (glasses < 0)
+        SVSettingDialog::bean()->glasses.reset();
+    else
+        SVSettingDialog::bean()->glasses = GlassesType(GlassesType::Value(glasses));
+    SVSettingDialog::bean()->mode = Mode::close;
+}
 
 template <typename G>
 void tap(Hosted<G>& hosted, QPointF at)

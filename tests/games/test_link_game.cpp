@@ -431,21 +431,11 @@ private Q_SLOTS:
         QTest::qWait(700);
     }
 
-    void everyBallShowsItsDepthsOffsetRedOnTheLeft_data()
-    {
-        QTest::addColumn<int>("glasses"); // of the shared record; -1 unset
-        QTest::newRow("no glasses chosen") << -1;
-        QTest::newRow("左红右蓝") << int(GlassesType::redBlue);
-        QTest::newRow("左蓝右红") << int(GlassesType::blueRed);
-    }
+    void everyBallShowsItsDepthsOffsetRedOnTheLeft_data() { glassesRows(); }
     void everyBallShowsItsDepthsOffsetRedOnTheLeft()
     {
         QFETCH(int, glasses);
-        if (glasses < 0)
-            SVSettingDialog::bean()->glasses.reset();
-        else
-            SVSettingDialog::bean()->glasses = GlassesType(GlassesType::Value(glasses));
-        SVSettingDialog::bean()->mode = Mode::close;
+        chooseGlasses(glasses);
         HostedLink hosted(kCanvas);
         QVERIFY(hosted.show());
         hosted.tick(1.0 / 60);

@@ -321,21 +321,11 @@ private Q_SLOTS:
         QCOMPARE(played.board().grid[6][0]->depth, MarbleDepth::inPlane);
     }
 
-    void everyMarbleShowsItsDepthsOffsetRedOnTheLeft_data()
-    {
-        QTest::addColumn<int>("glasses"); // of the shared record; -1 unset
-        QTest::newRow("no glasses chosen") << -1;
-        QTest::newRow("左红右蓝") << int(GlassesType::redBlue);
-        QTest::newRow("左蓝右红") << int(GlassesType::blueRed);
-    }
+    void everyMarbleShowsItsDepthsOffsetRedOnTheLeft_data() { glassesRows(); }
     void everyMarbleShowsItsDepthsOffsetRedOnTheLeft()
     {
         QFETCH(int, glasses);
-        if (glasses < 0)
-            SVSettingDialog::bean()->glasses.reset();
-        else
-            SVSettingDialog::bean()->glasses = GlassesType(GlassesType::Value(glasses));
-        SVSettingDialog::bean()->mode = Mode::close;
+        chooseGlasses(glasses);
         Played played;
         QVERIFY(played.begin(QStringLiteral("1,1:0 1,3:1 1,5:2 3,2:2 5,7:1 7,4:0")));
         const QImage frame = played.hosted.view->grab().toImage();
