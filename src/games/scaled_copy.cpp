@@ -1,5 +1,7 @@
 #include "games/scaled_copy.h"
 
+#include "games/device_pixels.h"
+
 #include <cmath>
 #include <vector>
 
@@ -25,18 +27,6 @@ bool isOpaque(const QImage& image)
 double deviceRatio(const QPainter& canvas)
 {
     return canvas.device() ? canvas.device()->devicePixelRatioF() : 1.0;
-}
-
-// On whole device pixels the raster engine copies a picture; at a fractional
-// place, with the canvas's smooth hints, it resamples it through its thread
-// pool on every frame.
-QPointF onDevicePixels(const QPainter& canvas, const QPointF& at)
-{
-    if (canvas.transform().type() > QTransform::TxTranslate)
-        return at;
-    const double dx = canvas.transform().dx();
-    const double dy = canvas.transform().dy();
-    return QPointF(std::round(at.x() + dx) - dx, std::round(at.y() + dy) - dy);
 }
 
 struct SharedCopy {
@@ -99,7 +89,7 @@ void ScaledCopy::draw(QPainter& canvas, const QRectF& box, const QPen& frame)
     const QSize device = (box.size() * ratio).toSize();
     // The frame reaches half its width outside the box.
     const double pad = std::ceil(frame.widthF() / 2);
-    if (framed_.isNull() || framedFor_ != device || framedWith_ != frame) {
+    if (framed_.isNull() || framedFor_ != device || framed_.devicePixelRatio() != ratio || framedWith_ != frame) {
         const QImage& scaled = scaledFor(device, ratio);
         const QSizeF logical = QSizeF(device) / ratio;
         framed_ = QImage((QSizeF(logical.width() + 2 * pad, logical.height() + 2 * pad) * ratio).toSize(),

@@ -1,6 +1,7 @@
 #include "widgets/firework_component.h"
 
 #include "engine/rendering/paint_scope.h"
+#include "games/device_pixels.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -80,14 +81,10 @@ void FireworkParticle::render(QPainter& canvas)
     }
     const QColor& color = paint.drawnColor();
     const double ratio = canvas.device()->devicePixelRatioF();
-    // On whole device pixels the picture is blended as it is, not resampled.
-    const double dx = canvas.transform().dx();
-    const double dy = canvas.transform().dy();
-    const QPointF at(std::round((dx + centre - radius) * ratio) / ratio - dx,
-                     std::round((dy + centre - radius) * ratio) / ratio - dy);
     const double opacity = canvas.opacity();
     canvas.setOpacity(opacity * color.alphaF());
-    canvas.drawImage(at, dotPicture(color.rgb(), radius, ratio));
+    canvas.drawImage(onDevicePixels(canvas, QPointF(centre - radius, centre - radius)),
+                     dotPicture(color.rgb(), radius, ratio));
     canvas.setOpacity(opacity);
 }
 

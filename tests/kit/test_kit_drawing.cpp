@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QtTest>
+#include <functional>
 
 namespace {
 QImage blank(int w, int h)
@@ -150,36 +151,34 @@ private Q_SLOTS:
         const QRectF box(10, 12, 60, 40);
         const QPen loose(QColor::fromRgba(0x4DFFFFFF), 2);
         const QPen placed(QColor::fromRgba(0x4D4CAF50), 2);
-        const auto canvas = [ratio] {
+        // A black canvas at the ratio, drawn on antialiased through a translation.
+        const auto drawn = [ratio](const std::function<void(QPainter&, const QImage&)>& draw) {
             QImage image(QSize(100, 80) * ratio, QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(ratio);
             image.fill(Qt::black);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(3, 4);
+            draw(painter, image);
+            painter.end();
             return image;
         };
 
         ScaledCopy framed;
         framed.setSource(picture);
-        QImage viaCopy = canvas();
-        {
-            QPainter painter(&viaCopy);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.translate(3, 4);
+        const QImage viaCopy = drawn([&](QPainter& painter, const QImage& image) {
             framed.draw(painter, box, loose);
-            painter.fillRect(viaCopy.rect(), Qt::black);
+            painter.fillRect(image.rect(), Qt::black);
             framed.draw(painter, box, placed);
-        }
+        });
 
         ScaledCopy plain;
         plain.setSource(picture);
-        QImage viaStroke = canvas();
-        {
-            QPainter painter(&viaStroke);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.translate(3, 4);
+        const QImage viaStroke = drawn([&](QPainter& painter, const QImage&) {
             plain.draw(painter, box);
             painter.setPen(placed);
             painter.drawRect(box);
-        }
+        });
 
         int worst = 0;
         for (int y = 0; y < viaCopy.height(); ++y)
