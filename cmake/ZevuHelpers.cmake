@@ -5,14 +5,26 @@ function(zevu_optional_subdirectory dir)
   endif()
 endfunction()
 
-# zevu_add_library(NAME <target> DIRS <folders relative to src/> [FILES <extra files>] LIBS <deps>)
-# One static library per subsystem, made of every source under its folders.
+# zevu_add_library(NAME <target> [DIRS <folders relative to src/>] [EXCEPT <subfolders>] [FILES <files>] LIBS <deps>)
+# One static library per subsystem, made of every source under the folder of the
+# CMakeLists.txt that makes it, apart from the EXCEPT subfolders that are
+# libraries of their own. Only the shell, which the program's layout spreads over
+# several folders of src/, names its DIRS; FILES alone makes a library of those files.
 function(zevu_add_library)
-  cmake_parse_arguments(ARG "" "NAME" "DIRS;FILES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DIRS;EXCEPT;FILES;LIBS" ${ARGN})
   set(sources ${ARG_FILES})
+  set(dirs)
   foreach(dir IN LISTS ARG_DIRS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS
-      ${ZEVU_SRC_DIR}/${dir}/*.cpp ${ZEVU_SRC_DIR}/${dir}/*.h)
+    list(APPEND dirs ${ZEVU_SRC_DIR}/${dir})
+  endforeach()
+  if(NOT ARG_DIRS AND NOT ARG_FILES)
+    set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  foreach(dir IN LISTS dirs)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    foreach(except IN LISTS ARG_EXCEPT)
+      list(FILTER found EXCLUDE REGEX "^${dir}/${except}/")
+    endforeach()
     list(APPEND sources ${found})
   endforeach()
   add_library(${ARG_NAME} STATIC ${sources})
@@ -20,15 +32,23 @@ function(zevu_add_library)
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# zevu_add_test(NAME <name> [WEBVIEW] SOURCES <files> LIBS <deps> [PARTS <parts>])
+# zevu_add_game_library(NAME <target> LIBS <deps>): a family of games (or the kit,
+# or the web game host) made of its folder; the pages link every one of them.
+function(zevu_add_game_library)
+  cmake_parse_arguments(ARG "" "NAME" "LIBS" ${ARGN})
+  zevu_add_library(NAME ${ARG_NAME} LIBS ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY ZEVU_GAME_LIBS ${ARG_NAME})
+endfunction()
+
+# zevu_add_test(NAME <name> [WEBVIEW] SOURCES <files> LIBS <deps> [SHARDS <shards>])
 # Every test runs headless in a fresh home folder of its own (see run_test.sh),
 # so no test touches real settings and tests can run in parallel. WEBVIEW marks
 # a test that starts the browser engine: the sanitized tree leaves it out.
-# PARTS runs the executable once per part, side by side, as <name>_<part> with
-# ZEVU_TEST_PART=<part> in its environment. Every test joins the target
+# SHARDS runs the executable once per shard, side by side, as <name>_<shard> with
+# ZEVU_TEST_SHARD=<shard> in its environment. Every test joins the target
 # zevu_tests, which builds what the tests need.
 function(zevu_add_test)
-  cmake_parse_arguments(ARG "WEBVIEW" "NAME" "SOURCES;LIBS;PARTS" ${ARGN})
+  cmake_parse_arguments(ARG "WEBVIEW" "NAME" "SOURCES;LIBS;SHARDS" ${ARGN})
   if(ARG_WEBVIEW AND ZEVU_SANITIZE)
     return()
   endif()
@@ -36,16 +56,16 @@ function(zevu_add_test)
   target_link_libraries(${ARG_NAME} PRIVATE Qt6::Test ${ARG_LIBS})
   target_include_directories(${ARG_NAME} PRIVATE ${ZEVU_TEST_DIR})
   add_dependencies(${ARG_NAME} zevu_assets)
-  if(NOT ARG_PARTS)
+  if(NOT ARG_SHARDS)
     add_test(NAME ${ARG_NAME}
       COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/run_test.sh
               ${CMAKE_BINARY_DIR}/test-homes/${ARG_NAME} $<TARGET_FILE:${ARG_NAME}>)
   endif()
-  foreach(part IN LISTS ARG_PARTS)
-    add_test(NAME ${ARG_NAME}_${part}
+  foreach(shard IN LISTS ARG_SHARDS)
+    add_test(NAME ${ARG_NAME}_${shard}
       COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/run_test.sh
-              ${CMAKE_BINARY_DIR}/test-homes/${ARG_NAME}_${part} $<TARGET_FILE:${ARG_NAME}>)
-    set_tests_properties(${ARG_NAME}_${part} PROPERTIES ENVIRONMENT ZEVU_TEST_PART=${part})
+              ${CMAKE_BINARY_DIR}/test-homes/${ARG_NAME}_${shard} $<TARGET_FILE:${ARG_NAME}>)
+    set_tests_properties(${ARG_NAME}_${shard} PROPERTIES ENVIRONMENT ZEVU_TEST_SHARD=${shard})
   endforeach()
   zevu_test_needs(${ARG_NAME})
 endfunction()
@@ -53,4 +73,16 @@ endfunction()
 # zevu_test_needs(<targets>): targets the tests run besides their own executables.
 function(zevu_test_needs)
   set_property(GLOBAL APPEND PROPERTY ZEVU_TEST_TARGETS ${ARGN})
+endfunction()
+
+# zevu_add_tool(NAME <target> SOURCES <files> LIBS <deps>): a program of the test
+# tree that is no test, a benchmark in bench/ or a program run by hand in
+# tests/manual/. Like a test it sees the test kit and finds the generated
+# assets beside itself; the sanitized tree, which builds only the tests, leaves it out.
+function(zevu_add_tool)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_include_directories(${ARG_NAME} PRIVATE ${ZEVU_TEST_DIR})
+  add_dependencies(${ARG_NAME} zevu_assets)
 endfunction()

@@ -4,7 +4,7 @@
 #include "common/widget/navigator.h"
 #include "common/widget/toast_overlay.h"
 #include "pages/home_page.h"
-#include "widgets/shell/audio_runtime_dialog.h"
+#include "widgets/audio_runtime_dialog.h"
 
 #include <QLocale>
 

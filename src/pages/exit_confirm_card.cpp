@@ -1,6 +1,6 @@
 #include "pages/exit_confirm_card.h"
 
-#include "widgets/shell/dialog_parts.h"
+#include "widgets/dialog_parts.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/shell/dialog_container.h"
+#include "widgets/dialog_container.h"
 
 #include <functional>
 

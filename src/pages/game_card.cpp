@@ -15,8 +15,8 @@
 #include "pages/game_list_page.h"
 #include "pages/game_page.h"
 #include "utils/game_time_manager.h"
-#include "widgets/shell/dialog_container.h"
-#include "widgets/shell/dialog_parts.h"
+#include "widgets/dialog_container.h"
+#include "widgets/dialog_parts.h"
 
 #include <QHash>
 #include <QPainter>

@@ -9,7 +9,7 @@
 #include "pages/game_time_widget.h"
 #include "platform/platform.h"
 #include "utils/game_time_manager.h"
-#include "widgets/shell/dialog_parts.h"
+#include "widgets/dialog_parts.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "common/widget/wrapping.h"
 #include "game_audio/sound_play_helper.h"
 #include "utils/game_time_manager.h"
-#include "widgets/shell/dialog_parts.h"
+#include "widgets/dialog_parts.h"
 
 #include <QTimer>
 

@@ -14,9 +14,9 @@
 #include "pages/game_list_page.h"
 #include "platform/platform.h"
 #include "res/strings.h"
-#include "widgets/shell/about_dialog.h"
-#include "widgets/shell/animated_background.h"
-#include "widgets/shell/vision_input_dialog.h"
+#include "widgets/about_dialog.h"
+#include "widgets/animated_background.h"
+#include "widgets/vision_input_dialog.h"
 
 #include <QHBoxLayout>
 #include <QPaintEvent>

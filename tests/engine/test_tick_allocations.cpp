@@ -1,5 +1,5 @@
-#include "allocation_counter.h"
 #include "churn_tree.h"
+#include "support/allocation_counter.h"
 
 #include <QTest>
 

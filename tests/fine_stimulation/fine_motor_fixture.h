@@ -4,7 +4,7 @@
 // test asks, and the test moves time itself; pointer input goes through the
 // window as a person's does.
 
-#include "kit/screen_window.h"
+#include "support/screen_window.h"
 
 namespace finetest {
 

@@ -3,8 +3,8 @@
 // A fine-stimulation screen in the test kit's window. Frames come only when
 // the test asks, each moving the engine's time by the step it is given.
 
-#include "games/game_screen_frame.h"
-#include "kit/screen_window.h"
+#include "games/kit/game_screen_frame.h"
+#include "support/screen_window.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 
 #include "fine_screen_fixture.h"
 #include "games/fine_stimulation/game1/game1_widget.h"
-#include "widgets/firework_component.h"
+#include "games/kit/firework_component.h"
 
 #include <QtTest>
 

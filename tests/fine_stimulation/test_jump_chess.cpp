@@ -6,7 +6,7 @@
 #include "common/widget/common_widget.h"
 #include "fine_motor_fixture.h"
 #include "games/fine_stimulation/jump_chess/jump_chess_widget.h"
-#include "widgets/firework_component.h"
+#include "games/kit/firework_component.h"
 
 #include <QtTest>
 

@@ -6,8 +6,8 @@
 #include "common/widget/common_widget.h"
 #include "fine_screen_fixture.h"
 #include "games/fine_stimulation/memory_match/memory_match_widget.h"
+#include "games/kit/firework_component.h"
 #include "manual_time.h"
-#include "widgets/firework_component.h"
 
 #include <QtTest>
 

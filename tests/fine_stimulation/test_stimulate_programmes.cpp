@@ -9,9 +9,9 @@
 #include "games/fine_stimulation/stimulate_raster/config/stim_b_config.h"
 #include "games/fine_stimulation/stimulate_raster/stim_a_game.h"
 #include "games/fine_stimulation/stimulate_raster/stim_a_raster.h"
-#include "widgets/raster/sub/chess_render.h"
-#include "widgets/raster/sub/circle_render.h"
-#include "widgets/raster/sub/sin_render.h"
+#include "games/raster/sub/chess_render.h"
+#include "games/raster/sub/circle_render.h"
+#include "games/raster/sub/sin_render.h"
 
 #include <QtTest>
 

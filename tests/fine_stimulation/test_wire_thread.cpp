@@ -5,7 +5,7 @@
 
 #include "fine_motor_fixture.h"
 #include "games/fine_stimulation/wire_thread/wire_thread_widget.h"
-#include "widgets/firework_component.h"
+#include "games/kit/firework_component.h"
 
 #include <QtTest>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "games/binocular_vision/setting_dialog/sv_bean.h"
-#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
+#include "games/kit/flash_mixin.h"
+#include "games/kit/setting_dialog/sv_bean.h"
 
 #include <QtTest>
 

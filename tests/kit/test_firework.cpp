@@ -1,6 +1,6 @@
 // The firework burst, driven by update(dt) and drawn into a picture.
 
-#include "widgets/firework_component.h"
+#include "games/kit/firework_component.h"
 
 #include <QPainter>
 #include <QtTest>

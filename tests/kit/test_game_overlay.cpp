@@ -8,10 +8,10 @@
 #include "engine/game/game_render_box.h"
 #include "engine/game/pyrix_game.h"
 #include "engine/widget/game_widget.h"
-#include "games/base_game_state.h"
-#include "games/overlay_host.h"
-#include "widgets/overlay_message.h"
-#include "window_click.h"
+#include "games/kit/base_game_state.h"
+#include "games/kit/overlay_host.h"
+#include "games/kit/overlay_message.h"
+#include "support/window_click.h"
 
 #include <QLabel>
 #include <QPointer>

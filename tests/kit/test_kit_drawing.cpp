@@ -1,6 +1,6 @@
-#include "games/dot_rasterizer.h"
-#include "games/draw_helper.h"
-#include "games/scaled_copy.h"
+#include "games/kit/dot_rasterizer.h"
+#include "games/kit/draw_helper.h"
+#include "games/kit/scaled_copy.h"
 
 #include <QElapsedTimer>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "engine/components/mixins/has_game_ref.h"
 #include "engine/components/shapes/rectangle_component.h"
 #include "engine/game/pyrix_game.h"
-#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
+#include "games/kit/flash_mixin.h"
 
 #include <QPainter>
 #include <QtTest>

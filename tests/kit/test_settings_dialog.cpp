@@ -1,10 +1,10 @@
 // The binocular settings dialog in a real navigator, driven by real clicks.
 
 #include "common/widget/toast_overlay.h"
-#include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
-#include "games/binocular_vision/setting_dialog/sv_setting_view.h"
-#include "screen_window.h"
-#include "widgets/alert_card.h"
+#include "games/kit/alert_card.h"
+#include "games/kit/setting_dialog/sv_setting_dialog.h"
+#include "games/kit/setting_dialog/sv_setting_view.h"
+#include "support/screen_window.h"
 
 #include <QLabel>
 #include <QLayout>

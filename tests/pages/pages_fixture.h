@@ -11,7 +11,7 @@
 #include "pages/game_list_page.h"
 #include "pages/game_page.h"
 #include "pages/game_time_widget.h"
-#include "shell/view_finder.h"
+#include "support/view_finder.h"
 #include "utils/game_time_manager.h"
 
 #include <QLabel>

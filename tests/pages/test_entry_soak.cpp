@@ -9,16 +9,16 @@
 // onRemove), no timer of it firing, and no Qt warning about our objects.
 //
 // Entries join by being switched on in the catalogue; stand-in screens are
-// counted and listed. ZEVU_TEST_PART ("3") picks one catalogue list, so that the
+// counted and listed. ZEVU_TEST_SHARD ("3") picks one catalogue list, so that the
 // lists run as processes side by side.
 
 #include "engine/components/core/mounted_components.h"
-#include "kit/window_click.h"
 #include "pages/exit_confirm_card.h"
 #include "pages/game_lists.h"
 #include "pages/pending_game_screen.h"
-#include "pages/screen_player.h"
 #include "pages_fixture.h"
+#include "support/screen_player.h"
+#include "support/window_click.h"
 
 #include <QElapsedTimer>
 #include <QGesture>
@@ -62,8 +62,8 @@ const std::vector<GameInfo>& catalogueList(int list)
 QList<int> listsToSoak()
 {
     const QList<int> lists{1, 2, 3, 4, 5};
-    const int part = qEnvironmentVariableIntValue("ZEVU_TEST_PART");
-    return lists.contains(part) ? QList<int>{part} : lists;
+    const int shard = qEnvironmentVariableIntValue("ZEVU_TEST_SHARD");
+    return lists.contains(shard) ? QList<int>{shard} : lists;
 }
 
 // Qt's warnings about our objects are faults: a connect to nothing, a painter on

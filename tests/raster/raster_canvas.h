@@ -3,8 +3,8 @@
 // A bare game of a given size and a canvas image to draw renders into.
 
 #include "engine/game/pyrix_game.h"
-#include "widgets/raster/raster_render.h"
-#include "widgets/raster/sub/concentric_circle_render.h"
+#include "games/raster/raster_render.h"
+#include "games/raster/sub/concentric_circle_render.h"
 
 #include <QImage>
 #include <QPainter>

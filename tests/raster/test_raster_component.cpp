@@ -6,9 +6,9 @@
 #include "engine/game/game_loop.h"
 #include "engine/game/game_render_box.h"
 #include "engine/widget/game_widget.h"
+#include "games/raster/raster_component.h"
+#include "games/raster/sub/concentric_circle_render.h"
 #include "raster/raster_canvas.h"
-#include "widgets/raster/raster_component.h"
-#include "widgets/raster/sub/concentric_circle_render.h"
 
 #include <QThreadPool>
 #include <QtTest>

@@ -1,13 +1,13 @@
 // The five raster renders drawn into real images and probed pixel by pixel
 // against what the patterns' definitions say the screen shows.
 
+#include "games/raster/sub/chess_render.h"
+#include "games/raster/sub/circle_render.h"
+#include "games/raster/sub/concentric_circle_render.h"
+#include "games/raster/sub/full_render.h"
+#include "games/raster/sub/sin_render.h"
 #include "raster/raster_canvas.h"
 #include "raster/raster_model.h"
-#include "widgets/raster/sub/chess_render.h"
-#include "widgets/raster/sub/circle_render.h"
-#include "widgets/raster/sub/concentric_circle_render.h"
-#include "widgets/raster/sub/full_render.h"
-#include "widgets/raster/sub/sin_render.h"
 
 #include <QtTest>
 

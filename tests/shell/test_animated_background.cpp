@@ -1,4 +1,4 @@
-#include "widgets/shell/animated_background.h"
+#include "widgets/animated_background.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -2,8 +2,8 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "common/widget/navigator.h"
 #include "game_audio/audio_runtime_prompt.h"
-#include "view_finder.h"
-#include "widgets/shell/audio_runtime_dialog.h"
+#include "support/view_finder.h"
+#include "widgets/audio_runtime_dialog.h"
 
 #include <QtTest>
 

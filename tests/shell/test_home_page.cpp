@@ -6,9 +6,9 @@
 #include "kv/global_kv.h"
 #include "pages/game_list_page.h"
 #include "pages/home_page.h"
-#include "view_finder.h"
-#include "widgets/shell/animated_background.h"
-#include "widgets/shell/vision_input_dialog.h"
+#include "support/view_finder.h"
+#include "widgets/animated_background.h"
+#include "widgets/vision_input_dialog.h"
 
 #include <QtTest>
 

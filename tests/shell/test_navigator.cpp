@@ -3,7 +3,7 @@
 #include "common/extensions/widget_ext.h"
 #include "common/widget/bl_view.h"
 #include "common/widget/navigator.h"
-#include "view_finder.h"
+#include "support/view_finder.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

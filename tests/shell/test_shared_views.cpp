@@ -5,9 +5,9 @@
 #include "common/widget/bl_view.h"
 #include "common/widget/click_view.h"
 #include "common/widget/common_widget.h"
-#include "widgets/shell/dialog_container.h"
-#include "widgets/shell/left_bar.h"
-#include "view_finder.h"
+#include "support/view_finder.h"
+#include "widgets/dialog_container.h"
+#include "widgets/left_bar.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

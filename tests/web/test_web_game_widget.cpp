@@ -1,4 +1,5 @@
-#include "games/overlay_host.h"
+#include "games/kit/overlay_host.h"
+#include "games/kit/overlay_message.h"
 #include "games/web_game/game_scheme_handler.h"
 #include "games/web_game/local_server_start.h"
 #include "games/web_game/page_handlers.h"
@@ -6,9 +7,8 @@
 #include "games/web_game/web_game_paths.h"
 #include "games/web_game/web_game_widget.h"
 #include "games/web_game/web_view_platform.h"
-#include "kit/window_click.h"
 #include "stand_in_games.h"
-#include "widgets/overlay_message.h"
+#include "support/window_click.h"
 
 #include <QApplication>
 #include <QWebEngineProfile>

@@ -4,7 +4,8 @@
 #include "common/log.h"
 #include "common/utils/asset_bundle.h"
 #include "common/widget/loading_widget.h"
-#include "games/overlay_host.h"
+#include "games/kit/overlay_host.h"
+#include "games/kit/overlay_message.h"
 #include "games/web_game/bridge_scripts.h"
 #include "games/web_game/fallback_page.h"
 #include "games/web_game/game_scheme_handler.h"
@@ -13,8 +14,7 @@
 #include "games/web_game/web_game_page.h"
 #include "games/web_game/web_game_paths.h"
 #include "games/web_game/web_view_platform.h"
-#include "widgets/overlay_message.h"
-#include "widgets/shell/left_bar.h"
+#include "widgets/left_bar.h"
 
 #include <QEvent>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/base_game_state.h"
+#include "games/kit/base_game_state.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "games/fine_stimulation/components/screen_cards.h"
 
 #include "engine/widget/game_widget.h"
-#include "games/game_screen_frame.h"
-#include "widgets/alert_card.h"
-#include "widgets/overlay_message.h"
+#include "games/kit/alert_card.h"
+#include "games/kit/game_screen_frame.h"
+#include "games/kit/overlay_message.h"
 
 #include <QLabel>
 #include <QPointer>

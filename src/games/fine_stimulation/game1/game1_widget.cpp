@@ -1,7 +1,7 @@
 #include "games/fine_stimulation/game1/game1_widget.h"
 
 #include "games/fine_stimulation/components/screen_cards.h"
-#include "widgets/overlay_message.h"
+#include "games/kit/overlay_message.h"
 
 #include <QPointer>
 

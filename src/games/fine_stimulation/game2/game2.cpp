@@ -2,8 +2,8 @@
 
 #include "engine/events/drag_events.h"
 #include "game_audio/sound_play_helper.h"
-#include "widgets/firework_component.h"
-#include "widgets/raster/raster_component.h"
+#include "games/kit/firework_component.h"
+#include "games/raster/raster_component.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/fine_stimulation/game2/game2.h"
-#include "games/game_screen_frame.h"
+#include "games/kit/game_screen_frame.h"
 
 #include <memory>
 

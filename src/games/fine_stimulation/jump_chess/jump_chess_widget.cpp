@@ -2,7 +2,7 @@
 
 #include "common/extensions/int_ext.h"
 #include "common/widget/common_widget.h"
-#include "widgets/overlay_message.h"
+#include "games/kit/overlay_message.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/fine_stimulation/jump_chess/jump_chess_game.h"
-#include "games/game_screen_frame.h"
+#include "games/kit/game_screen_frame.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/fine_stimulation/memory_match/memory_match_game.h"
-#include "games/game_screen_frame.h"
+#include "games/kit/game_screen_frame.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/raster/raster_render.h"
+#include "games/raster/raster_render.h"
 
 #include <memory>
 #include <optional>

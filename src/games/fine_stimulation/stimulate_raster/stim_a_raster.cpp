@@ -1,7 +1,7 @@
 #include "games/fine_stimulation/stimulate_raster/stim_a_raster.h"
 
 #include "games/fine_stimulation/stimulate_raster/base_stim_config.h"
-#include "widgets/raster/raster_render.h"
+#include "games/raster/raster_render.h"
 
 namespace stimulate_raster {
 

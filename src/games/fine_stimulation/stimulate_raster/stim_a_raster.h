@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/components/core/component.h"
-#include "widgets/raster/resize_chain.h"
+#include "games/raster/resize_chain.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "engine/widget/game_widget.h"
 #include "game_audio/sound_play_helper.h"
 #include "games/fine_stimulation/stimulate_raster/stim_a_game.h"
-#include "games/overlay_host.h"
+#include "games/kit/overlay_host.h"
 
 #include <QTimer>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widget/game_widget.h"
-#include "games/base_game_state.h"
+#include "games/kit/base_game_state.h"
 
 #include <QPointer>
 #include <memory>

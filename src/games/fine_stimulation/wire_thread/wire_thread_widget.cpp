@@ -1,6 +1,6 @@
 #include "games/fine_stimulation/wire_thread/wire_thread_widget.h"
 
-#include "widgets/overlay_message.h"
+#include "games/kit/overlay_message.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "engine/events/tap_events.h"
 #include "game_audio/sound_play_helper.h"
-#include "widgets/raster/raster_component.h"
+#include "games/raster/raster_component.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "games/visual_skills/animal_link/animal_link_widget.h"
 
 #include "common/widget/common_widget.h"
-#include "widgets/overlay_message.h"
+#include "games/kit/overlay_message.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

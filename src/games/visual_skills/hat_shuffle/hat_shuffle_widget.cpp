@@ -1,8 +1,8 @@
 #include "games/visual_skills/hat_shuffle/hat_shuffle_widget.h"
 
 #include "common/widget/common_widget.h"
-#include "widgets/alert_card.h"
-#include "widgets/game_dialogs.h"
+#include "games/kit/alert_card.h"
+#include "games/kit/game_dialogs.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "games/visual_skills/letter_search/letter_component.h"
 
-#include "games/glyph_picture.h"
+#include "games/kit/glyph_picture.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "engine/components/mixins/tap_detector.h"
 #include "engine/game/pyrix_game.h"
-#include "games/game_timers.h"
+#include "games/kit/game_timers.h"
 #include "games/visual_skills/letter_search/letter_component.h"
 
 #include <QString>

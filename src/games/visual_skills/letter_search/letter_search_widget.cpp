@@ -1,7 +1,7 @@
 #include "games/visual_skills/letter_search/letter_search_widget.h"
 
 #include "common/widget/common_widget.h"
-#include "widgets/alert_card.h"
+#include "games/kit/alert_card.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

@@ -2,10 +2,10 @@
 
 #include "game_audio/game_sound_interface.h"
 #include "game_audio/sound_play_helper.h"
+#include "games/kit/firework_component.h"
+#include "games/raster/raster_component.h"
 #include "games/visual_skills/partial_perception/scanning_component.h"
 #include "games/visual_skills/partial_perception/shape_grid_component.h"
-#include "widgets/firework_component.h"
-#include "widgets/raster/raster_component.h"
 
 #include <algorithm>
 #include <random>

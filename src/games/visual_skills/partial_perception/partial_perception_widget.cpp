@@ -2,9 +2,9 @@
 
 #include "common/widget/common_widget.h"
 #include "common/widget/navigator.h"
-#include "widgets/alert_card.h"
-#include "widgets/game_dialogs.h"
-#include "widgets/overlay_message.h"
+#include "games/kit/alert_card.h"
+#include "games/kit/game_dialogs.h"
+#include "games/kit/overlay_message.h"
 
 #include <QVBoxLayout>
 #include <algorithm>

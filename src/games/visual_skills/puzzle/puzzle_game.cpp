@@ -4,8 +4,8 @@
 #include "common/utils/asset_bundle.h"
 #include "engine/events/drag_events.h"
 #include "game_audio/sound_play_helper.h"
-#include "widgets/firework_component.h"
-#include "widgets/raster/raster_component.h"
+#include "games/kit/firework_component.h"
+#include "games/raster/raster_component.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "engine/components/mixins/drag_callbacks.h"
 #include "engine/game/pyrix_game.h"
-#include "games/game_timers.h"
+#include "games/kit/game_timers.h"
 #include "games/visual_skills/puzzle/components/puzzle_piece.h"
 #include "games/visual_skills/puzzle/components/reference_image.h"
 

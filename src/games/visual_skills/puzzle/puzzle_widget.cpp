@@ -1,8 +1,8 @@
 #include "games/visual_skills/puzzle/puzzle_widget.h"
 
-#include "widgets/alert_card.h"
-#include "widgets/game_dialogs.h"
-#include "widgets/overlay_message.h"
+#include "games/kit/alert_card.h"
+#include "games/kit/game_dialogs.h"
+#include "games/kit/overlay_message.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/game_screen_frame.h"
+#include "games/kit/game_screen_frame.h"
 #include "games/visual_skills/puzzle/puzzle_game.h"
 
 namespace puzzle {

@@ -1,6 +1,6 @@
 #include "games/visual_skills/schulte_table/number_cell.h"
 
-#include "games/glyph_picture.h"
+#include "games/kit/glyph_picture.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "engine/events/position_info.h"
 #include "game_audio/game_sound_interface.h"
 #include "game_audio/sound_play_helper.h"
-#include "widgets/firework_component.h"
-#include "widgets/raster/raster_component.h"
+#include "games/kit/firework_component.h"
+#include "games/raster/raster_component.h"
 
 #include <algorithm>
 #include <numeric>

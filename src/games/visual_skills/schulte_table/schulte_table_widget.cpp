@@ -4,8 +4,8 @@
 #include "common/widget/common_widget.h"
 #include "game_audio/game_sound_interface.h"
 #include "game_audio/sound_play_helper.h"
-#include "widgets/alert_card.h"
-#include "widgets/overlay_message.h"
+#include "games/kit/alert_card.h"
+#include "games/kit/overlay_message.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

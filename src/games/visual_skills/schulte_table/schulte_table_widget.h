@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/game_screen_frame.h"
+#include "games/kit/game_screen_frame.h"
 #include "games/visual_skills/schulte_table/schulte_table_game.h"
 
 #include <QString>

@@ -5,8 +5,8 @@
 #include "engine/events/position_info.h"
 #include "game_audio/game_sound_interface.h"
 #include "game_audio/sound_play_helper.h"
+#include "games/raster/raster_component.h"
 #include "games/visual_skills/spot_difference/shape_scene.h"
-#include "widgets/raster/raster_component.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "games/visual_skills/spot_difference/spot_difference_widget.h"
 
 #include "common/widget/common_widget.h"
-#include "widgets/alert_card.h"
-#include "widgets/game_dialogs.h"
-#include "widgets/overlay_message.h"
+#include "games/kit/alert_card.h"
+#include "games/kit/game_dialogs.h"
+#include "games/kit/overlay_message.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

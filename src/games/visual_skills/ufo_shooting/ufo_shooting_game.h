@@ -3,7 +3,7 @@
 #include "engine/components/mixins/mouse_movement_detector.h"
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
-#include "games/game_timers.h"
+#include "games/kit/game_timers.h"
 #include "games/visual_skills/ufo_shooting/components/crosshair.h"
 #include "games/visual_skills/ufo_shooting/components/ufo.h"
 

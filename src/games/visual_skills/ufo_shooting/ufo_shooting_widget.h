@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/game_screen_frame.h"
+#include "games/kit/game_screen_frame.h"
 #include "games/visual_skills/ufo_shooting/ufo_shooting_game.h"
 
 class StrokeText;

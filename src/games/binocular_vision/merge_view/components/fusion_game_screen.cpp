@@ -3,8 +3,8 @@
 #include "engine/game/pyrix_game.h"
 #include "engine/widget/game_widget.h"
 #include "games/binocular_vision/merge_view/random_dot/separation.h"
-#include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
-#include "widgets/game_dialogs.h"
+#include "games/kit/game_dialogs.h"
+#include "games/kit/setting_dialog/sv_setting_dialog.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/widget/game_widget.h"
-#include "games/game_screen_frame.h"
 #include "games/binocular_vision/merge_view/random_dot/fusion_callbacks.h"
-#include "games/binocular_vision/setting_dialog/sv_bean.h"
+#include "games/kit/game_screen_frame.h"
+#include "games/kit/setting_dialog/sv_bean.h"
 
 #include <QPointer>
 #include <QStringList>

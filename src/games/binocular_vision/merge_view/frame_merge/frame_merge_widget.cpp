@@ -1,7 +1,7 @@
 #include "games/binocular_vision/merge_view/frame_merge/frame_merge_widget.h"
 
 #include "common/extensions/widget_ext.h"
-#include "widgets/round_icon_button.h"
+#include "games/kit/round_icon_button.h"
 
 #include <QResizeEvent>
 

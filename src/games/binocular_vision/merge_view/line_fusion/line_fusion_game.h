@@ -3,7 +3,7 @@
 #include "engine/components/mixins/keyboard_events.h"
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/merge_view/line_fusion/components/fusion_image.h"
-#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
+#include "games/kit/flash_mixin.h"
 
 #include <QObject>
 #include <functional>

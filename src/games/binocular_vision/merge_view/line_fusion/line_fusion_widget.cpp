@@ -2,11 +2,11 @@
 
 #include "common/extensions/widget_ext.h"
 #include "common/widget/bl_view.h"
-#include "games/game_screen_frame.h"
-#include "widgets/game_dialogs.h"
-#include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
-#include "widgets/alert_card.h"
-#include "widgets/round_icon_button.h"
+#include "games/kit/alert_card.h"
+#include "games/kit/game_dialogs.h"
+#include "games/kit/game_screen_frame.h"
+#include "games/kit/round_icon_button.h"
+#include "games/kit/setting_dialog/sv_setting_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/widget/game_widget.h"
-#include "games/base_game_state.h"
 #include "games/binocular_vision/merge_view/line_fusion/line_fusion_game.h"
+#include "games/kit/base_game_state.h"
 
 #include <QPointer>
 #include <memory>

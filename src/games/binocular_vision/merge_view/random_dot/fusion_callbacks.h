@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/game_callbacks.h"
+#include "games/kit/game_callbacks.h"
 
 namespace random_dot {
 

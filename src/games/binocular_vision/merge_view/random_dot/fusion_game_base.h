@@ -3,7 +3,7 @@
 #include "engine/components/mixins/keyboard_events.h"
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/merge_view/random_dot/fusion_callbacks.h"
-#include "games/binocular_vision/setting_dialog/sv_bean.h"
+#include "games/kit/setting_dialog/sv_bean.h"
 
 #include <QColor>
 #include <QString>

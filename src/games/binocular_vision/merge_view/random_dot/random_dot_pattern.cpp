@@ -1,6 +1,6 @@
 #include "games/binocular_vision/merge_view/random_dot/random_dot_pattern.h"
 
-#include "games/dot_scale.h"
+#include "games/kit/dot_scale.h"
 
 #include "engine/game/pyrix_game.h"
 

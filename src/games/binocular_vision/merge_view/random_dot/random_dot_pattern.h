@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/components/position_component.h"
-#include "games/binocular_vision/setting_dialog/sv_bean.h"
-#include "games/dot_generation.h"
-#include "games/dot_rasterizer.h"
+#include "games/kit/dot_generation.h"
+#include "games/kit/dot_rasterizer.h"
+#include "games/kit/setting_dialog/sv_bean.h"
 
 #include <QColor>
 #include <QImage>

@@ -4,9 +4,9 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/animal_component.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/frame_component.h"
-#include "games/game_timers.h"
-#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
-#include "widgets/firework_component.h"
+#include "games/kit/firework_component.h"
+#include "games/kit/flash_mixin.h"
+#include "games/kit/game_timers.h"
 
 #include <QStringList>
 #include <functional>

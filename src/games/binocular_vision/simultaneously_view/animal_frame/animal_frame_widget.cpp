@@ -1,6 +1,6 @@
 #include "games/binocular_vision/simultaneously_view/animal_frame/animal_frame_widget.h"
 
-#include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
+#include "games/kit/setting_dialog/sv_setting_dialog.h"
 
 #include <QLabel>
 

@@ -4,7 +4,7 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/simultaneously_view/bounce_ball/components/ball.h"
 #include "games/binocular_vision/simultaneously_view/bounce_ball/components/paddle.h"
-#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
+#include "games/kit/flash_mixin.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "games/binocular_vision/simultaneously_view/bounce_ball/bounce_ball_widget.h"
 
 #include "common/utils/common_util.h"
-#include "games/overlay_host.h"
+#include "games/kit/overlay_host.h"
 
 namespace bounce_ball {
 namespace {

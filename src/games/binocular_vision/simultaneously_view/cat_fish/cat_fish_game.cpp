@@ -3,7 +3,7 @@
 #include "game_audio/game_sound_interface.h"
 #include "games/binocular_vision/simultaneously_view/components/arrow_keys.h"
 #include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
-#include "widgets/firework_component.h"
+#include "games/kit/firework_component.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/simultaneously_view/cat_fish/components/cat_component.h"
 #include "games/binocular_vision/simultaneously_view/cat_fish/components/fish_component.h"
-#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
+#include "games/kit/flash_mixin.h"
 
 #include <QString>
 #include <functional>

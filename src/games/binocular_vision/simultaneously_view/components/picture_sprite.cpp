@@ -1,7 +1,7 @@
 #include "games/binocular_vision/simultaneously_view/components/picture_sprite.h"
 
 #include "common/utils/asset_bundle.h"
-#include "games/tinted_pictures.h"
+#include "games/kit/tinted_pictures.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/modal_backdrop.h"
+#include "games/kit/modal_backdrop.h"
 
 #include <QColor>
 #include <QString>

@@ -3,11 +3,11 @@
 #include "common/extensions/widget_ext.h"
 #include "engine/widget/game_widget.h"
 #include "game_audio/sound_play_helper.h"
-#include "games/overlay_host.h"
-#include "widgets/alert_card.h"
-#include "widgets/overlay_message.h"
-#include "widgets/round_icon_button.h"
-#include "widgets/shell/left_bar.h"
+#include "games/kit/alert_card.h"
+#include "games/kit/overlay_host.h"
+#include "games/kit/overlay_message.h"
+#include "games/kit/round_icon_button.h"
+#include "widgets/left_bar.h"
 
 #include <QLabel>
 #include <QTimer>

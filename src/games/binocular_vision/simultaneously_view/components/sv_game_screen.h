@@ -2,8 +2,8 @@
 
 #include "engine/game/frame_ticker.h"
 #include "engine/widget/game_widget.h"
-#include "games/base_game_state.h"
 #include "games/binocular_vision/simultaneously_view/components/title_styles.h"
+#include "games/kit/base_game_state.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -3,9 +3,9 @@
 #include "engine/components/mixins/drag_callbacks.h"
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
-#include "games/game_timers.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/components/dot.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/components/line.h"
+#include "games/kit/game_timers.h"
 
 #include <QImage>
 #include <QRectF>

@@ -2,7 +2,7 @@
 
 #include "common/widget/bl_view.h"
 #include "games/binocular_vision/simultaneously_view/components/plain_card.h"
-#include "games/overlay_host.h"
+#include "games/kit/overlay_host.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

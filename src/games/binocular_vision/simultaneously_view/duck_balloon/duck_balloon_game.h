@@ -2,9 +2,9 @@
 
 #include "engine/components/mixins/tap_detector.h"
 #include "engine/game/pyrix_game.h"
-#include "games/game_timers.h"
 #include "games/binocular_vision/simultaneously_view/duck_balloon/components/balloon.h"
 #include "games/binocular_vision/simultaneously_view/duck_balloon/components/duck.h"
+#include "games/kit/game_timers.h"
 
 #include <QImage>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "games/binocular_vision/simultaneously_view/duck_balloon/duck_balloon_widget.h"
 
 #include "games/binocular_vision/simultaneously_view/components/plain_card.h"
-#include "games/overlay_host.h"
+#include "games/kit/overlay_host.h"
 
 #include <QLabel>
 

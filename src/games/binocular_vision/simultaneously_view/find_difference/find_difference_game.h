@@ -3,7 +3,7 @@
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/components/game_element.h"
-#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
+#include "games/kit/flash_mixin.h"
 
 #include <QImage>
 #include <QString>

@@ -3,10 +3,10 @@
 #include "engine/components/mixins/keyboard_events.h"
 #include "engine/components/mixins/tap_detector.h"
 #include "engine/game/pyrix_game.h"
-#include "games/game_timers.h"
-#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
 #include "games/binocular_vision/simultaneously_view/save_bee_sv/components/bee.h"
 #include "games/binocular_vision/simultaneously_view/save_bee_sv/components/spider.h"
+#include "games/kit/flash_mixin.h"
+#include "games/kit/game_timers.h"
 
 #include <QImage>
 #include <QRectF>

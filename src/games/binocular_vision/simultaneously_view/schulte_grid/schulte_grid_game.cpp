@@ -1,9 +1,9 @@
 #include "games/binocular_vision/simultaneously_view/schulte_grid/schulte_grid_game.h"
 
 #include "engine/events/tap_events.h"
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "game_audio/game_sound_interface.h"
-#include "widgets/firework_component.h"
+#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
+#include "games/kit/firework_component.h"
 
 #include <algorithm>
 #include <numeric>

@@ -2,9 +2,9 @@
 
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
-#include "games/game_timers.h"
-#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
 #include "games/binocular_vision/simultaneously_view/schulte_grid/components/grid_cell.h"
+#include "games/kit/flash_mixin.h"
+#include "games/kit/game_timers.h"
 
 #include <QString>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "common/extensions/int_ext.h"
 #include "game_audio/game_sound_interface.h"
-#include "widgets/overlay_message.h"
+#include "games/kit/overlay_message.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,11 +2,11 @@
 
 #include "engine/components/mixins/keyboard_events.h"
 #include "engine/game/pyrix_game.h"
-#include "games/game_timers.h"
-#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/components/balloon.h"
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/components/bullet.h"
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/components/mouse.h"
+#include "games/kit/flash_mixin.h"
+#include "games/kit/game_timers.h"
 
 #include <QRectF>
 #include <functional>

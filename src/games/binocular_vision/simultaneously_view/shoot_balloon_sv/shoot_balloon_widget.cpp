@@ -2,7 +2,7 @@
 
 #include "common/utils/common_util.h"
 #include "games/binocular_vision/simultaneously_view/components/plain_card.h"
-#include "games/overlay_host.h"
+#include "games/kit/overlay_host.h"
 
 namespace shoot_balloon_sv {
 namespace {

@@ -1,7 +1,7 @@
 #include "games/binocular_vision/simultaneously_view/ski_game/ski_game_widget.h"
 
 #include "common/utils/common_util.h"
-#include "games/overlay_host.h"
+#include "games/kit/overlay_host.h"
 
 namespace ski_game {
 

@@ -2,7 +2,7 @@
 
 #include "common/log.h"
 #include "games/binocular_vision/stereoscopic_view/components/picture_pair.h"
-#include "games/picture_store.h"
+#include "games/kit/picture_store.h"
 
 #include <QPainter>
 #include <cmath>

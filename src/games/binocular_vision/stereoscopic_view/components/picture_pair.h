@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/binocular_vision/setting_dialog/sv_bean.h"
-#include "games/tinted_pictures.h"
+#include "games/kit/setting_dialog/sv_bean.h"
+#include "games/kit/tinted_pictures.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "games/binocular_vision/stereoscopic_view/components/play_screen.h"
 
-#include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
-#include "widgets/alert_card.h"
-#include "widgets/game_dialogs.h"
+#include "games/kit/alert_card.h"
+#include "games/kit/game_dialogs.h"
+#include "games/kit/setting_dialog/sv_setting_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "games/binocular_vision/stereoscopic_view/components/stereo_dot_pattern.h"
 
-#include "games/dot_scale.h"
+#include "games/kit/dot_scale.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "games/binocular_vision/stereoscopic_view/components/recorded_picture.h"
-#include "games/dot_generation.h"
-#include "games/dot_rasterizer.h"
+#include "games/kit/dot_generation.h"
+#include "games/kit/dot_rasterizer.h"
 
 #include <QColor>
 #include <QPointF>

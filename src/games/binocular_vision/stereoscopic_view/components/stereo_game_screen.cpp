@@ -1,9 +1,9 @@
 #include "games/binocular_vision/stereoscopic_view/components/stereo_game_screen.h"
 
 #include "engine/game/pyrix_game.h"
-#include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
-#include "widgets/game_dialogs.h"
-#include "widgets/overlay_message.h"
+#include "games/kit/game_dialogs.h"
+#include "games/kit/overlay_message.h"
+#include "games/kit/setting_dialog/sv_setting_dialog.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/binocular_vision/setting_dialog/sv_bean.h"
-#include "games/game_callbacks.h"
-#include "games/game_screen_frame.h"
+#include "games/kit/game_callbacks.h"
+#include "games/kit/game_screen_frame.h"
+#include "games/kit/setting_dialog/sv_bean.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "games/binocular_vision/stereoscopic_view/dynamic_dot/dynamic_dot_widget.h"
 
-#include "widgets/alert_card.h"
+#include "games/kit/alert_card.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/e_direction_random_dot_game.h"
 
 #include "game_audio/game_sound_interface.h"
-#include "games/binocular_vision/setting_dialog/sv_setting_dialog.h"
+#include "games/kit/setting_dialog/sv_setting_dialog.h"
 
 #include <QRandomGenerator>
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "game_audio/game_sound_interface.h"
 #include "games/binocular_vision/stereoscopic_view/fruit_game/components/score_text.h"
-#include "games/draw_helper.h"
-#include "widgets/firework_component.h"
+#include "games/kit/draw_helper.h"
+#include "games/kit/firework_component.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
-#include "widgets/firework_component.h"
+#include "games/kit/firework_component.h"
 
 #include <QRandomGenerator>
 #include <algorithm>

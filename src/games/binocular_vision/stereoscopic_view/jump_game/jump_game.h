@@ -2,11 +2,11 @@
 
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
-#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
 #include "games/binocular_vision/stereoscopic_view/components/picture_pair.h"
 #include "games/binocular_vision/stereoscopic_view/components/play_callbacks.h"
 #include "games/binocular_vision/stereoscopic_view/jump_game/components/pillar.h"
 #include "games/binocular_vision/stereoscopic_view/jump_game/components/player.h"
+#include "games/kit/flash_mixin.h"
 
 #include <memory>
 #include <vector>

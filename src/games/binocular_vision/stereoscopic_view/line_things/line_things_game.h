@@ -2,11 +2,11 @@
 
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
-#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
 #include "games/binocular_vision/stereoscopic_view/components/picture_pair.h"
 #include "games/binocular_vision/stereoscopic_view/components/play_callbacks.h"
 #include "games/binocular_vision/stereoscopic_view/line_things/components/grid_border.h"
 #include "games/binocular_vision/stereoscopic_view/line_things/components/shape_tile.h"
+#include "games/kit/flash_mixin.h"
 
 #include <array>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
-#include "games/binocular_vision/setting_dialog/sv_bean.h"
 #include "games/binocular_vision/stereoscopic_view/link_game/components/board.h"
+#include "games/kit/setting_dialog/sv_bean.h"
 
 #include <QString>
 #include <functional>

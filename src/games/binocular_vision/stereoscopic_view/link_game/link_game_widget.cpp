@@ -1,6 +1,6 @@
 #include "games/binocular_vision/stereoscopic_view/link_game/link_game_widget.h"
 
-#include "widgets/alert_card.h"
+#include "games/kit/alert_card.h"
 
 #include <QLabel>
 #include <QPointer>

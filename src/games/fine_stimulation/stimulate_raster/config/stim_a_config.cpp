@@ -1,6 +1,6 @@
 #include "games/fine_stimulation/stimulate_raster/config/stim_a_config.h"
 
-#include "widgets/raster/sub/sin_render.h"
+#include "games/raster/sub/sin_render.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "games/fine_stimulation/stimulate_raster/config/stim_b_config.h"
 
-#include "widgets/raster/sub/chess_render.h"
-#include "widgets/raster/sub/circle_render.h"
+#include "games/raster/sub/chess_render.h"
+#include "games/raster/sub/circle_render.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "games/visual_skills/animal_link/components/board.h"
 
-#include "games/game_timers.h"
-#include "widgets/firework_component.h"
+#include "games/kit/firework_component.h"
+#include "games/kit/game_timers.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/components/core/component.h"
-#include "games/board_grid.h"
+#include "games/kit/board_grid.h"
 #include "games/visual_skills/animal_link/components/animal_tile.h"
 
 #include <array>

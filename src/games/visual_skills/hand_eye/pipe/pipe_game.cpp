@@ -3,8 +3,8 @@
 #include "engine/events/drag_events.h"
 #include "game_audio/game_sound_interface.h"
 #include "game_audio/sound_play_helper.h"
+#include "games/raster/raster_component.h"
 #include "games/visual_skills/hand_eye/pipe/components/pipe_generator.h"
-#include "widgets/raster/raster_component.h"
 
 #include <QDateTime>
 #include <algorithm>

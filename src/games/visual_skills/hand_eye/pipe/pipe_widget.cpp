@@ -1,7 +1,7 @@
 #include "games/visual_skills/hand_eye/pipe/pipe_widget.h"
 
 #include "common/widget/common_widget.h"
-#include "widgets/overlay_message.h"
+#include "games/kit/overlay_message.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

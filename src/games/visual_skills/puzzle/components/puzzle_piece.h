@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/components/position_component.h"
-#include "games/scaled_copy.h"
+#include "games/kit/scaled_copy.h"
 
 #include <QImage>
 #include <QString>

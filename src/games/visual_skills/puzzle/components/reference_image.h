@@ -1,9 +1,9 @@
 #pragma once
 
-#include "games/board_grid.h"
+#include "games/kit/board_grid.h"
 
 #include "engine/components/position_component.h"
-#include "games/scaled_copy.h"
+#include "games/kit/scaled_copy.h"
 
 #include <QImage>
 #include <QString>

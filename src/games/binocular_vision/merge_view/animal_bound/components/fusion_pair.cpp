@@ -1,8 +1,8 @@
 #include "games/binocular_vision/merge_view/animal_bound/components/fusion_pair.h"
 
 #include "common/log.h"
-#include "games/picture_store.h"
-#include "games/image_type_animal_full.h"
+#include "games/kit/image_type_animal_full.h"
+#include "games/kit/picture_store.h"
 
 #include <QPainter>
 #include <QRandomGenerator>

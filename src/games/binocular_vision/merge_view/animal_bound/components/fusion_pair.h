@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/components/position_component.h"
-#include "games/binocular_vision/setting_dialog/sv_bean.h"
-#include "games/tinted_pictures.h"
+#include "games/kit/setting_dialog/sv_bean.h"
+#include "games/kit/tinted_pictures.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "games/binocular_vision/merge_view/line_fusion/components/fusion_image.h"
 
 #include "common/log.h"
-#include "games/picture_store.h"
+#include "games/kit/picture_store.h"
 
 #include <QPainter>
 #include <algorithm>

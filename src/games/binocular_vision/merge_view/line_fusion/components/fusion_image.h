@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/components/position_component.h"
-#include "games/tinted_pictures.h"
+#include "games/kit/tinted_pictures.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "engine/components/mixins/has_game_ref.h"
 #include "games/binocular_vision/simultaneously_view/components/picture_sprite.h"
-#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
+#include "games/kit/flash_mixin.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/components/mixins/has_game_ref.h"
-#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
+#include "games/kit/flash_mixin.h"
 
 namespace animal_frame {
 

@@ -3,8 +3,8 @@
 #include "engine/components/mixins/has_game_ref.h"
 #include "engine/components/position_component.h"
 #include "engine/rendering/paint.h"
-#include "games/binocular_vision/setting_dialog/sv_bean.h"
 #include "games/binocular_vision/simultaneously_view/components/picture_sprite.h"
+#include "games/kit/setting_dialog/sv_bean.h"
 
 #include <memory>
 

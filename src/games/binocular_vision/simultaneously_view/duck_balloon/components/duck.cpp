@@ -1,7 +1,7 @@
 #include "games/binocular_vision/simultaneously_view/duck_balloon/components/duck.h"
 
 #include "engine/rendering/color_filter.h"
-#include "games/game_timers.h"
+#include "games/kit/game_timers.h"
 
 namespace duck_balloon {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/binocular_vision/setting_dialog/sv_bean.h"
 #include "games/binocular_vision/stereoscopic_view/components/recorded_picture.h"
+#include "games/kit/setting_dialog/sv_bean.h"
 
 namespace depth_sort {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/binocular_vision/setting_dialog/sv_bean.h"
 #include "games/binocular_vision/stereoscopic_view/components/stereo_dot_pattern.h"
 #include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/direction.h"
+#include "games/kit/setting_dialog/sv_bean.h"
 
 namespace e_direction_random_dot {
 

@@ -1,7 +1,7 @@
 #include "games/binocular_vision/stereoscopic_view/fruit_game/components/basket.h"
 
 #include "games/binocular_vision/stereoscopic_view/fruit_game/components/fruit.h"
-#include "games/picture_store.h"
+#include "games/kit/picture_store.h"
 
 namespace fruit_game {
 

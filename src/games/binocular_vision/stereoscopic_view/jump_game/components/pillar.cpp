@@ -1,6 +1,6 @@
 #include "games/binocular_vision/stereoscopic_view/jump_game/components/pillar.h"
 
-#include "games/picture_store.h"
+#include "games/kit/picture_store.h"
 
 #include <QPainter>
 #include <QRandomGenerator>

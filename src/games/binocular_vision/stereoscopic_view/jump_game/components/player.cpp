@@ -1,6 +1,6 @@
 #include "games/binocular_vision/stereoscopic_view/jump_game/components/player.h"
 
-#include "games/picture_store.h"
+#include "games/kit/picture_store.h"
 
 namespace jump_game {
 

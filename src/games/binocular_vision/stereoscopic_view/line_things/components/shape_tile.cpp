@@ -1,6 +1,6 @@
 #include "games/binocular_vision/stereoscopic_view/line_things/components/shape_tile.h"
 
-#include "games/picture_store.h"
+#include "games/kit/picture_store.h"
 
 #include <QPainter>
 

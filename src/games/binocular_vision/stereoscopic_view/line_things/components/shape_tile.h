@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/binocular_vision/simultaneously_view/flash_mixin.h"
 #include "games/binocular_vision/stereoscopic_view/components/picture_pair.h"
-#include "games/image_type_animal_full.h"
+#include "games/kit/flash_mixin.h"
+#include "games/kit/image_type_animal_full.h"
 
 #include <QImage>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "games/binocular_vision/stereoscopic_view/link_game/components/board.h"
 
-#include "widgets/firework_component.h"
+#include "games/kit/firework_component.h"
 
 #include <QPainter>
 #include <QRandomGenerator>

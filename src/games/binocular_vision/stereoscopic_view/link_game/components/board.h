@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/components/core/component.h"
-#include "games/board_grid.h"
-#include "games/binocular_vision/setting_dialog/sv_bean.h"
 #include "games/binocular_vision/stereoscopic_view/link_game/components/ball.h"
+#include "games/kit/board_grid.h"
+#include "games/kit/setting_dialog/sv_bean.h"
 
 #include <array>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "games/binocular_vision/stereoscopic_view/marble_link/components/board.h"
 
-#include "widgets/firework_component.h"
+#include "games/kit/firework_component.h"
 
 #include <QPainter>
 #include <QRandomGenerator>

@@ -1,0 +1,140 @@
+#include "games/kit/game_screen_frame.h"
+
+#include "common/extensions/widget_ext.h"
+#include "engine/game/pyrix_game.h"
+#include "engine/widget/game_widget.h"
+#include "games/kit/overlay_host.h"
+#include "games/kit/round_icon_button.h"
+#include "widgets/left_bar.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+QLabel* screenTextLabel(const QString& text, int pixelSize, bool bold, bool wrap)
+{
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setWordWrap(wrap);
+    return label;
+}
+
+GameScreenFrame::GameScreenFrame(QWidget* parent) : BaseGameState(parent) { setAutoFillBackground(false); }
+
+GameScreenFrame::~GameScreenFrame()
+{
+    // The view stops the frame loop and removes the game while the screen is whole.
+    delete gameView_.data();
+}
+
+void GameScreenFrame::hostGame(std::shared_ptr<pyrix::PyrixGame> game)
+{
+    game_ = std::move(game);
+    gameView_ = new pyrix::GameWidget(game_, this);
+    gameView_->setObjectName(QStringLiteral("gameView"));
+    setFocusAfterOverlay(gameView_);
+    overlayWidget();
+    layoutLayers();
+}
+
+void GameScreenFrame::setTopArea(QWidget* area, int top)
+{
+    topArea_ = area;
+    top_ = top;
+    area->setParent(this);
+    area->setAttribute(Qt::WA_TransparentForMouseEvents);
+    area->show();
+    layoutLayers();
+}
+
+QWidget* GameScreenFrame::makeHelpButton(std::function<void()> onHelp)
+{
+    auto* help = new RoundIconButton(RoundIconButton::Icon::help, QStringLiteral("训练说明"));
+    helpButton_ = help;
+    connect(help, &QToolButton::clicked, this, std::move(onHelp));
+    QWidget* round = WidgetOnTapExtensions::circleBackground(help);
+    round->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* child : round->findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
+    return round;
+}
+
+void GameScreenFrame::addLeftButtons(std::function<void()> onHelp, std::function<void()> onSettings, QWidget* above,
+                                     std::function<void()> onRestart)
+{
+    LeftColumn column{.onHelp = std::move(onHelp), .onSettings = std::move(onSettings), .onRestart = std::move(onRestart)};
+    if (above) {
+        column.texts = {above};
+        column.textSpacing = 16;
+        column.alignment = Qt::AlignLeft;
+    }
+    addLeftColumn(std::move(column));
+}
+
+void GameScreenFrame::addLeftColumn(LeftColumn items)
+{
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QWidget* text : items.texts) {
+        layout->addWidget(text, 0, items.alignment);
+        layout->addSpacing(items.textSpacing);
+    }
+    layout->addWidget(makeHelpButton(std::move(items.onHelp)), 0, items.alignment);
+    const auto addButton = [&](RoundIconButton::Icon icon, const QString& tooltip, std::function<void()> onTap) {
+        layout->addSpacing(16);
+        auto* button = new RoundIconButton(icon, tooltip);
+        connect(button, &QToolButton::clicked, this, std::move(onTap));
+        layout->addWidget(WidgetOnTapExtensions::circleBackground(button), 0, items.alignment);
+        return button;
+    };
+    if (items.onSettings)
+        settingsButton_ = addButton(RoundIconButton::Icon::settings, QStringLiteral("训练配置"), std::move(items.onSettings));
+    if (items.onRestart)
+        restartButton_ = addButton(RoundIconButton::Icon::refresh, QStringLiteral("重新开始"), std::move(items.onRestart));
+    for (QWidget* child : column->findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
+    new LeftBar(column, this);
+    layoutLayers();
+}
+
+void GameScreenFrame::layoutLayers()
+{
+    if (gameView_)
+        gameView_->setGeometry(rect());
+    if (topArea_) {
+        topArea_->setGeometry(0, top_, width(), topArea_->sizeHint().height());
+        topArea_->raise();
+    }
+    layoutExtraLayers();
+    for (auto* bar : findChildren<LeftBar*>(Qt::FindDirectChildrenOnly))
+        bar->raise();
+    if (auto* overlay = overlayWidget())
+        overlay->raise();
+}
+
+void GameScreenFrame::resizeEvent(QResizeEvent* event)
+{
+    BaseGameState::resizeEvent(event);
+    layoutLayers();
+}
+
+void GameScreenFrame::showEvent(QShowEvent* event)
+{
+    BaseGameState::showEvent(event);
+    if (firstFrameSeen_)
+        return;
+    firstFrameSeen_ = true;
+    // After the first frame has been painted.
+    QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
+}
+
+void GameScreenFrame::focusGame()
+{
+    if (gameView_)
+        gameView_->setFocus(Qt::OtherFocusReason);
+}

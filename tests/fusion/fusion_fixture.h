@@ -1,0 +1,121 @@
+#pragma once
+
+// A fusion game hosted in a real game view in a real window, with a clock the
+// test moves and a sound service that records what it was asked to play.
+
+#include "engine/game/frame_ticker.h"
+#include "engine/game/game_loop.h"
+#include "engine/game/game_render_box.h"
+#include "engine/widget/game_widget.h"
+#include "game_audio/game_sound_interface.h"
+#include "support/recording_sound.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QStringList>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+namespace fusiontest {
+
+using RecordingSound = kittest::RecordingSound;
+
+struct FakeClock {
+    qint64 now = 1'000'000;
+    pyrix::MonotonicClock clock()
+    {
+        return [this] { return now; };
+    }
+};
+
+template <typename G>
+struct Hosted {
+    explicit Hosted(QSize windowSize = {800, 500})
+    {
+        game = std::make_shared<G>(&sound, &log);
+        view = new pyrix::GameWidget(game, pyrix::GameWidget::Options{.clock = time.clock()}, &window);
+        window.resize(windowSize);
+        view->resize(windowSize);
+    }
+
+    bool show()
+    {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        view->setFocus();
+        return QTest::qWaitFor([this] { return view->renderBox() != nullptr || view->hasLoadFailed(); }) &&
+               !view->hasLoadFailed();
+    }
+
+    void tick(double seconds)
+    {
+        time.now += std::llround(seconds * 1e6);
+        view->renderBox()->gameLoop()->ticker()->tick();
+    }
+
+    void press(int key, bool autoRepeat = false)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(view, &event);
+    }
+    void release(int key) { QTest::keyRelease(view, Qt::Key(key)); }
+
+    RecordingSound sound;
+    QStringList log;
+    FakeClock time;
+    std::shared_ptr<G> game;
+    QWidget window;
+    pyrix::GameWidget* view;
+};
+
+// Sends keys to the hosted game's view: "+Up" presses, "-Up" releases, "*Up" an auto-repeated press.
+template <typename H>
+void play(H& hosted, const QString& keys)
+{
+    static const QHash<QString, int> codes{{"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},
+                                           {"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},
+                                           {"Space", Qt::Key_Space}, {"A", Qt::Key_A},
+                                           {"C", Qt::Key_C}};
+    for (const QString& step : keys.split(' ', Qt::SkipEmptyParts)) {
+        const int key = codes.value(step.mid(1));
+        if (step.startsWith('-'))
+            hosted.release(key);
+        else
+            hosted.press(key, step.startsWith('*'));
+    }
+}
+
+// The horizontal offset of the blue picture from the red one in a frame: the
+// shift that lines up most pixels that show red (or black, where both overlap)
+// with pixels that show blue (or black).
+inline int measuredSeparation(const QImage& frame, int maxShift = 400)
+{
+    const int w = frame.width();
+    const int h = frame.height();
+    std::vector<uint8_t> red(size_t(w) * h), blue(size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = frame.pixel(x, y);
+            red[size_t(y) * w + x] = qGreen(p) == 0 && qBlue(p) == 0;
+            blue[size_t(y) * w + x] = qRed(p) == 0 && qGreen(p) == 0;
+        }
+    }
+    int best = 0;
+    long long bestScore = -1;
+    for (int d = 0; d <= maxShift && d < w; ++d) {
+        long long score = 0;
+        for (int y = 0; y < h; y += 2)
+            for (int x = 0; x + d < w; ++x)
+                score += red[size_t(y) * w + x] & blue[size_t(y) * w + x + d];
+        if (score > bestScore) {
+            bestScore = score;
+            best = d;
+        }
+    }
+    return best;
+}
+
+} // namespace fusiontest

@@ -1,0 +1,258 @@
+#pragma once
+
+// A game screen in the program's window in small: a navigator with a page
+// under the screen and the loading layer over it, the way the game page hosts
+// one, with the dialogs it opens found as a person sees them and a sound
+// service that records what it is asked to play. Once the game is in, its
+// frame loop is stopped: frames come only when the test asks, each with the
+// dt it gives.
+
+#include "common/widget/loading_overlay.h"
+#include "common/widget/navigator.h"
+#include "engine/game/game_render_box.h"
+#include "engine/game/pyrix_game.h"
+#include "engine/widget/game_widget.h"
+#include "games/kit/alert_card.h"
+#include "games/kit/overlay_message.h"
+#include "games/kit/setting_dialog/sv_setting_view.h"
+#include "support/recording_sound.h"
+#include "support/window_click.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+#include <QWindow>
+#include <functional>
+#include <vector>
+
+namespace kittest {
+
+inline bool hasLabel(const QWidget* root, const QString& text)
+{
+    for (const QLabel* label : root->findChildren<QLabel*>())
+        if (label->text() == text)
+            return true;
+    return false;
+}
+
+// What the buttons read, in their order.
+inline QStringList textsOn(const std::vector<QWidget*>& buttons)
+{
+    QStringList texts;
+    for (const QWidget* button : buttons)
+        for (const QLabel* label : button->findChildren<QLabel*>())
+            texts << label->text();
+    return texts;
+}
+
+// Clicks the first of the buttons that reads `text`.
+inline bool clickReading(const std::vector<QWidget*>& buttons, const QString& text)
+{
+    for (QWidget* button : buttons)
+        if (hasLabel(button, text)) {
+            clickCentreOf(button);
+            return true;
+        }
+    return false;
+}
+
+// The game drawn into a picture of its canvas size the way the game view
+// draws it, its background and then the game, without the view.
+inline QImage renderGame(pyrix::PyrixGame& game)
+{
+    QImage frame(int(game.size().x()), int(game.size().y()), QImage::Format_ARGB32_Premultiplied);
+    frame.fill(game.backgroundColor());
+    QPainter painter(&frame);
+    game.render(painter);
+    painter.end();
+    return frame.convertToFormat(QImage::Format_ARGB32);
+}
+
+namespace detail {
+class ResizeFilter : public QObject {
+public:
+    ResizeFilter(std::function<void()> resized, QObject* parent) : QObject(parent), resized_(std::move(resized)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            resized_();
+        return false;
+    }
+
+private:
+    std::function<void()> resized_;
+};
+} // namespace detail
+
+struct ScreenRoot {
+    explicit ScreenRoot(QSize size = {900, 600})
+    {
+        window.resize(size);
+        navigator = new Navigator(&window);
+        navigator->setGeometry(window.rect());
+        overlay = new LoadingOverlay(&window);
+        overlay->setGeometry(window.rect());
+        overlay->raise();
+        LoadingOverlay::setRoot(overlay);
+        page = new QWidget;
+        navigator->push(page);
+    }
+    ~ScreenRoot() { LoadingOverlay::setRoot(nullptr); }
+    ScreenRoot(const ScreenRoot&) = delete;
+    ScreenRoot& operator=(const ScreenRoot&) = delete;
+
+    bool show(QWidget* screen)
+    {
+        navigator->push(screen);
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+    // The layers keep the window's size when a person resizes it (a demo's window).
+    void followWindowSize()
+    {
+        window.installEventFilter(new detail::ResizeFilter(
+            [this] {
+                navigator->setGeometry(window.rect());
+                overlay->setGeometry(window.rect());
+            },
+            &window));
+    }
+    // The window resized, the way the program's window is.
+    void resize(QSize size)
+    {
+        window.resize(size);
+        navigator->setGeometry(window.rect());
+        overlay->setGeometry(window.rect());
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+    }
+
+    // The open alert card holding `text`, or null.
+    AlertCard* card(const QString& text) const
+    {
+        for (AlertCard* card : window.findChildren<AlertCard*>())
+            if (card->isVisible() && navigator->holds(card) && hasLabel(card, text))
+                return card;
+        return nullptr;
+    }
+    // What the buttons of the open card holding `text` read.
+    QStringList buttonsOf(const QString& text) const
+    {
+        const AlertCard* open = card(text);
+        return open ? textsOn(open->actionButtons()) : QStringList{};
+    }
+    // Presses the button of the open card holding `text` that reads `button`.
+    bool press(const QString& text, const QString& button)
+    {
+        AlertCard* open = card(text);
+        return open && clickReading(open->actionButtons(), button);
+    }
+    AlertCard* settings() const
+    {
+        AlertCard* card = window.findChild<AlertCard*>(QStringLiteral("SVSettingDialog"));
+        return card && card->isVisible() && navigator->holds(card) ? card : nullptr;
+    }
+    // Picks the glasses (by their enum name, "redBlue" or "blueRed") and confirms.
+    bool answerGlasses(const char* glasses)
+    {
+        AlertCard* dialog = settings();
+        if (!dialog)
+            return false;
+        clickCentreOf(dialog->findChild<RadioRow*>(QStringLiteral("GlassesType.") + glasses));
+        clickCentreOf(dialog->actionButtons().at(0));
+        return !settings();
+    }
+    // Through the window, to whatever has the focus.
+    void key(int key)
+    {
+        QTest::keyPress(window.windowHandle(), Qt::Key(key));
+        QTest::keyRelease(window.windowHandle(), Qt::Key(key));
+    }
+
+    QWidget window;
+    Navigator* navigator;
+    LoadingOverlay* overlay;
+    // The page under the screen.
+    QWidget* page;
+};
+
+// `S` is what the test keeps of the screen; any screen with a gameView() can
+// be shown, and the slot card needs one with an overlay() slot.
+template <typename S>
+struct GameScreenWindow : ScreenRoot {
+    explicit GameScreenWindow(QSize size = {1280, 720}) : ScreenRoot(size) {}
+
+    // Pushes the screen and waits until its game has loaded and taken its first frames.
+    template <typename Shown>
+    bool show(Shown* shown)
+    {
+        screen = shown;
+        view = shown->gameView();
+        if (!ScreenRoot::show(shown))
+            return false;
+        if (!QTest::qWaitFor([this] { return view->renderBox() != nullptr; }))
+            return false;
+        view->renderBox()->stopLoop();
+        // The game mounts, then the input dispatchers it brought.
+        frame();
+        frame();
+        return true;
+    }
+    // One frame of the game view: update by `dt`, then the tree's changes land.
+    void frame(double dt = 0) { view->renderBox()->gameLoopCallback(dt); }
+    void frames(int count, double dt = 1.0 / 60)
+    {
+        for (int i = 0; i < count; ++i)
+            frame(dt);
+    }
+    void resize(QSize size)
+    {
+        ScreenRoot::resize(size);
+        frame();
+    }
+
+    QPoint inWindow(QPointF canvas) const { return view->mapTo(&window, canvas.toPoint()); }
+    // Real pointer input at points of the game's canvas; no frame passes.
+    void clickCanvas(QPointF canvas) { clickWindowAt(&window, inWindow(canvas)); }
+    void pressAt(QPointF canvas) { QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, inWindow(canvas)); }
+    void moveTo(QPointF canvas) { QTest::mouseMove(window.windowHandle(), inWindow(canvas)); }
+    void releaseAt(QPointF canvas)
+    {
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, inWindow(canvas));
+    }
+    // A press, a walk in steps and a release, as a hand drags.
+    void drag(QPointF from, QPointF to, int steps = 4)
+    {
+        pressAt(from);
+        for (int i = 1; i <= steps; ++i)
+            moveTo(from + (to - from) * double(i) / steps);
+        releaseAt(to);
+    }
+    // The game as the view paints it now.
+    QImage grab() const { return view->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+    // The card shown in the screen's overlay slot, or null.
+    OverlayMessage* slotCard() const
+    {
+        auto* shown = qobject_cast<OverlayMessage*>(screen->overlay().value());
+        return shown && shown->isVisible() ? shown : nullptr;
+    }
+    QStringList slotButtons() const
+    {
+        const OverlayMessage* shown = slotCard();
+        return shown ? textsOn(shown->buttons()) : QStringList{};
+    }
+    bool pressSlot(const QString& button)
+    {
+        OverlayMessage* shown = slotCard();
+        return shown && clickReading(shown->buttons(), button);
+    }
+
+    RecordingSound sound;
+    S* screen = nullptr;
+    pyrix::GameWidget* view = nullptr;
+};
+
+} // namespace kittest
