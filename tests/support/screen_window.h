@@ -14,6 +14,7 @@
 #include "engine/widget/game_widget.h"
 #include "games/kit/alert_card.h"
 #include "games/kit/overlay_message.h"
+#include "games/kit/screen_services.h"
 #include "games/kit/setting_dialog/sv_setting_view.h"
 #include "support/recording_sound.h"
 #include "support/window_click.h"
@@ -23,7 +24,10 @@
 #include <QPainter>
 #include <QTest>
 #include <QWindow>
+#include <QPointer>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace kittest {
@@ -250,9 +254,42 @@ struct GameScreenWindow : ScreenRoot {
         return shown && clickReading(shown->buttons(), button);
     }
 
+    // What screens are built with here: the recording sound, and a clock that
+    // moves only when the test moves it (advanceClock), so no screen reads the
+    // machine's time. A seed when the test sets one.
+    ScreenServices services(std::optional<quint32> seed = std::nullopt)
+    {
+        return {.sound = &sound, .clock = [now = clockUs] { return *now; }, .seed = seed};
+    }
+    void advanceClock(qint64 ms) { *clockUs += ms * 1000; }
+
     RecordingSound sound;
     S* screen = nullptr;
     pyrix::GameWidget* view = nullptr;
+    // Shared, so a screen that reads the clock while the window goes still finds it.
+    std::shared_ptr<qint64> clockUs = std::make_shared<qint64>(1'000'000'000);
+};
+
+// A screen of type `Screen` played in the window: built with the window's
+// services and the screen's own arguments, then shown.
+//
+//   kittest::Played<SkiGameWidget> played;
+//   QVERIFY(played.open());
+//   played.window.frames(10);
+template <typename Screen>
+struct Played {
+    explicit Played(QSize size = {1280, 720}) : window(size) {}
+
+    template <typename... Args>
+    bool open(Args&&... args)
+    {
+        screen = new Screen(window.services(), std::forward<Args>(args)...);
+        return window.show(screen.data());
+    }
+    auto& game() const { return screen->game(); }
+
+    GameScreenWindow<Screen> window;
+    QPointer<Screen> screen;
 };
 
 } // namespace kittest

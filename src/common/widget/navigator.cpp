@@ -219,6 +219,15 @@ bool Navigator::closeRouteOf(const QWidget* widget, const RouteResult& result)
     return closeAt(size_t(index), result);
 }
 
+void Navigator::closeDialogsAbove(const QWidget* widget)
+{
+    const int index = routeIndexOf(widget);
+    if (index < 0)
+        return;
+    while (int(routes_.size()) - 1 > index && routes_.back().kind == RouteKind::dialog)
+        closeAt(routes_.size() - 1, std::nullopt);
+}
+
 bool Navigator::closeAt(size_t index, const RouteResult& result)
 {
     Route route = std::move(routes_[index]);

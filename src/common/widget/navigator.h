@@ -72,6 +72,9 @@ public:
     bool closeTopRoute(const RouteResult& result = std::nullopt);
     // Closes the route that holds `widget`, wherever it is in the stack.
     bool closeRouteOf(const QWidget* widget, const RouteResult& result = std::nullopt);
+    // Closes, with no result and from the top down, the dialogs above the route
+    // that holds `widget`; a page above it stops the walk.
+    void closeDialogsAbove(const QWidget* widget);
     // The back action: what Esc and the mouse Back button do.
     bool handleBack();
     void setBackHandler(QWidget* page, BackHandler handler);

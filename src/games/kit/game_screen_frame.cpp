@@ -1,9 +1,11 @@
 #include "games/kit/game_screen_frame.h"
 
 #include "common/extensions/widget_ext.h"
+#include "common/widget/navigator.h"
 #include "engine/game/pyrix_game.h"
 #include "engine/widget/game_widget.h"
 #include "games/kit/overlay_host.h"
+#include "games/kit/overlay_message.h"
 #include "games/kit/round_icon_button.h"
 #include "widgets/left_bar.h"
 
@@ -22,7 +24,17 @@ QLabel* screenTextLabel(const QString& text, int pixelSize, bool bold, bool wrap
     return label;
 }
 
-GameScreenFrame::GameScreenFrame(QWidget* parent) : BaseGameState(parent) { setAutoFillBackground(false); }
+namespace {
+const QString kStartText = QStringLiteral("开始训练");
+const QString kRestartText = QStringLiteral("重新开始");
+const QString kResumeText = QStringLiteral("继续训练");
+} // namespace
+
+GameScreenFrame::GameScreenFrame(ScreenServices services, QWidget* parent)
+    : BaseGameState(parent), services_(std::move(services))
+{
+    setAutoFillBackground(false);
+}
 
 GameScreenFrame::~GameScreenFrame()
 {
@@ -33,7 +45,9 @@ GameScreenFrame::~GameScreenFrame()
 void GameScreenFrame::hostGame(std::shared_ptr<pyrix::PyrixGame> game)
 {
     game_ = std::move(game);
-    gameView_ = new pyrix::GameWidget(game_, this);
+    pyrix::GameWidget::Options options;
+    options.clock = services_.clock;
+    gameView_ = new pyrix::GameWidget(game_, options, this);
     gameView_->setObjectName(QStringLiteral("gameView"));
     setFocusAfterOverlay(gameView_);
     overlayWidget();
@@ -137,4 +151,74 @@ void GameScreenFrame::focusGame()
 {
     if (gameView_)
         gameView_->setFocus(Qt::OtherFocusReason);
+}
+
+std::function<void()> GameScreenFrame::thenFocus(std::function<void()> then)
+{
+    QPointer<GameScreenFrame> self(this);
+    return [self, then = std::move(then)] {
+        if (!self)
+            return;
+        if (then)
+            then();
+        if (self)
+            self->focusGame();
+    };
+}
+
+std::vector<AlertCardAction> GameScreenFrame::playButtons(bool wasPlaying, PlayActions actions)
+{
+    if (wasPlaying)
+        return {{kRestartText, std::move(actions.restart)}, {kResumeText, std::move(actions.resume)}};
+    return {{kStartText, std::move(actions.start)}};
+}
+
+void GameScreenFrame::closeLastRoundCards()
+{
+    overlay().clear();
+    if (Navigator* navigator = Navigator::of(this))
+        navigator->closeDialogsAbove(this);
+}
+
+std::function<void()> GameScreenFrame::buttonAction(const QString& text, std::function<void()> then)
+{
+    const bool startsRound = text == kStartText || text == kRestartText;
+    QPointer<GameScreenFrame> self(this);
+    return thenFocus([self, startsRound, then = std::move(then)] {
+        if (startsRound)
+            self->closeLastRoundCards();
+        if (then)
+            then();
+    });
+}
+
+void GameScreenFrame::showInstructions(Instructions instructions)
+{
+    if (!instructions.content) {
+        std::vector<OverlayMessageAction> actions;
+        for (AlertCardAction& button : instructions.buttons)
+            actions.push_back(cardAction(button.text, buttonAction(button.text, std::move(button.onPressed))));
+        overlay().setValue(new OverlayMessage(
+            {.title = instructions.title, .message = std::move(instructions.message), .actions = std::move(actions)}));
+        return;
+    }
+    for (AlertCardAction& button : instructions.buttons)
+        button.onPressed = buttonAction(button.text, std::move(button.onPressed));
+    showAlert(this, instructions.title, instructions.content, std::move(instructions.buttons));
+}
+
+OverlayMessageAction GameScreenFrame::cardAction(const QString& text, std::function<void()> then)
+{
+    QPointer<GameScreenFrame> self(this);
+    return {.onTap =
+                [self, then = std::move(then)] {
+                    if (!self)
+                        return;
+                    self->overlay().clear();
+                    if (then)
+                        then();
+                    if (self)
+                        self->focusGame();
+                },
+            .text = text};
 }

@@ -1,24 +1,31 @@
 #pragma once
 
 #include "engine/widget/game_widget.h"
+#include "games/kit/alert_card.h"
 #include "games/kit/base_game_state.h"
+#include "games/kit/screen_services.h"
 
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class GameSoundInterface;
 class QLabel;
+struct OverlayMessageAction;
 
 namespace pyrix {
 class PyrixGame;
 } // namespace pyrix
 
-// The frame that the red-blue game screens share: the game view filling the
-// screen, an optional strip of texts across the top, the left bar of round
-// buttons (help, and settings where a screen asks for them; they never take
-// the focus), layers of the screen's own, and the overlay slot on top. Once
-// its first frame has been painted it calls afterFirstFrame().
+// The frame that every game screen shares: the game view filling the screen,
+// an optional strip of texts across the top, the left bar of round buttons
+// (help, and settings where a screen asks for them; they never take the
+// focus), layers of the screen's own, and the overlay slot on top. Once its
+// first frame has been painted it calls afterFirstFrame(). Its cards and
+// dialogs give the keys back to the game view when they close.
 class GameScreenFrame : public BaseGameState {
     Q_OBJECT
 public:
@@ -29,9 +36,21 @@ public:
     // Null on screens without one.
     QWidget* settingsButton() const { return settingsButton_; }
     QWidget* restartButton() const { return restartButton_; }
+    const ScreenServices& services() const { return services_; }
+    GameSoundInterface& sound() const { return services_.soundService(); }
+
+    // The buttons of the instructions of a game that is played, paused and
+    // restarted: "重新开始" and "继续训练" when they were opened during play,
+    // else "开始训练".
+    struct PlayActions {
+        std::function<void()> restart;
+        std::function<void()> resume;
+        std::function<void()> start;
+    };
+    static std::vector<AlertCardAction> playButtons(bool wasPlaying, PlayActions actions);
 
 protected:
-    explicit GameScreenFrame(QWidget* parent);
+    GameScreenFrame(ScreenServices services, QWidget* parent);
 
     // Once, from the derived constructor, with the game it made.
     void hostGame(std::shared_ptr<pyrix::PyrixGame> game);
@@ -64,12 +83,39 @@ protected:
     virtual void layoutExtraLayers() {}
     // After a dialog or card closes: the keys go back to the game.
     void focusGame();
+    // `then` followed by focusGame(); nothing once the screen is gone.
+    std::function<void()> thenFocus(std::function<void()> then);
+
+    // The instructions ("训练说明" unless `title` says otherwise): an alert card
+    // over the screen with `content`, or, for the screens that keep them in
+    // their overlay slot, the slot's card with `message`. Each button closes
+    // them, runs its action and gives the keys back to the game; closed from
+    // outside (the daily limit), they run nothing. A button that starts a round
+    // ("开始训练", "重新开始") first takes away what the round before left
+    // open: the card in the overlay slot and any dialog of the screen under
+    // the instructions, so no result card stays over a game that runs.
+    struct Instructions {
+        QWidget* content = nullptr;
+        std::optional<QString> message;
+        std::vector<AlertCardAction> buttons;
+        QString title = QStringLiteral("训练说明");
+    };
+    void showInstructions(Instructions instructions);
+    // A button of a card in the overlay slot: it takes the card away, runs
+    // `then` and gives the keys back; nothing once the screen is gone.
+    OverlayMessageAction cardAction(const QString& text, std::function<void()> then);
+    // Takes away the result card of the round that ended and any dialog the
+    // screen still has open; the instructions' round starters call it.
+    void closeLastRoundCards();
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void layoutLayers();
 
 private:
+    std::function<void()> buttonAction(const QString& text, std::function<void()> then);
+
+    ScreenServices services_;
     std::shared_ptr<pyrix::PyrixGame> game_;
     QPointer<pyrix::GameWidget> gameView_;
     QWidget* topArea_ = nullptr;

@@ -7,7 +7,7 @@
 
 namespace game1 {
 
-Game1Widget::Game1Widget(GameSoundInterface* sound, QWidget* parent) : GameScreenFrame(parent)
+Game1Widget::Game1Widget(GameSoundInterface* sound, QWidget* parent) : GameScreenFrame({.sound = sound}, parent)
 {
     QPointer<Game1Widget> self(this);
     game_ = std::make_shared<Game1>(

@@ -7,7 +7,7 @@
 
 namespace game2 {
 
-Game2Widget::Game2Widget(GameSoundInterface* sound, QWidget* parent) : GameScreenFrame(parent)
+Game2Widget::Game2Widget(GameSoundInterface* sound, QWidget* parent) : GameScreenFrame({.sound = sound}, parent)
 {
     QPointer<Game2Widget> self(this);
     game_ = std::make_shared<Game2>(

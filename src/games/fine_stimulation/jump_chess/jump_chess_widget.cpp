@@ -16,7 +16,7 @@ constexpr int kLeftBarGap = 16;
 
 } // namespace
 
-JumpChessWidget::JumpChessWidget(GameSoundInterface* sound, QWidget* parent) : GameScreenFrame(parent)
+JumpChessWidget::JumpChessWidget(GameSoundInterface* sound, QWidget* parent) : GameScreenFrame({.sound = sound}, parent)
 {
     QPointer<JumpChessWidget> self(this);
     game_ = std::make_shared<JumpChessGame>(JumpChessCallbacks{

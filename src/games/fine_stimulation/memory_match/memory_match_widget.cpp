@@ -15,7 +15,7 @@ constexpr int kCountdownTop = 8;
 
 } // namespace
 
-MemoryMatchWidget::MemoryMatchWidget(Services services, QWidget* parent) : GameScreenFrame(parent)
+MemoryMatchWidget::MemoryMatchWidget(Services services, QWidget* parent) : GameScreenFrame({.sound = services.sound}, parent)
 {
     QPointer<MemoryMatchWidget> self(this);
     game_ = std::make_shared<MemoryMatchGame>(

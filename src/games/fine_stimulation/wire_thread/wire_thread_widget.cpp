@@ -8,7 +8,7 @@
 namespace wire_thread {
 
 WireThreadWidget::WireThreadWidget(GameSoundInterface* sound, std::optional<quint32> seed, QWidget* parent)
-    : GameScreenFrame(parent)
+    : GameScreenFrame({.sound = sound}, parent)
 {
     QPointer<WireThreadWidget> self(this);
     game_ = std::make_shared<WireThreadGame>(WireThreadCallbacks{

@@ -16,7 +16,7 @@ const QString kDialogPrefix = QStringLiteral("showDialog:");
 const QString AnimalLinkWidget::kHint = QStringLiteral("点击两个相邻的水果交换位置");
 
 AnimalLinkWidget::AnimalLinkWidget(QWidget* parent, GameSoundInterface* sound, std::optional<quint32> seed)
-    : GameScreenFrame(parent)
+    : GameScreenFrame({.sound = sound}, parent)
 {
     QPointer<AnimalLinkWidget> self(this);
     game_ = std::make_shared<AnimalLinkGame>(AnimalLinkCallbacks{

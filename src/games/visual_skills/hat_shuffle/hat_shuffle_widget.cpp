@@ -18,7 +18,7 @@ constexpr int kLevelGap = 16;
 
 } // namespace
 
-HatShuffleWidget::HatShuffleWidget(QWidget* parent, GameSoundInterface* sound) : GameScreenFrame(parent)
+HatShuffleWidget::HatShuffleWidget(QWidget* parent, GameSoundInterface* sound) : GameScreenFrame({.sound = sound}, parent)
 {
     QPointer<HatShuffleWidget> self(this);
     game_ = std::make_shared<HatShuffleGame>(HatShuffleCallbacks{

@@ -13,7 +13,7 @@ QString targetText(const QString& target) { return QStringLiteral("找到字母�
 
 } // namespace
 
-LetterSearchWidget::LetterSearchWidget(GameSoundInterface* sound, QWidget* parent) : GameScreenFrame(parent)
+LetterSearchWidget::LetterSearchWidget(GameSoundInterface* sound, QWidget* parent) : GameScreenFrame({.sound = sound}, parent)
 {
     QPointer<LetterSearchWidget> self(this);
     game_ = std::make_shared<LetterSearchGame>(LetterSearchCallbacks{

@@ -17,7 +17,7 @@ constexpr int kTextTop = 8;
 } // namespace
 
 PartialPerceptionWidget::PartialPerceptionWidget(QWidget* parent, GameSoundInterface* sound)
-    : GameScreenFrame(parent)
+    : GameScreenFrame({.sound = sound}, parent)
 {
     QPointer<PartialPerceptionWidget> self(this);
     game_ = std::make_shared<PartialPerceptionGame>(PartialPerceptionCallbacks{

@@ -9,7 +9,7 @@
 namespace puzzle {
 
 PuzzleWidget::PuzzleWidget(QWidget* parent, GameSoundInterface* sound, std::optional<quint32> seed)
-    : GameScreenFrame(parent)
+    : GameScreenFrame({.sound = sound}, parent)
 {
     QPointer<PuzzleWidget> self(this);
     game_ = std::make_shared<PuzzleGame>(PuzzleCallbacks{

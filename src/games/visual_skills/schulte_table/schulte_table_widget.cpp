@@ -38,7 +38,7 @@ QWidget* tutorialContent()
 } // namespace
 
 SchulteTableWidget::SchulteTableWidget(GameSoundInterface* sound, QWidget* parent)
-    : GameScreenFrame(parent), sound_(sound)
+    : GameScreenFrame({.sound = sound}, parent), sound_(sound)
 {
     QPointer<SchulteTableWidget> self(this);
     game_ = std::make_shared<SchulteTableGame>(SchulteTableCallbacks{

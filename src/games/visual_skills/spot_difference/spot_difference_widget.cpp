@@ -15,7 +15,7 @@ constexpr int kTextTop = 8;
 
 } // namespace
 
-SpotDifferenceWidget::SpotDifferenceWidget(QWidget* parent, GameSoundInterface* sound) : GameScreenFrame(parent)
+SpotDifferenceWidget::SpotDifferenceWidget(QWidget* parent, GameSoundInterface* sound) : GameScreenFrame({.sound = sound}, parent)
 {
     QPointer<SpotDifferenceWidget> self(this);
     game_ = std::make_shared<SpotDifferenceGame>(SpotDifferenceCallbacks{

@@ -17,7 +17,7 @@ QString livesText(int lives) { return QStringLiteral("生命：") + QString::num
 
 } // namespace
 
-UfoShootingWidget::UfoShootingWidget(QWidget* parent, GameSoundInterface* sound) : GameScreenFrame(parent)
+UfoShootingWidget::UfoShootingWidget(QWidget* parent, GameSoundInterface* sound) : GameScreenFrame({.sound = sound}, parent)
 {
     QPointer<UfoShootingWidget> self(this);
     game_ = std::make_shared<UfoShootingGame>(UfoShootingCallbacks{

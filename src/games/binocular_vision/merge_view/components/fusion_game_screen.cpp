@@ -16,7 +16,7 @@ constexpr int kStatusTop = 8;
 
 } // namespace
 
-FusionGameScreen::FusionGameScreen(Texts texts, QWidget* parent) : GameScreenFrame(parent), texts_(std::move(texts))
+FusionGameScreen::FusionGameScreen(Texts texts, QWidget* parent) : GameScreenFrame({}, parent), texts_(std::move(texts))
 {
 }
 

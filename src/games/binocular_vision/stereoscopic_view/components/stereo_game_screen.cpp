@@ -10,7 +10,7 @@
 
 namespace stereoscopic_view {
 
-StereoGameScreen::StereoGameScreen(Texts texts, QWidget* parent) : GameScreenFrame(parent), texts_(std::move(texts))
+StereoGameScreen::StereoGameScreen(Texts texts, QWidget* parent) : GameScreenFrame({}, parent), texts_(std::move(texts))
 {
 }
 

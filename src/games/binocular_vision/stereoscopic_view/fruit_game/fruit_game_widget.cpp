@@ -10,7 +10,7 @@ QString scoreText(int score) { return QStringLiteral("分数\n%1").arg(score); }
 
 } // namespace
 
-FruitGameWidget::FruitGameWidget(QWidget* parent, GameSoundInterface* sound) : PlayScreen(parent)
+FruitGameWidget::FruitGameWidget(QWidget* parent, GameSoundInterface* sound) : PlayScreen({.sound = sound}, parent)
 {
     QPointer<FruitGameWidget> self(this);
     stereoscopic_view::PlayCallbacks callbacks{

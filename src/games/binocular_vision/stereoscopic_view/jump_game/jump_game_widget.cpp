@@ -4,7 +4,7 @@
 
 namespace jump_game {
 
-JumpGameWidget::JumpGameWidget(QWidget* parent, GameSoundInterface* sound) : PlayScreen(parent)
+JumpGameWidget::JumpGameWidget(QWidget* parent, GameSoundInterface* sound) : PlayScreen({.sound = sound}, parent)
 {
     QPointer<JumpGameWidget> self(this);
     stereoscopic_view::PlayCallbacks callbacks{

@@ -10,7 +10,7 @@ QString levelText(int level) { return QStringLiteral("关卡\n%1").arg(level); }
 
 } // namespace
 
-LineThingsWidget::LineThingsWidget(QWidget* parent, GameSoundInterface* sound) : PlayScreen(parent)
+LineThingsWidget::LineThingsWidget(QWidget* parent, GameSoundInterface* sound) : PlayScreen({.sound = sound}, parent)
 {
     QPointer<LineThingsWidget> self(this);
     stereoscopic_view::PlayCallbacks callbacks{

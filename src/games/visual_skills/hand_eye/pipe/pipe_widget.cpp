@@ -11,7 +11,7 @@ namespace {
 const QString kDialogPrefix = QStringLiteral("showDialog:");
 } // namespace
 
-PipeWidget::PipeWidget(PipeCallbacks services, QWidget* parent) : GameScreenFrame(parent)
+PipeWidget::PipeWidget(PipeCallbacks services, QWidget* parent) : GameScreenFrame({.sound = services.sound}, parent)
 {
     statusLine_ = strokeText(QStringLiteral("准备开始"));
     QPointer<PipeWidget> self(this);
