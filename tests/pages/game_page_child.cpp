@@ -1,6 +1,7 @@
 // A program with one game page open, for the test that kills it:
-//   game_page_child open   opens the page of "舒尔特表" and prints "open" once its
-//                          clock has started; then runs until it is killed
+//   game_page_child open   opens the page of "舒尔特表", prints "open" once its
+//                          clock has started and then "counted <seconds>" after each
+//                          second it counts; runs until it is killed
 //   game_page_child read   prints the stored seconds of the binocular budget
 #include "common/widget/navigator.h"
 #include "kv/global_kv.h"
@@ -34,11 +35,17 @@ int main(int argc, char* argv[])
         navigator.push(page);
         navigator.show();
         auto* poll = new QTimer(&app);
-        QObject::connect(poll, &QTimer::timeout, &app, [page, poll] {
+        QObject::connect(poll, &QTimer::timeout, &app, [page, opened = false, counted = -1]() mutable {
             if (!page->timeWidget()->isTicking())
                 return;
-            poll->stop();
-            std::printf("open\n");
+            if (!opened) {
+                opened = true;
+                counted = page->timeWidget()->seconds();
+                std::printf("open\n");
+            } else if (page->timeWidget()->seconds() != counted) {
+                counted = page->timeWidget()->seconds();
+                std::printf("counted %d\n", counted);
+            }
             std::fflush(stdout);
         });
         poll->start(1);

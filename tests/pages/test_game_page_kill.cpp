@@ -1,8 +1,8 @@
 #include "kv/global_kv.h"
 #include "platform/platform.h"
+#include "support/hang_guard.h"
 #include "utils/game_time_manager.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 
@@ -13,7 +13,7 @@ QString readStoredSeconds()
 {
     QProcess reader;
     reader.start(QStringLiteral(GAME_PAGE_CHILD), {QStringLiteral("read")});
-    if (!reader.waitForFinished(10000))
+    if (!reader.waitForFinished(kittest::kHangGuardMs))
         return QStringLiteral("reader hung");
     return QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
 }
@@ -39,22 +39,28 @@ private Q_SLOTS:
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QStringLiteral(GAME_PAGE_CHILD), {QStringLiteral("open")});
         QVERIFY(child.waitForStarted());
-        QVERIFY2(child.waitForReadyRead(20000), "the page did not open");
-        QElapsedTimer open;
-        open.start();
+        QVERIFY2(child.waitForReadyRead(kittest::kHangGuardMs), "the page did not open");
         QCOMPARE(QString::fromUtf8(child.readLine()).trimmed(), QStringLiteral("open"));
 
-        QTest::qWait(3500);
-        const double openSeconds = open.elapsed() / 1000.0;
+        // Killed right after its third counted second, however long the machine took to count them.
+        int counted = 100;
+        while (counted < 103) {
+            if (!child.canReadLine())
+                QVERIFY2(child.waitForReadyRead(kittest::kHangGuardMs), "the clock stopped counting");
+            const QString line = QString::fromUtf8(child.readLine()).trimmed();
+            if (line.startsWith(QStringLiteral("counted ")))
+                counted = line.mid(8).toInt();
+        }
         ::kill(pid_t(child.processId()), SIGKILL);
-        QVERIFY(child.waitForFinished(5000));
+        QVERIFY(child.waitForFinished(kittest::kHangGuardMs));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
+        // The second it was in when it died may be lost (or one more counted before the kill landed), no more.
         bool ok = false;
-        const int trained = readStoredSeconds().toInt(&ok) - 100;
+        const int stored = readStoredSeconds().toInt(&ok);
         QVERIFY(ok);
-        QVERIFY2(trained >= int(openSeconds) - 1 && trained <= int(openSeconds) + 1,
-                 qPrintable(QStringLiteral("%1 s stored after %2 s open").arg(trained).arg(openSeconds)));
+        QVERIFY2(stored >= counted - 1 && stored <= counted + 1,
+                 qPrintable(QStringLiteral("%1 s stored, %2 s counted").arg(stored).arg(counted)));
     }
 };
 
