@@ -4,7 +4,7 @@
 // QImage; the pointer's move before it is not counted. Run by hand:
 //   QT_QPA_PLATFORM=offscreen bin/bench_fine_motor_frames
 
-#include "fine_stimulation/fine_motor_fixture.h"
+#include "fine_stimulation/fine_stimulation_fixture.h"
 #include "games/fine_stimulation/jump_chess/jump_chess_widget.h"
 #include "games/fine_stimulation/wire_thread/wire_thread_widget.h"
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     {
         finetest::ScreenWindow<jump_chess::JumpChessWidget> window;
-        if (!window.show(new jump_chess::JumpChessWidget(&window.sound)))
+        if (!window.show(new jump_chess::JumpChessWidget(window.services())))
             return 1;
         window.screen->overlay().clear();
         window.screen->game().startNewGame();
@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     }
     {
         finetest::ScreenWindow<wire_thread::WireThreadWidget> window;
-        if (!window.show(new wire_thread::WireThreadWidget(&window.sound, 3)))
+        if (!window.show(new wire_thread::WireThreadWidget(window.services(3))))
             return 1;
         window.screen->overlay().clear();
         auto& game = window.screen->game();

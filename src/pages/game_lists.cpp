@@ -47,7 +47,7 @@ namespace {
 
 GameScreen stimulate(int mode)
 {
-    return {[mode] { return new stimulate_raster::StimulateWidget(mode); }, mode};
+    return {[mode] { return new stimulate_raster::StimulateWidget({}, mode); }, mode};
 }
 
 GameScreen webGame(int entry)

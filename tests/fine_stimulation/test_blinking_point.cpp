@@ -3,7 +3,7 @@
 
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "fine_screen_fixture.h"
+#include "fine_stimulation_fixture.h"
 #include "games/fine_stimulation/game1/game1_widget.h"
 #include "games/kit/firework_component.h"
 
@@ -15,24 +15,15 @@ using game1::TargetPoint;
 
 namespace {
 
-struct Played {
-    finetest::ScreenWindow window;
-    QPointer<Game1Widget> screen;
-
-    bool open()
-    {
-        screen = new Game1Widget(&window.sound);
-        return window.show(screen);
-    }
+struct Played : finetest::Played<Game1Widget> {
     // Opens the screen, starts from its first card and lets the first point load.
     bool start()
     {
-        if (!open() || !window.pressSlot(QStringLiteral("开始训练")))
+        if (!finetest::Played<Game1Widget>::start())
             return false;
         window.frame();
         return game().isPlaying && game().currentTarget->isLoaded();
     }
-    Game1& game() const { return screen->game(); }
     TargetPoint& point() const { return *game().currentTarget; }
     // Puts the current point on whole pixels, so a click lies at an exact distance.
     QPointF pinPoint(QPointF at = {400, 300})

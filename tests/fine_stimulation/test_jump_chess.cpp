@@ -4,7 +4,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "common/widget/common_widget.h"
-#include "fine_motor_fixture.h"
+#include "fine_stimulation_fixture.h"
 #include "games/fine_stimulation/jump_chess/jump_chess_widget.h"
 #include "games/kit/firework_component.h"
 
@@ -20,19 +20,8 @@ namespace {
 using Jump = std::pair<QPoint, QPoint>;
 QPoint rc(int row, int column) { return {column, row}; }
 
-struct Played {
-    finetest::ScreenWindow<JumpChessWidget> window;
-
-    explicit Played(QSize size = {1280, 720}) : window(size) {}
-
-    bool open()
-    {
-        if (!window.show(new JumpChessWidget(&window.sound)))
-            return false;
-        return QTest::qWaitFor([this] { return window.slotCard() != nullptr; });
-    }
-    bool start() { return open() && window.pressSlot(QStringLiteral("开始训练")) && game().isPlaying; }
-    JumpChessGame& game() const { return window.screen->game(); }
+struct Played : finetest::Played<JumpChessWidget> {
+    bool start() { return finetest::Played<JumpChessWidget>::start() && game().isPlaying; }
 
     // A hole's centre on the canvas as drawn now.
     QPointF hole(QPoint cell) const
@@ -93,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(played.window.slotCard()->title(), QStringLiteral("训练说明"));
         QCOMPARE(played.window.slotButtons(), QStringList{QStringLiteral("开始训练")});
         // No clock runs before the start.
-        played.window.advance(2);
+        played.window.run(2, finetest::kQuarterSecond);
         QCOMPARE(played.game().elapsedSeconds, 0);
 
         QVERIFY(played.window.pressSlot(QStringLiteral("开始训练")));
@@ -288,7 +277,7 @@ private Q_SLOTS:
 
         // The clock goes on behind the card until the next game.
         const int elapsed = played.game().elapsedSeconds;
-        played.window.advance(2);
+        played.window.run(2, finetest::kQuarterSecond);
         QCOMPARE(played.game().elapsedSeconds, elapsed + 2);
         QVERIFY(played.window.pressSlot(QStringLiteral("再来一次")));
         played.window.frame();
@@ -302,15 +291,15 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.start());
-        played.window.advance(3);
+        played.window.run(3, finetest::kQuarterSecond);
         QCOMPARE(played.window.screen->timeText()->text(), QStringLiteral("用时：00:03"));
         kittest::clickCentreOf(played.window.screen->helpButton());
         QVERIFY(played.game().isPaused);
         QCOMPARE(played.window.slotButtons(), (QStringList{QStringLiteral("重新开始"), QStringLiteral("继续训练")}));
-        played.window.advance(2);
+        played.window.run(2, finetest::kQuarterSecond);
         QCOMPARE(played.game().elapsedSeconds, 3);
         QVERIFY(played.window.pressSlot(QStringLiteral("继续训练")));
-        played.window.advance(1);
+        played.window.run(1, finetest::kQuarterSecond);
         QCOMPARE(played.window.screen->timeText()->text(), QStringLiteral("用时：00:04"));
 
         played.jump(rc(1, 3), rc(3, 3));

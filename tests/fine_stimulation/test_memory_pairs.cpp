@@ -4,10 +4,9 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "common/widget/common_widget.h"
-#include "fine_screen_fixture.h"
+#include "fine_stimulation_fixture.h"
 #include "games/fine_stimulation/memory_match/memory_match_widget.h"
 #include "games/kit/firework_component.h"
-#include "manual_time.h"
 
 #include <QtTest>
 
@@ -30,27 +29,16 @@ bool near(QRgb a, QRgb b)
            std::abs(qBlue(a) - qBlue(b)) <= 2;
 }
 
-struct Played {
-    // The clock outlives the window and the screen in it.
-    finetest::ManualTime time;
-    finetest::ScreenWindow window;
-    QPointer<MemoryMatchWidget> screen;
-
-    bool open()
-    {
-        screen = new MemoryMatchWidget({.time = &time, .sound = &window.sound});
-        return window.show(screen);
-    }
-    bool start() { return open() && window.pressSlot(QStringLiteral("开始训练")) && game().isPreview; }
+struct Played : finetest::Played<MemoryMatchWidget> {
+    bool start() { return finetest::Played<MemoryMatchWidget>::start() && game().isPreview; }
     // Starts and lets the ten seconds of memorising run out.
     bool play()
     {
         if (!start())
             return false;
-        time.advance(10'000);
+        advanceClock(10'000);
         return game().canFlip && !game().isPreview;
     }
-    MemoryMatchGame& game() const { return screen->game(); }
     CardPtr card(int i) const { return game().cards.at(i); }
     QPointF centreOf(int i) const
     {
@@ -88,7 +76,7 @@ struct Played {
     {
         tap(i);
         tap(partnerOf(i));
-        time.advance(MemoryMatchGame::kMatchMs);
+        advanceClock(MemoryMatchGame::kMatchMs);
     }
     // A pixel of the card's white or blue margin, left of its picture, as drawn on screen.
     QRgb marginPixel(int i)
@@ -165,12 +153,12 @@ private Q_SLOTS:
         // Taps change nothing while the fruits are shown.
         played.tap(0);
         QVERIFY(!played.game().firstCard);
-        played.time.advance(3000);
+        played.advanceClock(3000);
         QCOMPARE(played.countdownLine(), QStringLiteral("记忆时间：00:07"));
-        played.time.advance(6999);
+        played.advanceClock(6999);
         QVERIFY(played.game().isPreview);
         QCOMPARE(played.marginPixel(5), kWhite);
-        played.time.advance(1);
+        played.advanceClock(1);
         QVERIFY(!played.game().isPreview);
         QCOMPARE(played.countdownLine(), QStringLiteral("记忆时间：00:00"));
         for (int i = 0; i < 16; ++i)
@@ -178,10 +166,10 @@ private Q_SLOTS:
         QCOMPARE(played.marginPixel(5), kBlue);
 
         // The first second of play takes the countdown away and shows the time played.
-        played.time.advance(1000);
+        played.advanceClock(1000);
         QCOMPARE(played.countdownLine(), QString());
         QCOMPARE(played.elapsedLine(), QStringLiteral("用时：00:01"));
-        played.time.advance(64'000);
+        played.advanceClock(64'000);
         QCOMPARE(played.elapsedLine(), QStringLiteral("用时：01:05"));
     }
 
@@ -234,15 +222,15 @@ private Q_SLOTS:
         played.tap(third);
         QVERIFY(!played.card(third)->isFlipped);
 
-        played.time.advance(tintMs - 1);
+        played.advanceClock(tintMs - 1);
         QVERIFY(near(played.marginPixel(first), tint));
-        played.time.advance(1);
+        played.advanceClock(1);
         QVERIFY(!played.card(first)->isHighlighted && !played.card(second)->isHighlighted);
         if (!match) {
             QCOMPARE(played.marginPixel(first), kWhite);
-            played.time.advance(judgedMs - tintMs - 1);
+            played.advanceClock(judgedMs - tintMs - 1);
             QVERIFY(played.card(first)->isFlipped && played.card(second)->isFlipped);
-            played.time.advance(1);
+            played.advanceClock(1);
             QCOMPARE(played.marginPixel(first), kBlue);
             QCOMPARE(played.marginPixel(second), kBlue);
             QCOMPARE(played.game().score, 0);
@@ -267,7 +255,7 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.play());
-        played.time.advance(2300);
+        played.advanceClock(2300);
         std::vector<int> pairs = played.pairsLeft();
         QCOMPARE(pairs.size(), size_t(8));
         for (int i = 0; i < 7; ++i)
@@ -275,9 +263,9 @@ private Q_SLOTS:
         QCOMPARE(played.game().score, 7);
         played.tap(pairs[7]);
         played.tap(played.partnerOf(pairs[7]));
-        played.time.advance(499);
+        played.advanceClock(499);
         QVERIFY(!played.window.slotCard());
-        played.time.advance(1);
+        played.advanceClock(1);
         QVERIFY(played.window.slotCard());
         QCOMPARE(played.window.slotCard()->title(), QStringLiteral("你真棒！"));
         QCOMPARE(*played.window.slotCard()->message(), QStringLiteral("你找到了所有匹配"));
@@ -286,7 +274,7 @@ private Q_SLOTS:
         QCOMPARE(played.game().elapsedMs, qint64(6300));
         // The time played is the one of the last second counted.
         QCOMPARE(played.elapsedLine(), QStringLiteral("用时：00:06"));
-        played.time.advance(5000);
+        played.advanceClock(5000);
         QCOMPARE(played.elapsedLine(), QStringLiteral("用时：00:06"));
 
         QVERIFY(played.window.pressSlot(QStringLiteral("再来一局")));
@@ -299,22 +287,22 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.start());
-        played.time.advance(3000);
+        played.advanceClock(3000);
         kittest::clickCentreOf(played.screen->helpButton());
         QCOMPARE(played.window.slotButtons(), (QStringList{QStringLiteral("重新开始"), QStringLiteral("继续训练")}));
-        played.time.advance(5000);
+        played.advanceClock(5000);
         QCOMPARE(played.game().countdown, 7);
         QVERIFY(played.window.pressSlot(QStringLiteral("继续训练")));
-        played.time.advance(6999);
+        played.advanceClock(6999);
         QVERIFY(played.game().isPreview);
-        played.time.advance(1);
+        played.advanceClock(1);
         QVERIFY(!played.game().isPreview);
 
         // Playing, with no pair found yet: not paused, and only a new start is offered.
         kittest::clickCentreOf(played.screen->helpButton());
         QCOMPARE(played.window.slotButtons(), QStringList{QStringLiteral("开始训练")});
         QVERIFY(!played.game().isPaused);
-        played.time.advance(2000);
+        played.advanceClock(2000);
         QCOMPARE(played.elapsedLine(), QStringLiteral("用时：00:02"));
         auto before = played.game().cards;
         QVERIFY(played.window.pressSlot(QStringLiteral("开始训练")));
@@ -322,11 +310,11 @@ private Q_SLOTS:
         QVERIFY(played.game().cards.front() != before.front());
 
         // With a pair found it pauses; "重新开始" deals a fresh deck.
-        played.time.advance(10'000);
+        played.advanceClock(10'000);
         played.findPair(played.pairsLeft().front());
         kittest::clickCentreOf(played.screen->helpButton());
         QVERIFY(played.game().isPaused);
-        played.time.advance(3000);
+        played.advanceClock(3000);
         QCOMPARE(played.elapsedLine(), QStringLiteral("用时：00:00"));
         before = played.game().cards;
         QVERIFY(played.window.pressSlot(QStringLiteral("重新开始")));
@@ -345,20 +333,20 @@ private Q_SLOTS:
         const int first = played.pairsLeft().front();
         played.tap(first);
         played.tap(played.partnerOf(first));
-        played.time.advance(200);
+        played.advanceClock(200);
         kittest::clickCentreOf(played.screen->helpButton());
         QVERIFY(played.window.pressSlot(QStringLiteral("开始训练")));
-        played.time.advance(400);
+        played.advanceClock(400);
         QCOMPARE(played.game().score, 0);
         QVERIFY(!played.game().canFlip);
         QVERIFY(played.game().isPreview);
 
-        played.time.advance(10'000);
+        played.advanceClock(10'000);
         std::vector<int> pairs = played.pairsLeft();
         QCOMPARE(pairs.size(), size_t(8));
         for (int i = 0; i < 7; ++i)
             played.findPair(pairs[i]);
-        played.time.advance(1000);
+        played.advanceClock(1000);
         QVERIFY(!played.window.slotCard());
         played.findPair(pairs[7]);
         QVERIFY(played.window.slotCard());
@@ -371,12 +359,17 @@ private Q_SLOTS:
         QVERIFY(played.play());
         played.tap(0);
         played.tap(played.strangerOf(0));
-        QVERIFY(played.time.pending() > 1);
+        QVERIFY(played.game().timers().pending() > 1);
         std::weak_ptr<MemoryCard> card = played.card(0);
-        delete played.screen.data();
-        QCOMPARE(played.time.pending(), 0);
-        played.time.advance(5000);
-        QVERIFY(played.window.sound.played.size() == 1);
+        {
+            // Kept beyond its screen, the game has nothing left to run.
+            const auto game = std::static_pointer_cast<MemoryMatchGame>(played.screen->gameView()->gamePtr());
+            delete played.screen.data();
+            QCOMPARE(game->timers().pending(), 0);
+            game->timers().advance(5000);
+            played.window.advanceClock(5000);
+            QVERIFY(played.window.sound.played.size() == 1);
+        }
         QVERIFY(card.expired());
     }
 

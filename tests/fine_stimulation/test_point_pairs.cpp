@@ -3,7 +3,7 @@
 
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "fine_screen_fixture.h"
+#include "fine_stimulation_fixture.h"
 #include "games/fine_stimulation/game2/game2_widget.h"
 #include "games/kit/firework_component.h"
 
@@ -17,19 +17,11 @@ namespace {
 const QPointF kFirst(400, 300);
 const QPointF kSecond(800, 400);
 
-struct Played {
-    finetest::ScreenWindow window;
-    QPointer<Game2Widget> screen;
-
-    bool open()
-    {
-        screen = new Game2Widget(&window.sound);
-        return window.show(screen);
-    }
+struct Played : finetest::Played<Game2Widget> {
     // Starts from the first card, lets the pair load and puts it on whole pixels.
     bool start()
     {
-        if (!open() || !window.pressSlot(QStringLiteral("好的")))
+        if (!finetest::Played<Game2Widget>::start(QStringLiteral("好的")))
             return false;
         window.frame();
         pin();
@@ -40,7 +32,6 @@ struct Played {
         game().point1->setPosition(pyrix::Vec2(kFirst.x(), kFirst.y()));
         game().point2->setPosition(pyrix::Vec2(kSecond.x(), kSecond.y()));
     }
-    Game2& game() const { return screen->game(); }
     int fireworks() const
     {
         int found = 0;

@@ -1,15 +1,18 @@
-// A stimulation programme the way a patient meets it: from its card in the real
-// catalogue, through the game page, to its end 900 s later, when the music stops,
-// the page closes and the catalogue tells the result.
+// A stimulation programme the way a patient meets it: from its catalogue card,
+// through the game page, to its end 900 s later, when the music stops, the page
+// closes and the catalogue tells the result. The programme's time moves only
+// by the frames the test runs.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "common/widget/common_widget.h"
 #include "engine/widget/game_widget.h"
 #include "games/fine_stimulation/stimulate_raster/stim_a_game.h"
 #include "games/fine_stimulation/stimulate_raster/stim_a_widget.h"
+#include "pages/game_lists.h"
 #include "pages/pages_fixture.h"
 
 #include <QtTest>
+#include <algorithm>
 
 using namespace pagestest;
 using stimulate_raster::StimulateWidget;
@@ -26,6 +29,36 @@ QStringList shownTexts(StimulateWidget* screen)
         if (text->isVisible())
             texts << text->text();
     return texts;
+}
+
+// Services whose clock stands still: no frame the loop draws moves the
+// programme on, whatever the machine's speed; only the frames the test runs do.
+ScreenServices stillServices()
+{
+    return {.clock = [] { return qint64(1'000'000); }};
+}
+
+// The catalogue's own entry of the programme `name`.
+const GameInfo& entryOf(const QString& name)
+{
+    const std::vector<GameInfo>& entries = gameList1();
+    return *std::find_if(entries.begin(), entries.end(), [&](const GameInfo& info) { return info.name == name; });
+}
+
+// A card of the programme's catalogue entry on the catalogue page, whose screen
+// runs on the still services. Tapped, it runs the catalogue's launch rules and
+// opens the game page like the entry's own card.
+GameCard* stillCardOf(Catalogue& catalogue, const QString& name)
+{
+    GameInfo entry = entryOf(name);
+    const int mode = entry.widget.stimulateMode.value_or(0);
+    entry.widget.create = [mode] { return new StimulateWidget(stillServices(), mode); };
+    auto* card = new GameCard(entry, catalogue.page);
+    card->setGeometry(0, 0, GameListPage::kColumnWidth, GameListPage::kColumnWidth);
+    card->show();
+    card->raise();
+    settleEvents();
+    return card;
 }
 
 // Runs the programme's frames by hand, as the frame loop would, up to the
@@ -66,11 +99,18 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, result);
         QFETCH(bool, confirmationOpen);
+        // The catalogue's entry opens the programme of its name.
+        const std::unique_ptr<QWidget> made(entryOf(name).widget.create());
+        auto* programme = qobject_cast<StimulateWidget*>(made.get());
+        QVERIFY(programme);
+        QCOMPARE(programme->resultText(), result);
+
         Catalogue catalogue;
-        catalogue.tapCard(name, GameType::type1);
+        catalogue.tap(stillCardOf(catalogue, name));
         GamePage* page = catalogue.waitForGamePage();
         StimulateWidget* screen = programmeOf(page);
         QVERIFY(screen);
+        QCOMPARE(screen->resultText(), result);
         QVERIFY(musicPlaying());
         QVERIFY(QTest::qWaitFor([&] { return screen->gameView()->renderBox() != nullptr; }));
         // From here on the test runs the frames.
@@ -105,7 +145,7 @@ private Q_SLOTS:
 
     void theFirstTenthShowsOnlyAZeroClock()
     {
-        StimulateWidget screen(0);
+        StimulateWidget screen(stillServices(), 0);
         screen.resize(1280, 720);
         screen.show();
         QCOMPARE(shownTexts(&screen), QStringList{QStringLiteral("00:00")});

@@ -3,7 +3,7 @@
 
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "fine_motor_fixture.h"
+#include "fine_stimulation_fixture.h"
 #include "games/fine_stimulation/wire_thread/wire_thread_widget.h"
 #include "games/kit/firework_component.h"
 
@@ -20,24 +20,17 @@ namespace {
 constexpr double kStartX = 1280 - 50;
 const QPointF kStart(kStartX, 300);
 
-struct Played {
-    finetest::ScreenWindow<WireThreadWidget> window;
+struct Played : finetest::Played<WireThreadWidget> {
+    Played() { seed = 7; }
 
-    bool open()
-    {
-        if (!window.show(new WireThreadWidget(&window.sound, 7)))
-            return false;
-        return QTest::qWaitFor([this] { return window.slotCard() != nullptr; });
-    }
     bool start()
     {
-        if (!open() || !window.pressSlot(QStringLiteral("知道了")) || !game().isStarted)
+        if (!finetest::Played<WireThreadWidget>::start(QStringLiteral("知道了")) || !game().isStarted)
             return false;
         window.frame();
         pin();
         return true;
     }
-    WireThreadGame& game() const { return window.screen->game(); }
     Wire& wire() const { return *game().wire; }
     // The start on whole pixels and every gap centred at the start's height with
     // a 90-px gap, so that a pointer can stand exactly on an edge.
@@ -92,11 +85,11 @@ private Q_SLOTS:
         const std::shared_ptr<Obstacle> firstWall = played.game().obstacles.front();
 
         // The instructions again neither pause nor restart anything.
-        played.window.advance(2);
+        played.window.run(2, finetest::kQuarterSecond);
         QCOMPARE(played.game().remainingTime, 3598);
         kittest::clickCentreOf(played.window.screen->helpButton());
         QVERIFY(played.window.slotCard());
-        played.window.advance(3);
+        played.window.run(3, finetest::kQuarterSecond);
         QCOMPARE(played.game().remainingTime, 3595);
         QVERIFY(played.window.pressSlot(QStringLiteral("知道了")));
         played.window.frame();
@@ -295,7 +288,7 @@ private Q_SLOTS:
         const std::shared_ptr<Wire> old = played.game().wire;
         QVERIFY(old->isFlashing());
         played.game().startNewLevel();
-        played.window.advance(1);
+        played.window.run(1, finetest::kQuarterSecond);
         QCOMPARE(old->color.rgba(), Wire::red);
         QCOMPARE(played.wire().color.rgba(), Wire::blue);
         QVERIFY(!played.wire().isFlashing());

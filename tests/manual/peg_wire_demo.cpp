@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     layout->setContentsMargins(0, 0, 0, 0);
     BaseGameState* screen = nullptr;
     if (game == QStringLiteral("wire"))
-        screen = new wire_thread::WireThreadWidget(nullptr, 11);
+        screen = new wire_thread::WireThreadWidget({.seed = 11});
     else
         screen = new jump_chess::JumpChessWidget;
     layout->addWidget(screen);

@@ -1,22 +1,21 @@
 #include "games/fine_stimulation/game1/game1.h"
 
 #include "engine/events/tap_events.h"
-#include "game_audio/sound_play_helper.h"
+#include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
 #include "games/raster/raster_component.h"
-
-#include <random>
 
 namespace game1 {
 
 void TargetPoint::blinkedOut() { game().missTarget(); }
 
-Game1::Game1(StatusChanged onStatusChanged, GameOver onGameOver, GameSoundInterface* sound)
-    : onStatusChanged_(std::move(onStatusChanged)), onGameOver_(std::move(onGameOver)), sound_(sound)
+Game1::Game1(ScreenServices services, StatusChanged onStatusChanged, GameOver onGameOver)
+    : services_(std::move(services)),
+      onStatusChanged_(std::move(onStatusChanged)),
+      onGameOver_(std::move(onGameOver)),
+      random_(services_.seed ? *services_.seed : std::random_device{}())
 {
 }
-
-GameSoundInterface& Game1::sound() const { return sound_ ? *sound_ : SoundPlayHelper::instance(); }
 
 std::optional<QFuture<void>> Game1::onLoad()
 {
@@ -78,12 +77,11 @@ void Game1::spawnNewTarget()
 {
     if (!isPlaying || isGameOver)
         return;
-    std::mt19937 random{std::random_device{}()};
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double w = size().x();
     const double h = size().y();
-    const double x = 0.15 * w + unit(random) * 0.7 * w;
-    const double y = 0.15 * h + unit(random) * 0.7 * h;
+    const double x = 0.15 * w + unit(random_) * 0.7 * w;
+    const double y = 0.15 * h + unit(random_) * 0.7 * h;
     currentTarget = std::make_shared<TargetPoint>(pyrix::Vec2(x, y));
     add(currentTarget);
 }
@@ -97,11 +95,11 @@ bool Game1::onTapDown(pyrix::TapDownEvent& event)
         score += 1;
         currentTarget->removeFromParent();
         spawnNewTarget();
-        sound().playSuccessSound();
+        services_.soundService().playSuccessSound();
         add(std::make_shared<FireworkEffect>(centre, pyrix::Vec2(0, 0)));
     } else {
         misses += 1;
-        sound().playFailedSound();
+        services_.soundService().playFailedSound();
     }
     reportStatus();
     return true;

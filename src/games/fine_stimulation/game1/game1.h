@@ -5,12 +5,12 @@
 #include "engine/game/pyrix_game.h"
 #include "engine/timer/timer.h"
 #include "games/fine_stimulation/components/blinking_point.h"
+#include "games/kit/screen_services.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-class GameSoundInterface;
+#include <random>
 
 namespace game1 {
 
@@ -38,8 +38,8 @@ public:
     using StatusChanged = std::function<void(int score, int misses, int timeLeft)>;
     using GameOver = std::function<void(int score, int misses)>;
 
-    // `sound` is the program's sound service when null.
-    Game1(StatusChanged onStatusChanged, GameOver onGameOver, GameSoundInterface* sound = nullptr);
+    // The sound and the seed of the point's places come from `services`.
+    Game1(ScreenServices services, StatusChanged onStatusChanged, GameOver onGameOver);
 
     std::optional<QFuture<void>> onLoad() override;
     void onGameResize(const pyrix::Vec2& size) override;
@@ -69,11 +69,11 @@ private:
     pyrix::Timer secondTimer();
     void tick();
     void reportStatus();
-    GameSoundInterface& sound() const;
 
+    ScreenServices services_;
     StatusChanged onStatusChanged_;
     GameOver onGameOver_;
-    GameSoundInterface* sound_;
+    std::mt19937 random_;
 };
 
 } // namespace game1

@@ -1,23 +1,23 @@
 #include "games/fine_stimulation/game1/game1_widget.h"
 
-#include "games/fine_stimulation/components/screen_cards.h"
-#include "games/kit/overlay_message.h"
+#include "games/fine_stimulation/components/score_dialog.h"
 
 #include <QPointer>
 
 namespace game1 {
 
-Game1Widget::Game1Widget(GameSoundInterface* sound, QWidget* parent) : GameScreenFrame({.sound = sound}, parent)
+Game1Widget::Game1Widget(ScreenServices services, QWidget* parent) : GameScreenFrame(std::move(services), parent)
 {
     QPointer<Game1Widget> self(this);
     game_ = std::make_shared<Game1>(
+        this->services(),
         // Nothing on the screen shows the score or the time.
         [](int, int, int) {},
         [self](int score, int misses) {
             if (self)
-                fine_stimulation::showScoreDialog(self, score, misses, [self] { self->game().startGame(); });
-        },
-        sound);
+                fine_stimulation::showScoreDialog(self, score, misses,
+                                                  self->thenFocus([self] { self->game().startGame(); }));
+        });
     hostGame(game_);
     addLeftButtons([this] { showTutorial(); });
 }
@@ -28,17 +28,10 @@ void Game1Widget::showTutorial()
     if (running)
         game_->pauseGame();
     Game1* game = game_.get();
-    std::vector<OverlayMessageAction> actions;
-    if (running) {
-        actions.push_back(fine_stimulation::cardAction(this, QStringLiteral("重新开始"), [game] { game->startGame(); }));
-        actions.push_back(fine_stimulation::cardAction(this, QStringLiteral("继续训练"), [game] { game->resumeGame(); }));
-    } else {
-        actions.push_back(fine_stimulation::cardAction(this, QStringLiteral("开始训练"), [game] { game->startGame(); }));
-    }
-    overlay().setValue(new OverlayMessage(
-        {.title = QStringLiteral("训练说明"),
-         .message = QStringLiteral("1.点击正在闪烁的红点\n2.红点在一段时候后会消失，要及时点击！"),
-         .actions = std::move(actions)}));
+    showInstructions({.message = QStringLiteral("1.点击正在闪烁的红点\n2.红点在一段时候后会消失，要及时点击！"),
+                      .buttons = playButtons(running, {.restart = [game] { game->startGame(); },
+                                                       .resume = [game] { game->resumeGame(); },
+                                                       .start = [game] { game->startGame(); }})});
 }
 
 } // namespace game1

@@ -5,8 +5,6 @@
 
 #include <memory>
 
-class GameSoundInterface;
-
 namespace game1 {
 
 // The screen of "精细描点": the game over the raster, the help button on the
@@ -15,8 +13,7 @@ namespace game1 {
 class Game1Widget : public GameScreenFrame {
     Q_OBJECT
 public:
-    // `sound` is the program's sound service when null.
-    explicit Game1Widget(GameSoundInterface* sound = nullptr, QWidget* parent = nullptr);
+    explicit Game1Widget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     Game1& game() const { return *game_; }
     void showTutorial();

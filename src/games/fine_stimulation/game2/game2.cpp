@@ -1,14 +1,13 @@
 #include "games/fine_stimulation/game2/game2.h"
 
 #include "engine/events/drag_events.h"
-#include "game_audio/sound_play_helper.h"
+#include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
 #include "games/raster/raster_component.h"
 
 #include <QPainter>
 #include <QPen>
 #include <cmath>
-#include <random>
 
 namespace game2 {
 
@@ -23,12 +22,13 @@ void DragLine::render(QPainter& canvas)
     canvas.restore();
 }
 
-Game2::Game2(StatusChanged onStatusChanged, GameOver onGameOver, GameSoundInterface* sound)
-    : onStatusChanged_(std::move(onStatusChanged)), onGameOver_(std::move(onGameOver)), sound_(sound)
+Game2::Game2(ScreenServices services, StatusChanged onStatusChanged, GameOver onGameOver)
+    : services_(std::move(services)),
+      onStatusChanged_(std::move(onStatusChanged)),
+      onGameOver_(std::move(onGameOver)),
+      random_(services_.seed ? *services_.seed : std::random_device{}())
 {
 }
-
-GameSoundInterface& Game2::sound() const { return sound_ ? *sound_ : SoundPlayHelper::instance(); }
 
 std::optional<QFuture<void>> Game2::onLoad()
 {
@@ -91,13 +91,12 @@ void Game2::update(double dt)
 
 void Game2::spawnPoints()
 {
-    std::mt19937 random{std::random_device{}()};
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double w = size().x();
     const double h = size().y();
     auto draw = [&] {
-        const double x = 0.15 * w + unit(random) * 0.7 * w;
-        const double y = 0.15 * h + unit(random) * 0.7 * h;
+        const double x = 0.15 * w + unit(random_) * 0.7 * w;
+        const double y = 0.15 * h + unit(random_) * 0.7 * h;
         return pyrix::Vec2(x, y);
     };
     const pyrix::Vec2 p1 = draw();
@@ -186,13 +185,13 @@ bool Game2::onDragEnd(pyrix::DragEndEvent& event)
         createExplosion(c1);
         createExplosion(c2);
         score += 1;
-        sound().playSuccessSound();
+        services_.soundService().playSuccessSound();
         dropLine();
         removePoints();
         spawnPoints();
     } else {
         misses += 1;
-        sound().playFailedSound();
+        services_.soundService().playFailedSound();
         dropLine();
     }
     reportStatus();

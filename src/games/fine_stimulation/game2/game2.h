@@ -6,12 +6,12 @@
 #include "engine/game/pyrix_game.h"
 #include "engine/timer/timer.h"
 #include "games/fine_stimulation/components/blinking_point.h"
+#include "games/kit/screen_services.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-class GameSoundInterface;
+#include <random>
 
 namespace game2 {
 
@@ -56,8 +56,8 @@ public:
     using StatusChanged = std::function<void(int score, int misses)>;
     using GameOver = std::function<void(int score, int misses)>;
 
-    // `sound` is the program's sound service when null.
-    Game2(StatusChanged onStatusChanged, GameOver onGameOver, GameSoundInterface* sound = nullptr);
+    // The sound and the seed of the pairs' places come from `services`.
+    Game2(ScreenServices services, StatusChanged onStatusChanged, GameOver onGameOver);
 
     std::optional<QFuture<void>> onLoad() override;
     void onGameResize(const pyrix::Vec2& size) override;
@@ -94,11 +94,11 @@ private:
     void removePoints();
     void createExplosion(const pyrix::Vec2& at);
     void reportStatus();
-    GameSoundInterface& sound() const;
 
+    ScreenServices services_;
     StatusChanged onStatusChanged_;
     GameOver onGameOver_;
-    GameSoundInterface* sound_;
+    std::mt19937 random_;
 };
 
 } // namespace game2

@@ -5,8 +5,6 @@
 
 #include <memory>
 
-class GameSoundInterface;
-
 namespace game2 {
 
 // The screen of "连线": the game over the raster, the help button on the left,
@@ -15,8 +13,7 @@ namespace game2 {
 class Game2Widget : public GameScreenFrame {
     Q_OBJECT
 public:
-    // `sound` is the program's sound service when null.
-    explicit Game2Widget(GameSoundInterface* sound = nullptr, QWidget* parent = nullptr);
+    explicit Game2Widget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     Game2& game() const { return *game_; }
     void showTutorial();

@@ -2,7 +2,7 @@
 
 #include "engine/events/drag_events.h"
 #include "engine/events/tap_events.h"
-#include "game_audio/sound_play_helper.h"
+#include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
 #include "games/raster/raster_component.h"
 
@@ -20,14 +20,12 @@ int cellIndex(double value) { return int(std::lround(value)); }
 
 } // namespace
 
-JumpChessGame::JumpChessGame(JumpChessCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+JumpChessGame::JumpChessGame(ScreenServices services, JumpChessCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks))
+{
+}
 
 JumpChessGame::~JumpChessGame() = default;
-
-GameSoundInterface& JumpChessGame::sound() const
-{
-    return callbacks_.sound ? *callbacks_.sound : SoundPlayHelper::instance();
-}
 
 std::optional<QFuture<void>> JumpChessGame::onLoad()
 {
@@ -276,7 +274,7 @@ void JumpChessGame::_movePiece(const pyrix::Vec2& from, const pyrix::Vec2& to)
 
 void JumpChessGame::_createExplosion(const pyrix::Vec2& point)
 {
-    sound().playSuccessSound();
+    services_.soundService().playSuccessSound();
     add(std::make_shared<FireworkEffect>(point, pyrix::Vec2(0, 0)));
 }
 

@@ -7,13 +7,12 @@
 #include "games/fine_stimulation/jump_chess/components/chess_board.h"
 #include "games/fine_stimulation/jump_chess/components/chess_piece.h"
 #include "games/fine_stimulation/jump_chess/components/cross_pattern.h"
+#include "games/kit/screen_services.h"
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
-
-class GameSoundInterface;
 
 namespace jump_chess {
 
@@ -22,8 +21,6 @@ using PiecePtr = std::shared_ptr<ChessPiece>;
 struct JumpChessCallbacks {
     std::function<void(int piecesLeft, int moves)> onScoreUpdate;
     std::function<void(bool won, int piecesLeft)> onGameOver;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
 };
 
 // Peg solitaire on the 33-hole cross over the raster background: a peg dragged
@@ -32,7 +29,8 @@ struct JumpChessCallbacks {
 // deselects a peg. Board cells are (column, row) as a Vec2.
 class JumpChessGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public pyrix::DragCallbacks {
 public:
-    explicit JumpChessGame(JumpChessCallbacks callbacks);
+    // The sound comes from `services`.
+    JumpChessGame(ScreenServices services, JumpChessCallbacks callbacks);
     ~JumpChessGame() override;
 
     // The cell's side and the peg's radius, fixed at load.
@@ -80,8 +78,8 @@ private:
     void _startGameTimer();
     void selectOnly(const PiecePtr& piece);
     void clearSelection();
-    GameSoundInterface& sound() const;
 
+    ScreenServices services_;
     JumpChessCallbacks callbacks_;
     std::shared_ptr<PegSprites> sprites_;
 };

@@ -16,10 +16,11 @@ constexpr int kLeftBarGap = 16;
 
 } // namespace
 
-JumpChessWidget::JumpChessWidget(GameSoundInterface* sound, QWidget* parent) : GameScreenFrame({.sound = sound}, parent)
+JumpChessWidget::JumpChessWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent)
 {
     QPointer<JumpChessWidget> self(this);
-    game_ = std::make_shared<JumpChessGame>(JumpChessCallbacks{
+    game_ = std::make_shared<JumpChessGame>(this->services(), JumpChessCallbacks{
         .onScoreUpdate =
             [self](int piecesLeft, int moves) {
                 if (!self)
@@ -33,7 +34,6 @@ JumpChessWidget::JumpChessWidget(GameSoundInterface* sound, QWidget* parent) : G
                 if (self)
                     self->_showGameOverDialog(won, piecesLeft);
             },
-        .sound = sound,
     });
     hostGame(game_);
 
@@ -70,13 +70,6 @@ void JumpChessWidget::showScore()
     movesText_->setText(QStringLiteral("移动次数：") + QString::number(moves_));
 }
 
-void JumpChessWidget::closeCardThen(void (JumpChessGame::*action)())
-{
-    overlay().clear();
-    ((*game_).*action)();
-    focusGame();
-}
-
 void JumpChessWidget::_showTutorial()
 {
     if (game_->isPlaying)
@@ -85,22 +78,11 @@ void JumpChessWidget::_showTutorial()
                                         QStringLiteral("3. 被跳过的棋子会被移除"), QStringLiteral("4. 尽可能多地移除棋子"),
                                         QStringLiteral("5. 最终只剩一颗棋子即为胜利")}
                                 .join(QLatin1Char('\n'));
-    QPointer<JumpChessWidget> self(this);
-    auto then = [self](void (JumpChessGame::*action)()) {
-        return [self, action] {
-            if (self)
-                self->closeCardThen(action);
-        };
-    };
-    std::vector<OverlayMessageAction> actions;
-    if (game_->isPlaying) {
-        actions.push_back({.onTap = then(&JumpChessGame::startNewGame), .text = QStringLiteral("重新开始")});
-        actions.push_back({.onTap = then(&JumpChessGame::resumeGame), .text = QStringLiteral("继续训练")});
-    } else {
-        actions.push_back({.onTap = then(&JumpChessGame::startNewGame), .text = QStringLiteral("开始训练")});
-    }
-    overlay().setValue(
-        new OverlayMessage({.title = QStringLiteral("训练说明"), .message = message, .actions = std::move(actions)}));
+    JumpChessGame* game = game_.get();
+    showInstructions({.message = message,
+                      .buttons = playButtons(game->isPlaying, {.restart = [game] { game->startNewGame(); },
+                                                               .resume = [game] { game->resumeGame(); },
+                                                               .start = [game] { game->startNewGame(); }})});
 }
 
 void JumpChessWidget::_showGameOverDialog(bool won, int piecesLeft)
@@ -108,15 +90,11 @@ void JumpChessWidget::_showGameOverDialog(bool won, int piecesLeft)
     const QString total = QStringLiteral("总共移动了 %1 步。").arg(moves_);
     const QString message = won ? QStringLiteral("你成功只剩下了一颗棋子！\n") + total
                                 : QStringLiteral("还剩下 %1 颗棋子，再接再厉！\n").arg(piecesLeft) + total;
-    QPointer<JumpChessWidget> self(this);
-    OverlayMessageAction again{.onTap =
-                                   [self] {
-                                       if (self)
-                                           self->closeCardThen(&JumpChessGame::startNewGame);
-                                   },
-                               .text = QStringLiteral("再来一次")};
+    JumpChessGame* game = game_.get();
     overlay().setValue(
-        new OverlayMessage({.title = QStringLiteral("你真棒！"), .message = message, .actions = {std::move(again)}}));
+        new OverlayMessage({.title = QStringLiteral("你真棒！"),
+                            .message = message,
+                            .actions = {cardAction(QStringLiteral("再来一次"), [game] { game->startNewGame(); })}}));
 }
 
 } // namespace jump_chess

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class GameSoundInterface;
 class StrokeText;
 
 namespace jump_chess {
@@ -16,8 +15,7 @@ namespace jump_chess {
 class JumpChessWidget : public GameScreenFrame {
     Q_OBJECT
 public:
-    // The program's sound service when `sound` is null.
-    explicit JumpChessWidget(GameSoundInterface* sound = nullptr, QWidget* parent = nullptr);
+    explicit JumpChessWidget(ScreenServices services = {}, QWidget* parent = nullptr);
     ~JumpChessWidget() override;
 
     JumpChessGame& game() const { return *game_; }
@@ -35,7 +33,6 @@ protected:
 
 private:
     void showScore();
-    void closeCardThen(void (JumpChessGame::*action)());
 
     std::shared_ptr<JumpChessGame> game_;
     int piecesLeft_ = 0;

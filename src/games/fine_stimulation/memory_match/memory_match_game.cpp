@@ -1,12 +1,11 @@
 #include "games/fine_stimulation/memory_match/memory_match_game.h"
 
 #include "engine/events/tap_events.h"
-#include "game_audio/sound_play_helper.h"
+#include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
 #include "games/raster/raster_component.h"
 
 #include <algorithm>
-#include <random>
 
 namespace memory_match {
 
@@ -20,18 +19,15 @@ const QStringList MemoryMatchGame::kPictures{
     QStringLiteral("assets/fruit/fruit8.png"), QStringLiteral("assets/fruit/fruit9.png"),
 };
 
-MemoryMatchGame::MemoryMatchGame(ScoreUpdate onScoreUpdate, GameOver onGameOver, TimeSource* time,
-                                 GameSoundInterface* sound)
-    : onScoreUpdate_(std::move(onScoreUpdate)),
+MemoryMatchGame::MemoryMatchGame(ScreenServices services, ScoreUpdate onScoreUpdate, GameOver onGameOver)
+    : services_(std::move(services)),
+      onScoreUpdate_(std::move(onScoreUpdate)),
       onGameOver_(std::move(onGameOver)),
-      time_(time ? *time : wallClock()),
-      sound_(sound)
+      random_(services_.seed ? *services_.seed : std::random_device{}())
 {
 }
 
 MemoryMatchGame::~MemoryMatchGame() { dispose(); }
-
-GameSoundInterface& MemoryMatchGame::sound() const { return sound_ ? *sound_ : SoundPlayHelper::instance(); }
 
 std::optional<QFuture<void>> MemoryMatchGame::onLoad()
 {
@@ -98,11 +94,11 @@ void MemoryMatchGame::startNewGame()
 
     std::vector<QString> deck(kPictures.begin(), kPictures.end());
     deck.insert(deck.end(), kPictures.begin(), kPictures.end());
-    std::shuffle(deck.begin(), deck.end(), std::mt19937{std::random_device{}()});
+    std::shuffle(deck.begin(), deck.end(), random_);
     layOutCards(deck);
 
     reportScore(countdown);
-    previewTimer = time_.every(1000, [this] { previewTick(); });
+    previewTimer_.restart();
     for (const CardPtr& card : cards)
         card->isFlipped = true;
 }
@@ -110,7 +106,7 @@ void MemoryMatchGame::startNewGame()
 void MemoryMatchGame::previewTick()
 {
     if (!isPreview || isPaused) {
-        previewTimer.reset();
+        previewTimer_.stop();
         return;
     }
     countdown -= 1;
@@ -121,20 +117,20 @@ void MemoryMatchGame::previewTick()
 
 void MemoryMatchGame::startGameAfterPreview()
 {
-    previewTimer.reset();
+    previewTimer_.stop();
     isPreview = false;
     canFlip = true;
-    startTimeMs = time_.nowMs();
+    startTimeMs = services_.nowMs();
     for (const CardPtr& card : cards)
         card->flip();
-    gameTimer = time_.every(1000, [this] { gameTick(); });
+    gameTimer_.restart();
 }
 
 void MemoryMatchGame::gameTick()
 {
     if (isPaused)
         return;
-    elapsedMs = time_.nowMs() - *startTimeMs;
+    elapsedMs = services_.nowMs() - *startTimeMs;
     reportScore();
 }
 
@@ -170,8 +166,8 @@ void MemoryMatchGame::judgePair(const CardPtr& first, const CardPtr& second)
     if (first->imagePath != second->imagePath) {
         showTint(first, false);
         showTint(second, false);
-        sound().playFailedSound();
-        afterInRound(kMismatchMs, [this, first, second] {
+        services_.soundService().playFailedSound();
+        timers_.after(kMismatchMs, [this, first, second] {
             first->flip();
             second->flip();
             firstCard.reset();
@@ -184,8 +180,8 @@ void MemoryMatchGame::judgePair(const CardPtr& first, const CardPtr& second)
     showTint(second, true);
     showFirework(first->position() + first->size() / 2);
     showFirework(second->position() + second->size() / 2);
-    sound().playSuccessSound();
-    afterInRound(kMatchMs, [this, first, second] {
+    services_.soundService().playSuccessSound();
+    timers_.after(kMatchMs, [this, first, second] {
         first->markAsMatched();
         second->markAsMatched();
         firstCard.reset();
@@ -203,12 +199,7 @@ void MemoryMatchGame::showTint(const CardPtr& card, bool match)
         card->showMatchAnimation();
     else
         card->showMismatchAnimation();
-    afterInRound(match ? MemoryCard::kMatchTintMs : MemoryCard::kMismatchTintMs, [card] { card->clearHighlight(); });
-}
-
-void MemoryMatchGame::afterInRound(int ms, std::function<void()> then)
-{
-    roundSteps_.push_back(time_.after(ms, std::move(then)));
+    timers_.after(match ? MemoryCard::kMatchTintMs : MemoryCard::kMismatchTintMs, [card] { card->clearHighlight(); });
 }
 
 void MemoryMatchGame::showFirework(const pyrix::Vec2& at)
@@ -219,8 +210,8 @@ void MemoryMatchGame::showFirework(const pyrix::Vec2& at)
 void MemoryMatchGame::handleGameOver()
 {
     if (startTimeMs)
-        elapsedMs = time_.nowMs() - *startTimeMs;
-    gameTimer.reset();
+        elapsedMs = services_.nowMs() - *startTimeMs;
+    gameTimer_.stop();
     canFlip = false;
     if (onGameOver_)
         onGameOver_(score, moves, elapsedMs);
@@ -229,8 +220,8 @@ void MemoryMatchGame::handleGameOver()
 void MemoryMatchGame::pauseGame()
 {
     isPaused = true;
-    previewTimer.reset();
-    gameTimer.reset();
+    previewTimer_.stop();
+    gameTimer_.stop();
 }
 
 void MemoryMatchGame::resumeGame()
@@ -239,17 +230,12 @@ void MemoryMatchGame::resumeGame()
         return;
     isPaused = false;
     if (isPreview)
-        previewTimer = time_.every(1000, [this] { previewTick(); });
+        previewTimer_.restart();
     else if (startTimeMs)
-        gameTimer = time_.every(1000, [this] { gameTick(); });
+        gameTimer_.restart();
 }
 
-void MemoryMatchGame::dispose()
-{
-    previewTimer.reset();
-    gameTimer.reset();
-    roundSteps_.clear();
-}
+void MemoryMatchGame::dispose() { timers_.cancelAll(); }
 
 void MemoryMatchGame::onRemove()
 {

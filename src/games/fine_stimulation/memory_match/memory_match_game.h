@@ -3,15 +3,15 @@
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
 #include "games/fine_stimulation/memory_match/components/memory_card.h"
-#include "games/fine_stimulation/memory_match/components/time_source.h"
+#include "games/kit/game_timers.h"
+#include "games/kit/screen_services.h"
 
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <vector>
-
-class GameSoundInterface;
 
 namespace memory_match {
 
@@ -20,7 +20,8 @@ using CardPtr = std::shared_ptr<MemoryCard>;
 // "记忆找相同": sixteen cards in a 4 × 4 grid hide eight fruits, each twice. A
 // game shows them all face up for ten seconds, then turns them down; two cards
 // turned at a time stay when they match and turn back when they do not. The
-// game ends with the eighth pair. Its timers run by the wall clock.
+// game ends with the eighth pair. Its timers run by the event loop, not by the
+// frames, and its time played is read from the services' clock.
 class MemoryMatchGame : public pyrix::PyrixGame, public pyrix::TapCallbacks {
 public:
     static constexpr int kPreviewSeconds = 10;
@@ -40,9 +41,8 @@ public:
     // The deck's pictures before shuffling.
     static const QStringList kPictures;
 
-    // `time` is the wall clock and `sound` the program's sound service when null.
-    MemoryMatchGame(ScoreUpdate onScoreUpdate, GameOver onGameOver, TimeSource* time = nullptr,
-                    GameSoundInterface* sound = nullptr);
+    // The sound, the clock of the time played and the seed of the deals come from `services`.
+    MemoryMatchGame(ScreenServices services, ScoreUpdate onScoreUpdate, GameOver onGameOver);
     ~MemoryMatchGame() override;
 
     std::optional<QFuture<void>> onLoad() override;
@@ -56,6 +56,8 @@ public:
     void resumeGame();
     // Cancels the timers and every step still pending; nothing of the game runs afterwards.
     void dispose();
+    // The one-second ticks and the delayed judgements.
+    GameTimers& timers() { return timers_; }
 
     int totalPairs() const { return int(cards.size()) / 2; }
     // The grid's top-left corner on the current canvas.
@@ -69,11 +71,9 @@ public:
     bool isPreview = false;
     int countdown = kPreviewSeconds;
     bool isPaused = false;
-    std::unique_ptr<ScheduledStep> previewTimer;
-    // When the preview of this game ended, on the monotonic clock.
+    // When the preview of this game ended, in milliseconds on the services' clock.
     std::optional<qint64> startTimeMs;
     qint64 elapsedMs = 0;
-    std::unique_ptr<ScheduledStep> gameTimer;
 
 private:
     void layOutCards(const std::vector<QString>& deck);
@@ -83,18 +83,19 @@ private:
     void gameTick();
     void judgePair(const CardPtr& first, const CardPtr& second);
     void showTint(const CardPtr& card, bool match);
-    // A step of the current game: dropped when the next game starts or the game goes.
-    void afterInRound(int ms, std::function<void()> then);
     void showFirework(const pyrix::Vec2& at);
     void handleGameOver();
     void reportScore(std::optional<int> withCountdown = std::nullopt);
-    GameSoundInterface& sound() const;
 
+    ScreenServices services_;
     ScoreUpdate onScoreUpdate_;
     GameOver onGameOver_;
-    TimeSource& time_;
-    GameSoundInterface* sound_;
-    std::vector<std::unique_ptr<ScheduledStep>> roundSteps_;
+    std::mt19937 random_;
+    // Declared before the ticks that run on them. A judgement still pending is
+    // a step of the round, dropped when the next game starts.
+    GameTimers timers_;
+    RepeatingTick previewTimer_{timers_, 1000, [this] { previewTick(); }};
+    RepeatingTick gameTimer_{timers_, 1000, [this] { gameTick(); }};
 };
 
 } // namespace memory_match

@@ -2,7 +2,6 @@
 
 #include "common/extensions/int_ext.h"
 #include "common/widget/common_widget.h"
-#include "games/fine_stimulation/components/screen_cards.h"
 #include "games/kit/overlay_message.h"
 
 #include <QHBoxLayout>
@@ -15,10 +14,12 @@ constexpr int kCountdownTop = 8;
 
 } // namespace
 
-MemoryMatchWidget::MemoryMatchWidget(Services services, QWidget* parent) : GameScreenFrame({.sound = services.sound}, parent)
+MemoryMatchWidget::MemoryMatchWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent)
 {
     QPointer<MemoryMatchWidget> self(this);
     game_ = std::make_shared<MemoryMatchGame>(
+        this->services(),
         [self](int, int, int, std::optional<int> countdown) {
             if (self)
                 self->onScoreUpdate(countdown);
@@ -26,8 +27,7 @@ MemoryMatchWidget::MemoryMatchWidget(Services services, QWidget* parent) : GameS
         [self](int, int, qint64) {
             if (self)
                 self->showGameOverDialog();
-        },
-        services.time, services.sound);
+        });
     hostGame(game_);
 
     auto* strip = new QWidget;
@@ -67,32 +67,25 @@ void MemoryMatchWidget::showTutorial()
     const bool inProgress = game->isPreview || (game->canFlip && game->score > 0);
     if (inProgress)
         game->pauseGame();
-    std::vector<OverlayMessageAction> actions;
-    if (inProgress) {
-        actions.push_back(fine_stimulation::cardAction(this, QStringLiteral("重新开始"), [game] { game->startNewGame(); }));
-        actions.push_back(fine_stimulation::cardAction(this, QStringLiteral("继续训练"), [game] { game->resumeGame(); }));
-    } else {
-        actions.push_back(fine_stimulation::cardAction(this, QStringLiteral("开始训练"), [game] { game->startNewGame(); }));
-    }
-    overlay().setValue(new OverlayMessage({.title = QStringLiteral("训练说明"),
-                                           .message = QStringList{
-                                               QStringLiteral("1. 开始时有10秒记忆时间，记住每个水果的位置"),
-                                               QStringLiteral("2. 记忆时间结束后，卡片会翻面隐藏"),
-                                               QStringLiteral("3. 点击两张卡片，找出相同的水果配对"),
-                                               QStringLiteral("4. 配对成功的卡片会消失"),
-                                               QStringLiteral("5. 找出所有配对即可完成训练"),
-                                           }.join(QLatin1Char('\n')),
-                                           .actions = std::move(actions)}));
+    showInstructions({.message = QStringList{
+                          QStringLiteral("1. 开始时有10秒记忆时间，记住每个水果的位置"),
+                          QStringLiteral("2. 记忆时间结束后，卡片会翻面隐藏"),
+                          QStringLiteral("3. 点击两张卡片，找出相同的水果配对"),
+                          QStringLiteral("4. 配对成功的卡片会消失"),
+                          QStringLiteral("5. 找出所有配对即可完成训练"),
+                      }.join(QLatin1Char('\n')),
+                      .buttons = playButtons(inProgress, {.restart = [game] { game->startNewGame(); },
+                                                          .resume = [game] { game->resumeGame(); },
+                                                          .start = [game] { game->startNewGame(); }})});
 }
 
 void MemoryMatchWidget::showGameOverDialog()
 {
     MemoryMatchGame* game = game_.get();
-    std::vector<OverlayMessageAction> actions;
-    actions.push_back(fine_stimulation::cardAction(this, QStringLiteral("再来一局"), [game] { game->startNewGame(); }));
-    overlay().setValue(new OverlayMessage({.title = QStringLiteral("你真棒！"),
-                                           .message = QStringLiteral("你找到了所有匹配"),
-                                           .actions = std::move(actions)}));
+    overlay().setValue(new OverlayMessage(
+        {.title = QStringLiteral("你真棒！"),
+         .message = QStringLiteral("你找到了所有匹配"),
+         .actions = {cardAction(QStringLiteral("再来一局"), [game] { game->startNewGame(); })}}));
 }
 
 } // namespace memory_match

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-class GameSoundInterface;
 class StrokeText;
 
 namespace memory_match {
@@ -17,15 +16,7 @@ namespace memory_match {
 class MemoryMatchWidget : public GameScreenFrame {
     Q_OBJECT
 public:
-    struct Services {
-        // The wall clock when null.
-        TimeSource* time = nullptr;
-        // The program's sound service when null.
-        GameSoundInterface* sound = nullptr;
-    };
-
-    explicit MemoryMatchWidget(QWidget* parent = nullptr) : MemoryMatchWidget(Services{}, parent) {}
-    explicit MemoryMatchWidget(Services services, QWidget* parent = nullptr);
+    explicit MemoryMatchWidget(ScreenServices services = {}, QWidget* parent = nullptr);
     ~MemoryMatchWidget() override;
 
     MemoryMatchGame& game() const { return *game_; }

@@ -25,7 +25,8 @@ QString secondsText(double seconds)
 
 } // namespace
 
-StimulateWidget::StimulateWidget(int mode, QWidget* parent) : BaseGameState(parent), mode_(mode)
+StimulateWidget::StimulateWidget(ScreenServices services, int mode, QWidget* parent)
+    : BaseGameState(parent), mode_(mode)
 {
     QPointer<StimulateWidget> self(this);
     game_ = std::make_shared<StimulateGame>(
@@ -38,7 +39,7 @@ StimulateWidget::StimulateWidget(int mode, QWidget* parent) : BaseGameState(pare
         if (self)
             self->showProgress();
     });
-    gameView_ = new pyrix::GameWidget(game_, this);
+    gameView_ = new pyrix::GameWidget(game_, {.clock = std::move(services.clock)}, this);
     gameView_->setObjectName(QStringLiteral("gameView"));
     setFocusAfterOverlay(gameView_);
 

@@ -2,6 +2,7 @@
 
 #include "engine/widget/game_widget.h"
 #include "games/kit/base_game_state.h"
+#include "games/kit/screen_services.h"
 
 #include <QPointer>
 #include <memory>
@@ -19,7 +20,8 @@ class StimulateGame;
 class StimulateWidget : public BaseGameState {
     Q_OBJECT
 public:
-    explicit StimulateWidget(int mode, QWidget* parent = nullptr);
+    // The patterns run by the services' clock.
+    StimulateWidget(ScreenServices services, int mode, QWidget* parent = nullptr);
     ~StimulateWidget() override;
 
     int mode() const { return mode_; }

@@ -1,7 +1,7 @@
 #include "games/fine_stimulation/wire_thread/wire_thread_game.h"
 
 #include "engine/events/drag_events.h"
-#include "game_audio/sound_play_helper.h"
+#include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
 #include "games/raster/raster_component.h"
 
@@ -16,17 +16,14 @@ constexpr double kFirstGapSpread = 100;
 
 } // namespace
 
-WireThreadGame::WireThreadGame(WireThreadCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}())
+WireThreadGame::WireThreadGame(ScreenServices services, WireThreadCallbacks callbacks)
+    : services_(std::move(services)),
+      callbacks_(std::move(callbacks)),
+      random_(services_.seed ? *services_.seed : std::random_device{}())
 {
 }
 
 WireThreadGame::~WireThreadGame() = default;
-
-GameSoundInterface& WireThreadGame::sound() const
-{
-    return callbacks_.sound ? *callbacks_.sound : SoundPlayHelper::instance();
-}
 
 double WireThreadGame::uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
 
@@ -142,7 +139,7 @@ void WireThreadGame::_handleTimeUp()
 
 void WireThreadGame::_showFirework(const pyrix::Vec2& point)
 {
-    sound().playSuccessSound();
+    services_.soundService().playSuccessSound();
     add(std::make_shared<FireworkEffect>(point, pyrix::Vec2(kFireworkSide, kFireworkSide)));
 }
 
@@ -177,7 +174,7 @@ bool WireThreadGame::onDragUpdate(pyrix::DragUpdateEvent& event)
             _showFirework(anchor);
         } else {
             ++failures;
-            wire->showFailAnimation(sound());
+            wire->showFailAnimation(services_.soundService());
             reportScore();
         }
         break;

@@ -6,6 +6,7 @@
 #include "games/fine_stimulation/wire_thread/components/end_zone.h"
 #include "games/fine_stimulation/wire_thread/components/obstacle.h"
 #include "games/fine_stimulation/wire_thread/components/wire.h"
+#include "games/kit/screen_services.h"
 
 #include <functional>
 #include <memory>
@@ -13,18 +14,12 @@
 #include <random>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace wire_thread {
 
 struct WireThreadCallbacks {
     std::function<void(int level, int failures)> onScoreUpdate;
     // A level completed, or the time limit used up.
     std::function<void(int level, int failures)> onGameOver;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
-    // Unset: a fresh seed. Tests set one.
-    std::optional<quint32> seed;
 };
 
 // The wire's tip is dragged leftwards from its start near the right edge through
@@ -36,7 +31,8 @@ public:
     static constexpr double rightInset = 50;
     static constexpr int maxWalls = 6;
 
-    explicit WireThreadGame(WireThreadCallbacks callbacks);
+    // The sound and the seed of the layouts come from `services`.
+    WireThreadGame(ScreenServices services, WireThreadCallbacks callbacks);
     ~WireThreadGame() override;
 
     std::shared_ptr<Wire> wire;
@@ -73,8 +69,8 @@ private:
     void _showFirework(const pyrix::Vec2& point);
     void reportScore();
     double uniform();
-    GameSoundInterface& sound() const;
 
+    ScreenServices services_;
     WireThreadCallbacks callbacks_;
     std::mt19937 random_;
 };

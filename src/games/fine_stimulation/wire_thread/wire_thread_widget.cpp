@@ -7,11 +7,11 @@
 
 namespace wire_thread {
 
-WireThreadWidget::WireThreadWidget(GameSoundInterface* sound, std::optional<quint32> seed, QWidget* parent)
-    : GameScreenFrame({.sound = sound}, parent)
+WireThreadWidget::WireThreadWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent)
 {
     QPointer<WireThreadWidget> self(this);
-    game_ = std::make_shared<WireThreadGame>(WireThreadCallbacks{
+    game_ = std::make_shared<WireThreadGame>(this->services(), WireThreadCallbacks{
         // Nothing on the screen shows the level, the failures or the time.
         .onScoreUpdate = {},
         .onGameOver =
@@ -19,8 +19,6 @@ WireThreadWidget::WireThreadWidget(GameSoundInterface* sound, std::optional<quin
                 if (self)
                     self->_showGameOverDialog();
             },
-        .sound = sound,
-        .seed = seed,
     });
     hostGame(game_);
     helpLayer_ = makeHelpButton([self] {
@@ -50,34 +48,17 @@ void WireThreadWidget::_showTutorial()
         QStringList{QStringLiteral("1. 从右侧蓝色圆点开始拖动"), QStringLiteral("2. 将线穿过每个障碍物中间的缝隙"),
                     QStringLiteral("3. 碰到障碍物会失败并重新开始"), QStringLiteral("4. 将线拖到最左侧绿色区域完成关卡")}
             .join(QLatin1Char('\n'));
-    QPointer<WireThreadWidget> self(this);
-    OverlayMessageAction ok{.onTap =
-                                [self] {
-                                    if (!self)
-                                        return;
-                                    self->overlay().clear();
-                                    self->game_->start();
-                                    self->focusGame();
-                                },
-                            .text = QStringLiteral("知道了")};
-    overlay().setValue(
-        new OverlayMessage({.title = QStringLiteral("训练说明"), .message = message, .actions = {std::move(ok)}}));
+    WireThreadGame* game = game_.get();
+    showInstructions({.message = message, .buttons = {{QStringLiteral("知道了"), [game] { game->start(); }}}});
 }
 
 void WireThreadWidget::_showGameOverDialog()
 {
-    QPointer<WireThreadWidget> self(this);
-    OverlayMessageAction next{.onTap =
-                                  [self] {
-                                      if (!self)
-                                          return;
-                                      self->overlay().clear();
-                                      self->game_->startNewLevel();
-                                      self->focusGame();
-                                  },
-                              .text = QStringLiteral("下一关")};
-    overlay().setValue(new OverlayMessage(
-        {.title = QStringLiteral("你真棒！"), .message = QStringLiteral("挑战成功！"), .actions = {std::move(next)}}));
+    WireThreadGame* game = game_.get();
+    overlay().setValue(
+        new OverlayMessage({.title = QStringLiteral("你真棒！"),
+                            .message = QStringLiteral("挑战成功！"),
+                            .actions = {cardAction(QStringLiteral("下一关"), [game] { game->startNewLevel(); })}}));
 }
 
 } // namespace wire_thread

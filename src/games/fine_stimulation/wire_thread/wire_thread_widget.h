@@ -4,9 +4,6 @@
 #include "games/kit/game_screen_frame.h"
 
 #include <memory>
-#include <optional>
-
-class GameSoundInterface;
 
 namespace wire_thread {
 
@@ -17,9 +14,8 @@ class WireThreadWidget : public GameScreenFrame {
 public:
     static constexpr int helpTop = 8;
 
-    // The program's sound service when `sound` is null; a random layout unless `seed` is set.
-    explicit WireThreadWidget(GameSoundInterface* sound = nullptr, std::optional<quint32> seed = std::nullopt,
-                              QWidget* parent = nullptr);
+    // A random layout unless the services carry a seed.
+    explicit WireThreadWidget(ScreenServices services = {}, QWidget* parent = nullptr);
     ~WireThreadWidget() override;
 
     WireThreadGame& game() const { return *game_; }
