@@ -18,6 +18,8 @@
 namespace {
 
 constexpr double kFrameTime = 1.0 / 60;
+// The same boards in every run, so that two runs measure the same scenes.
+constexpr quint32 kSeed = 1;
 
 template <typename G>
 void prepare(G& game)
@@ -41,7 +43,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     kittest::SilentSound silent;
 
-    auto link = std::make_shared<link_game::LinkGame>(link_game::LinkGameCallbacks{.sound = &silent});
+    auto link = std::make_shared<link_game::LinkGame>(link_game::LinkGameCallbacks{.sound = &silent, .seed = kSeed});
     prepare(*link);
     using link_game::BallDepth;
     std::array<std::array<BallDepth, 6>, 6> rows{};
@@ -57,7 +59,8 @@ int main(int argc, char** argv)
                link->render(painter);
            }));
 
-    auto marbles = std::make_shared<marble_link::MarbleLinkGame>(marble_link::MarbleLinkCallbacks{.sound = &silent});
+    auto marbles = std::make_shared<marble_link::MarbleLinkGame>(
+        marble_link::MarbleLinkCallbacks{.sound = &silent, .seed = kSeed});
     prepare(*marbles);
     marble_link::Board& board = marbles->board();
     board.removeAllMarbles();

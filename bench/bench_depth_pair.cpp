@@ -24,11 +24,13 @@ namespace {
 
 constexpr int kFrames = 600;
 constexpr double kFrameTime = 1.0 / 60;
+// The same fields and rows in every run, so that two runs measure the same scenes.
+constexpr quint32 kSeed = 1;
 
 template <typename G>
 std::shared_ptr<G> loaded()
 {
-    auto game = std::make_shared<G>(stereoscopic_view::PlayCallbacks{});
+    auto game = std::make_shared<G>(stereoscopic_view::PlayCallbacks{.seed = kSeed});
     game->onGameResize(pyrix::Vec2{1280, 720});
     game->load();
     game->mount();

@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kFrames = 400;
 constexpr double kFrameTime = 1.0 / 60;
+// The same deals and dots in every run, so that two runs measure the same scenes.
+constexpr quint32 kSeed = 1;
 
 struct Figures {
     double median = 0, p99 = 0, worst = 0;
@@ -51,7 +53,7 @@ double frame(pyrix::PyrixGame& game, QImage& image, const std::function<void()>&
 template <typename G>
 std::shared_ptr<G> loaded()
 {
-    auto game = std::make_shared<G>(GameCallbacks{});
+    auto game = std::make_shared<G>(GameCallbacks{}, kSeed);
     game->onGameResize(pyrix::Vec2{1280, 720});
     game->load();
     game->mount();

@@ -1,18 +1,27 @@
 #pragma once
 
-// The stereopsis games hosted the way the fusion tests host theirs (a real game
-// view in a real window, a test clock, recorded sounds), with what a game
-// tells its screen written into the log: "right", "wrong" and the status texts.
+// The stereopsis games and screens under test. A game alone is hosted the way
+// the fusion tests host theirs (a real game view in a real window, a clock
+// the test moves, recorded sounds), with what it tells its screen written
+// into the log: "right", "wrong" and the status texts. A screen is played in
+// the test kit's window with the window's services: frames come only when the
+// test asks, and the game's time moves only through the test's steps.
 
 #include "fusion/fusion_fixture.h"
 #include "games/kit/game_callbacks.h"
 #include "games/kit/setting_dialog/sv_setting_dialog.h"
+#include "support/screen_window.h"
 
 #include <QPoint>
+#include <array>
+#include <cmath>
 
 namespace stereotest {
 
 using fusiontest::Hosted;
+using kittest::hasLabel;
+using kittest::RecordingSound;
+using kittest::renderGame;
 
 inline GameCallbacks loggingCallbacks(GameSoundInterface* sound, QStringList* log)
 {
@@ -25,6 +34,19 @@ inline GameCallbacks loggingCallbacks(GameSoundInterface* sound, QStringList* lo
 template <typename G>
 struct Logged : G {
     Logged(GameSoundInterface* sound, QStringList* log) : G(loggingCallbacks(sound, log)) {}
+};
+
+// A screen played in the kit's window, built with the window's services.
+template <typename S>
+struct Played : kittest::Played<S> {
+    using kittest::Played<S>::Played;
+
+    // Time passing in the game in steps of `dt` seconds, without frames.
+    void run(double seconds, double dt = 1.0 / 60)
+    {
+        for (double t = 0; t < seconds - 1e-9; t += dt)
+            this->screen->game().update(dt);
+    }
 };
 
 constexpr QSize kCanvas{1280, 720};
@@ -56,15 +78,24 @@ inline void chooseGlasses(int glasses)
     SVSettingDialog::bean()->mode = Mode::close;
 }
 
+// A board laid out by hand: rows from the top split by "/", one digit per
+// cell, the index of its depth.
+template <typename Depth, int N>
+std::array<std::array<Depth, N>, N> boardRows(const QString& rows)
+{
+    std::array<std::array<Depth, N>, N> out{};
+    const QStringList lines = rows.split('/');
+    for (int r = 0; r < N; ++r)
+        for (int c = 0; c < N; ++c)
+            out[size_t(r)][size_t(c)] = Depth(lines[r][c].digitValue());
+    return out;
+}
+
 template <typename G>
 void tap(Hosted<G>& hosted, QPointF at)
 {
     QTest::mouseClick(hosted.view, Qt::LeftButton, {}, at.toPoint());
 }
-
-} // namespace stereotest
-
-namespace stereotest {
 
 // How far the blue copy lies right of the red one inside `box` of a frame over
 // the magenta field, to a fraction of a pixel: the centroids of the two
@@ -86,6 +117,30 @@ inline double redToBlueOffset(const QImage& frame, const QRect& box)
     if (red == 0 || blue == 0)
         return std::nan("");
     return blueX / blue - redX / red;
+}
+
+// The mean x of the pixels of one copy (redOrBlack, blueOrBlack) in `area`.
+inline double copyCentre(const QImage& frame, QRect area, bool (*copy)(QRgb))
+{
+    double sum = 0;
+    int count = 0;
+    area &= frame.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (copy(frame.pixel(x, y))) {
+                sum += x;
+                ++count;
+            }
+    return count ? sum / count : std::nan("");
+}
+
+// How far the second colour's copy lies right of the first colour's in
+// `area`: the disparity d of a pair drawn first at −d/2 and second at +d/2.
+inline double measuredDisparity(const QImage& frame, QRect area, bool firstIsRed)
+{
+    const double red = copyCentre(frame, area, redOrBlack);
+    const double blue = copyCentre(frame, area, blueOrBlack);
+    return firstIsRed ? blue - red : red - blue;
 }
 
 } // namespace stereotest

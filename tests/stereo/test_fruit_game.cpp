@@ -4,7 +4,7 @@
 // with its pause, and the end of a game.
 
 #define QTEST_QPA_MOUSE_HANDLING
-#include "depth_fixture.h"
+#include "stereo_fixture.h"
 #include "games/binocular_vision/stereoscopic_view/fruit_game/components/score_text.h"
 #include "games/binocular_vision/stereoscopic_view/fruit_game/fruit_game_widget.h"
 
@@ -12,7 +12,7 @@
 #include <QtTest>
 
 using namespace fruit_game;
-using Window = depthtest::ScreenWindow<FruitGameWidget>;
+using Played = stereotest::Played<FruitGameWidget>;
 
 Q_DECLARE_METATYPE(StereoDepth)
 
@@ -20,9 +20,9 @@ namespace {
 
 const QString kTutorialLine = QStringLiteral("3. 拖动水果到对应远近的篮子中");
 
-bool started(Window& window)
+bool started(Played& played)
 {
-    return window.show() && window.press(kTutorialLine, QStringLiteral("开始训练")) && window.screen->game().isPlaying;
+    return played.open() && played.window.press(kTutorialLine, QStringLiteral("开始训练")) && played.game().isPlaying;
 }
 
 std::shared_ptr<Fruit> fruitOf(FruitGame& game, StereoDepth depth)
@@ -65,9 +65,9 @@ private Q_SLOTS:
     {
         QFETCH(QSize, canvas);
         QFETCH(int, limit);
-        Window window(canvas);
-        QVERIFY(window.show());
-        FruitGame& game = window.screen->game();
+        Played played(canvas);
+        QVERIFY(played.open());
+        FruitGame& game = played.game();
         QCOMPARE(game.fruitLimit(), limit);
         QCOMPARE(int(game.fruits.size()), std::max(limit, 0));
         if (limit >= 3)
@@ -96,25 +96,25 @@ private Q_SLOTS:
     {
         QFETCH(StereoDepth, depth);
         QFETCH(double, disparity);
-        Window window;
-        QVERIFY(window.show());
-        FruitGame& game = window.screen->game();
+        Played played;
+        QVERIFY(played.open());
+        FruitGame& game = played.game();
         // Apart from each other, so that each copy's pixels can be told.
         for (size_t i = 0; i < game.fruits.size(); ++i)
             game.fruits[i]->setPosition(pyrix::Vec2(150 + 105 * double(i), 100));
         const auto fruit = fruitOf(game, depth);
-        const QImage frame = depthtest::renderGame(game);
+        const QImage frame = stereotest::renderGame(game);
         const QRect fruitArea = QRectF(fruit->position().x() - 8, 100, 96, 80).toAlignedRect();
-        QVERIFY2(std::abs(depthtest::measuredDisparity(frame, fruitArea, true) - disparity) < 0.5,
-                 qPrintable(QString::number(depthtest::measuredDisparity(frame, fruitArea, true))));
+        QVERIFY2(std::abs(stereotest::measuredDisparity(frame, fruitArea, true) - disparity) < 0.5,
+                 qPrintable(QString::number(stereotest::measuredDisparity(frame, fruitArea, true))));
         const auto& basket = game.baskets[size_t(int(depth))];
         const QRect basketArea = QRectF(basket->position().x() - 8, basket->position().y(), 136, 100).toAlignedRect();
-        QVERIFY(std::abs(depthtest::measuredDisparity(frame, basketArea, true) - disparity) < 0.5);
+        QVERIFY(std::abs(stereotest::measuredDisparity(frame, basketArea, true) - disparity) < 0.5);
         if (disparity < 0)
-            QVERIFY(depthtest::copyCentre(frame, fruitArea, depthtest::blueCopy)
-                    < depthtest::copyCentre(frame, fruitArea, depthtest::redCopy));
+            QVERIFY(stereotest::copyCentre(frame, fruitArea, stereotest::blueOrBlack)
+                    < stereotest::copyCentre(frame, fruitArea, stereotest::redOrBlack));
         // Between the pictures the dotted magenta field.
-        QCOMPARE(frame.pixel(2, 2), depthtest::kMagenta);
+        QCOMPARE(frame.pixel(2, 2), stereotest::kMagenta);
     }
 
     // The fruit scores the moment its centre enters its basket, while the
@@ -122,34 +122,34 @@ private Q_SLOTS:
     // afterwards does no harm.
     void scoresBeforeTheRelease()
     {
-        Window window;
-        QVERIFY(started(window));
-        FruitGame& game = window.screen->game();
+        Played played;
+        QVERIFY(started(played));
+        FruitGame& game = played.game();
         const auto fruit = fruitOf(game, StereoDepth::middle);
         const auto& basket = game.baskets[1];
         const QPointF grip = centreOf(*fruit) + QPointF(7, -5);
-        window.pressAt(grip);
+        played.window.pressAt(grip);
         const QPointF target = centreOf(*basket);
         for (int step = 1; step <= 4; ++step)
-            window.moveTo(grip + (target + QPointF(7, -5) - grip) * step / 4.0);
+            played.window.moveTo(grip + (target + QPointF(7, -5) - grip) * step / 4.0);
         QVERIFY(fruit->isDragging);
         QVERIFY((centreOf(*fruit) - target).manhattanLength() < 1);
         const int limit = game.fruitLimit();
         game.update(1.0 / 60);
-        window.frame();
+        played.window.frame();
         QCOMPARE(game.score, 10);
-        QCOMPARE(window.screen->scoreLabel()->text(), QStringLiteral("分数\n10"));
-        QCOMPARE(window.sound.played, QStringList{QStringLiteral("success")});
+        QCOMPARE(played.screen->scoreLabel()->text(), QStringLiteral("分数\n10"));
+        QCOMPARE(played.window.sound.played, QStringList{QStringLiteral("success")});
         QCOMPARE(scoreTexts(game, QStringLiteral("+10")), 1);
         QVERIFY(std::find(game.fruits.begin(), game.fruits.end(), fruit) == game.fruits.end());
         // Replaced at once: the list holds the limit again.
         QCOMPARE(int(game.fruits.size()), limit);
-        window.moveTo(QPointF(640, 300));
-        window.frame();
-        window.moveTo(target);
+        played.window.moveTo(QPointF(640, 300));
+        played.window.frame();
+        played.window.moveTo(target);
         game.update(1.0 / 60);
-        window.releaseAt(target);
-        window.frame();
+        played.window.releaseAt(target);
+        played.window.frame();
         QCOMPARE(game.score, 10);
         QVERIFY(!fruit->isMounted());
     }
@@ -168,45 +168,45 @@ private Q_SLOTS:
         QFETCH(int, scoreBefore);
         QFETCH(int, scoreAfter);
         QFETCH(QString, shown);
-        Window window;
-        QVERIFY(started(window));
-        FruitGame& game = window.screen->game();
+        Played played;
+        QVERIFY(started(played));
+        FruitGame& game = played.game();
         game.score = scoreBefore;
         const auto fruit = fruitOf(game, StereoDepth::close);
         const pyrix::Vec2 home = fruit->originalPosition;
         const QPointF grip = centreOf(*fruit);
-        window.pressAt(grip);
+        played.window.pressAt(grip);
         const QPointF wrong = centreOf(*game.baskets[2]);
-        window.moveTo((grip + wrong) / 2);
-        window.moveTo(wrong);
+        played.window.moveTo((grip + wrong) / 2);
+        played.window.moveTo(wrong);
         game.update(1.0 / 60);
-        window.frame();
+        played.window.frame();
         QCOMPARE(game.score, scoreAfter);
-        QCOMPARE(window.sound.played, QStringList{QStringLiteral("failed")});
+        QCOMPARE(played.window.sound.played, QStringList{QStringLiteral("failed")});
         QCOMPARE(scoreTexts(game, shown), 1);
         // Cut off with the button still down: the pointer no longer moves it.
         QVERIFY(!fruit->isDragging);
         QVERIFY(fruit->isReturning);
         const pyrix::Vec2 cutAt = fruit->position();
-        window.moveTo(wrong + QPointF(-200, -50));
+        played.window.moveTo(wrong + QPointF(-200, -50));
         QCOMPARE(fruit->position(), cutAt);
         // Home at 1500 px/s, and judged no more on the way.
         const double way = (home - cutAt).length();
-        window.run(way / 1500 / 2);
+        played.run(way / 1500 / 2);
         QVERIFY(fruit->position() != home);
-        window.run(way / 1500 / 2 + 0.1);
+        played.run(way / 1500 / 2 + 0.1);
         QCOMPARE(fruit->position(), home);
         QVERIFY(!fruit->isReturning);
-        window.releaseAt(wrong + QPointF(-200, -50));
-        QCOMPARE(window.sound.played.size(), 1);
+        played.window.releaseAt(wrong + QPointF(-200, -50));
+        QCOMPARE(played.window.sound.played.size(), 1);
     }
 
     // Let go anywhere, a fruit flies home; caught on the way, it stops there.
     void caughtOnItsWayHome()
     {
-        Window window;
-        QVERIFY(started(window));
-        FruitGame& game = window.screen->game();
+        Played played;
+        QVERIFY(started(played));
+        FruitGame& game = played.game();
         const auto fruit = fruitOf(game, StereoDepth::distant);
         // Alone on the field: its way home may cross another fruit, which
         // would take the catching press.
@@ -215,21 +215,21 @@ private Q_SLOTS:
                 game.remove(other);
                 std::erase(game.fruits, other);
             }
-        window.frame();
+        played.window.frame();
         const QPointF grip = centreOf(*fruit);
         const QPointF away = grip.y() < 300 ? grip + QPointF(0, 150) : grip - QPointF(0, 150);
-        window.pressAt(grip);
-        window.moveTo(away);
-        window.releaseAt(away);
-        window.run(0.05);
+        played.window.pressAt(grip);
+        played.window.moveTo(away);
+        played.window.releaseAt(away);
+        played.run(0.05);
         QVERIFY(fruit->isReturning);
         const QPointF caught = centreOf(*fruit);
-        window.pressAt(caught);
+        played.window.pressAt(caught);
         QVERIFY(!fruit->isReturning);
-        window.run(0.2);
+        played.run(0.2);
         QCOMPARE(centreOf(*fruit), caught);
-        window.releaseAt(caught);
-        window.run(1);
+        played.window.releaseAt(caught);
+        played.run(1);
         QCOMPARE(fruit->position(), fruit->originalPosition);
         QCOMPARE(game.score, 0);
     }
@@ -237,20 +237,20 @@ private Q_SLOTS:
     // At the limit the 3-s spawn does nothing; the limit counts the list.
     void limitHoldsThroughTheSpawn()
     {
-        Window window(QSize(600, 400));
-        QVERIFY(started(window));
-        FruitGame& game = window.screen->game();
+        Played played(QSize(600, 400));
+        QVERIFY(started(played));
+        FruitGame& game = played.game();
         QCOMPARE(int(game.fruits.size()), 8);
-        window.run(9.5, 0.5);
-        window.frame();
+        played.run(9.5, 0.5);
+        played.window.frame();
         QCOMPARE(int(game.fruits.size()), 8);
         // Below it, the next spawn tops the field up by one.
         game.remove(game.fruits.back());
         game.fruits.pop_back();
         game.spawnTimer = 0;
-        window.run(2.5, 0.5);
+        played.run(2.5, 0.5);
         QCOMPARE(int(game.fruits.size()), 7);
-        window.run(0.5, 0.5);
+        played.run(0.5, 0.5);
         QCOMPARE(int(game.fruits.size()), 8);
     }
 
@@ -259,27 +259,27 @@ private Q_SLOTS:
     // score; "重新开始" deals a new field with score 0.
     void clockPauseAndEnd()
     {
-        Window window;
-        QVERIFY(started(window));
-        FruitGame& game = window.screen->game();
-        window.run(10, 0.5);
-        kittest::clickCentreOf(window.screen->helpButton());
-        QVERIFY(window.card(kTutorialLine));
+        Played played;
+        QVERIFY(started(played));
+        FruitGame& game = played.game();
+        played.run(10, 0.5);
+        kittest::clickCentreOf(played.screen->helpButton());
+        QVERIFY(played.window.card(kTutorialLine));
         QVERIFY(!game.isPlaying);
-        window.run(100, 1);
+        played.run(100, 1);
         QCOMPARE(game.elapsedTime, 10.0);
-        QVERIFY(window.press(kTutorialLine, QStringLiteral("继续训练")));
+        QVERIFY(played.window.press(kTutorialLine, QStringLiteral("继续训练")));
         QVERIFY(game.isPlaying);
         game.score = 30;
-        window.run(3590, 1);
+        played.run(3590, 1);
         QVERIFY(!game.isPlaying);
         QVERIFY(game.fruits.empty());
-        QVERIFY(window.card(QStringLiteral("本轮结束\n得分: 30")));
-        QCOMPARE(window.screen->timeLeft(), 0);
-        QVERIFY(window.press(QStringLiteral("本轮结束\n得分: 30"), QStringLiteral("重新开始")));
+        QVERIFY(played.window.card(QStringLiteral("本轮结束\n得分: 30")));
+        QCOMPARE(played.screen->timeLeft(), 0);
+        QVERIFY(played.window.press(QStringLiteral("本轮结束\n得分: 30"), QStringLiteral("重新开始")));
         QVERIFY(game.isPlaying);
         QCOMPARE(game.score, 0);
-        QCOMPARE(window.screen->scoreLabel()->text(), QStringLiteral("分数\n0"));
+        QCOMPARE(played.screen->scoreLabel()->text(), QStringLiteral("分数\n0"));
         QCOMPARE(int(game.fruits.size()), 10);
         for (StereoDepth depth : kDepths)
             QVERIFY(fruitOf(game, depth));
@@ -288,9 +288,9 @@ private Q_SLOTS:
     // The hint and the score let the pointer through to the fruits below.
     void textsPassThePointer()
     {
-        Window window;
-        QVERIFY(window.show());
-        FruitGameWidget& screen = *window.screen;
+        Played played;
+        QVERIFY(played.open());
+        FruitGameWidget& screen = *played.screen;
         for (QWidget* text : {static_cast<QWidget*>(screen.hintLabel()), static_cast<QWidget*>(screen.scoreLabel())}) {
             const QPoint at = text->mapTo(&screen, text->rect().center());
             QWidget* hit = screen.childAt(at);

@@ -4,24 +4,24 @@
 // landings judged again after the window grew taller.
 
 #define QTEST_QPA_MOUSE_HANDLING
-#include "depth_fixture.h"
+#include "stereo_fixture.h"
 #include "games/binocular_vision/stereoscopic_view/jump_game/components/wave_strips.h"
 #include "games/binocular_vision/stereoscopic_view/jump_game/jump_game_widget.h"
 
 #include <QtTest>
 
 using namespace jump_game;
-using Window = depthtest::ScreenWindow<JumpGameWidget>;
+using Played = stereotest::Played<JumpGameWidget>;
 
 namespace {
 
 const QString kTutorialLine = QStringLiteral("4. 只能落在与当前一样远近的荷花或木头上");
 const QString kFall = QStringLiteral("你跳到了错误的位置上");
 
-bool started(Window& window, const char* glasses = "redBlue")
+bool started(Played& played, const char* glasses = "redBlue")
 {
-    return window.show() && window.press(kTutorialLine, QStringLiteral("开始训练")) &&
-           window.answerGlasses(glasses) && window.screen->game().isPlaying;
+    return played.open() && played.window.press(kTutorialLine, QStringLiteral("开始训练")) &&
+           played.window.answerGlasses(glasses) && played.game().isPlaying;
 }
 
 PillarType otherThan(PillarType type)
@@ -82,9 +82,9 @@ class TestJumpGame : public QObject {
 private Q_SLOTS:
     void rowAtLoad()
     {
-        Window window;
-        QVERIFY(window.show());
-        JumpGame& game = window.screen->game();
+        Played played;
+        QVERIFY(played.open());
+        JumpGame& game = played.game();
         QCOMPARE(JumpGame::pillarHeight, 128.0);
         QCOMPARE(JumpGame::spacing(), 248.0);
         QCOMPARE(int(game.pillars.size()), 11);
@@ -123,23 +123,23 @@ private Q_SLOTS:
         QFETCH(QList<bool>, safe);
         QFETCH(int, spacings);
         QFETCH(bool, lands);
-        Window window;
-        QVERIFY(started(window));
-        JumpGame& game = window.screen->game();
+        Played played;
+        QVERIFY(started(played));
+        JumpGame& game = played.game();
         setTypes(game, {safe[0], safe[1]});
         const std::vector<double> before = xsOf(game);
-        window.clickCanvas(QPointF(tapX, 300));
+        played.window.clickCanvas(QPointF(tapX, 300));
         QVERIFY(game.isJumping);
         QCOMPARE(game.isDoubleJump, spacings == 2);
         // Half way: the row has glided half the way, the dog is at the top of
         // its arc and keeps its x.
-        window.run(0.25, 0.05);
+        played.run(0.25, 0.05);
         QVERIFY(std::abs(game.pillars[3]->position().x() - (before[3] - spacings * 248 * 0.5)) < 1e-6);
         QVERIFY(std::abs(game.player->position().y() - (592 - (spacings == 2 ? 216 : 172.8))) < 1e-6);
         QCOMPARE(game.player->position().x(), 164.0);
         QCOMPARE(game.score, 0);
-        window.run(0.3, 0.05);
-        window.frame();
+        played.run(0.3, 0.05);
+        played.window.frame();
         QVERIFY(!game.isJumping);
         // The first pillar went, the rest moved by whole spacings.
         QCOMPARE(game.pillars[0]->position().x(), before[1] - spacings * 248.0);
@@ -147,20 +147,20 @@ private Q_SLOTS:
         QCOMPARE(int(game.pillars.size()), 11 + spacings - 1);
         if (lands) {
             QCOMPARE(game.score, 1);
-            QCOMPARE(window.screen->score(), 1);
-            QCOMPARE(window.sound.played, QStringList{QStringLiteral("success")});
+            QCOMPARE(played.screen->score(), 1);
+            QCOMPARE(played.window.sound.played, QStringList{QStringLiteral("success")});
             QVERIFY(game.player->isOnGround);
             QCOMPARE(game.player->position().y(), 592.0);
             QVERIFY(game.isPlaying);
         } else {
             QCOMPARE(game.score, 0);
-            QCOMPARE(window.sound.played, QStringList{QStringLiteral("failed")});
+            QCOMPARE(played.window.sound.played, QStringList{QStringLiteral("failed")});
             QVERIFY(!game.isPlaying);
-            QVERIFY(window.card(kFall));
+            QVERIFY(played.window.card(kFall));
             // "再来一局": a new row, score 0, the same target, no glasses asked.
             const PillarType target = game.targetPillarType;
-            QVERIFY(window.press(kFall, QStringLiteral("再来一局")));
-            QVERIFY(!window.settings());
+            QVERIFY(played.window.press(kFall, QStringLiteral("再来一局")));
+            QVERIFY(!played.window.settings());
             QVERIFY(game.isPlaying);
             QCOMPARE(game.targetPillarType, target);
             QCOMPARE(game.pillars[0]->position().x(), 100.0);
@@ -170,19 +170,19 @@ private Q_SLOTS:
     // The help button halts a jump in mid-air; "继续训练" completes it.
     void helpHaltsAJump()
     {
-        Window window;
-        QVERIFY(started(window));
-        JumpGame& game = window.screen->game();
+        Played played;
+        QVERIFY(started(played));
+        JumpGame& game = played.game();
         setTypes(game, {true, true});
-        window.clickCanvas(QPointF(100, 300));
-        window.run(0.2, 0.05);
+        played.window.clickCanvas(QPointF(100, 300));
+        played.run(0.2, 0.05);
         const std::vector<double> halted = xsOf(game);
-        kittest::clickCentreOf(window.screen->helpButton());
-        QVERIFY(window.card(kTutorialLine));
-        window.run(1, 0.05);
+        kittest::clickCentreOf(played.screen->helpButton());
+        QVERIFY(played.window.card(kTutorialLine));
+        played.run(1, 0.05);
         QCOMPARE(xsOf(game), halted);
-        QVERIFY(window.press(kTutorialLine, QStringLiteral("继续训练")));
-        window.run(0.35, 0.05);
+        QVERIFY(played.window.press(kTutorialLine, QStringLiteral("继续训练")));
+        played.run(0.35, 0.05);
         QVERIFY(!game.isJumping);
         QCOMPARE(game.score, 1);
     }
@@ -190,23 +190,23 @@ private Q_SLOTS:
     // "重新开始" in mid-jump: the old jump does not carry on over the new row.
     void restartInMidJump()
     {
-        Window window;
-        QVERIFY(started(window));
-        JumpGame& game = window.screen->game();
+        Played played;
+        QVERIFY(started(played));
+        JumpGame& game = played.game();
         setTypes(game, {true, true});
-        window.clickCanvas(QPointF(1000, 300));
-        window.run(0.2, 0.05);
-        kittest::clickCentreOf(window.screen->helpButton());
-        QVERIFY(window.press(kTutorialLine, QStringLiteral("重新开始")));
-        QVERIFY(window.answerGlasses("redBlue"));
+        played.window.clickCanvas(QPointF(1000, 300));
+        played.run(0.2, 0.05);
+        kittest::clickCentreOf(played.screen->helpButton());
+        QVERIFY(played.window.press(kTutorialLine, QStringLiteral("重新开始")));
+        QVERIFY(played.window.answerGlasses("redBlue"));
         QVERIFY(game.isPlaying);
         QVERIFY(!game.isJumping);
         QCOMPARE(game.jumpTime, 0.0);
         QVERIFY(game.player->isOnGround);
         QCOMPARE(game.player->position().y(), 592.0);
-        window.run(2, 0.05);
+        played.run(2, 0.05);
         QVERIFY(game.isPlaying);
-        QVERIFY(!window.card(kFall));
+        QVERIFY(!played.window.card(kFall));
         QCOMPARE(game.pillars[0]->position().x(), 100.0);
         QCOMPARE(game.score, 0);
     }
@@ -214,16 +214,16 @@ private Q_SLOTS:
     // Each double jump adds two pillars for one; those that left the canvas go.
     void pillarsStayBounded()
     {
-        Window window;
-        QVERIFY(started(window));
-        JumpGame& game = window.screen->game();
+        Played played;
+        QVERIFY(started(played));
+        JumpGame& game = played.game();
         size_t most = 0;
         for (int jump = 0; jump < 200; ++jump) {
             for (const auto& pillar : game.pillars)
                 pillar->type = game.targetPillarType;
             game.jump(true);
-            window.run(0.55, 0.05);
-            window.frame();
+            played.run(0.55, 0.05);
+            played.window.frame();
             most = std::max(most, game.pillars.size());
             QVERIFY(game.isPlaying);
         }
@@ -242,17 +242,17 @@ private Q_SLOTS:
     // landings are judged there, also after a restart.
     void landingsAfterGrowingTaller()
     {
-        Window window(QSize(1280, 600));
-        QVERIFY(started(window));
-        JumpGame& game = window.screen->game();
-        window.window.resize(1280, 720);
-        window.navigator->setGeometry(window.window.rect());
+        Played played(QSize(1280, 600));
+        QVERIFY(started(played));
+        JumpGame& game = played.game();
+        played.window.window.resize(1280, 720);
+        played.window.navigator->setGeometry(played.window.window.rect());
         QTRY_COMPARE(game.size().y(), 720.0);
         QCOMPARE(game.pillars[0]->position().y(), 720.0);
         QCOMPARE(game.player->position().y(), 720.0 - 128);
         setTypes(game, {true, true});
         game.jump(false);
-        window.run(0.55, 0.05);
+        played.run(0.55, 0.05);
         QCOMPARE(game.score, 1);
         QCOMPARE(game.player->position().y(), 720.0 - 128);
         game.reset();
@@ -260,9 +260,9 @@ private Q_SLOTS:
         QCOMPARE(game.player->position().y(), 720.0 - 128);
         setTypes(game, {false, true});
         game.jump(false);
-        window.run(0.55, 0.05);
+        played.run(0.55, 0.05);
         QVERIFY(!game.isPlaying);
-        QVERIFY(window.card(kFall));
+        QVERIFY(played.window.card(kFall));
     }
 
     // The blitted waves lie where the curves are, at any phase.
@@ -314,24 +314,24 @@ private Q_SLOTS:
     {
         QFETCH(QString, glasses);
         QFETCH(bool, firstIsRed);
-        Window window;
-        QVERIFY(started(window, glasses.toLatin1().constData()));
-        JumpGame& game = window.screen->game();
+        Played played;
+        QVERIFY(started(played, glasses.toLatin1().constData()));
+        JumpGame& game = played.game();
         setTypes(game, {true, true});
         game.jump(false);
-        window.run(0.25, 0.05);
-        const QImage frame = depthtest::renderGame(game);
+        played.run(0.25, 0.05);
+        const QImage frame = stereotest::renderGame(game);
         for (size_t k = 1; k < 5; ++k) {
             const Pillar& pillar = *game.pillars[k];
             // The top half of the picture: the waves stay out.
             const QRect area = QRectF(pillar.position().x() - 16, 720 - 128, 160, 60).toAlignedRect();
-            const double measured = depthtest::measuredDisparity(frame, area, firstIsRed);
+            const double measured = stereotest::measuredDisparity(frame, area, firstIsRed);
             QVERIFY2(std::abs(measured - disparityOf(pillar.type)) < 0.6,
                      qPrintable(QStringLiteral("pillar %1: %2").arg(k).arg(measured)));
         }
         const Player& dog = *game.player;
         const QRect dogArea = QRectF(dog.position().x() - 48, dog.position().y() - 64, 96, 64).toAlignedRect();
-        const double measured = depthtest::measuredDisparity(frame, dogArea, firstIsRed);
+        const double measured = stereotest::measuredDisparity(frame, dogArea, firstIsRed);
         QVERIFY2(std::abs(measured - disparityOf(game.targetPillarType)) < 0.6, qPrintable(QString::number(measured)));
     }
 };

@@ -3,7 +3,7 @@
 // paused game, a restart, a resize, and the pairs in both glasses.
 
 #define QTEST_QPA_MOUSE_HANDLING
-#include "depth_fixture.h"
+#include "stereo_fixture.h"
 #include "games/binocular_vision/stereoscopic_view/line_things/line_things_widget.h"
 
 #include <QLabel>
@@ -11,16 +11,16 @@
 #include <map>
 
 using namespace line_things;
-using Window = depthtest::ScreenWindow<LineThingsWidget>;
+using Played = stereotest::Played<LineThingsWidget>;
 
 namespace {
 
 const QString kTutorialLine = QStringLiteral("3. 消除所有图形后进入下一关");
 
-bool started(Window& window, const char* glasses = "redBlue")
+bool started(Played& played, const char* glasses = "redBlue")
 {
-    return window.show() && window.press(kTutorialLine, QStringLiteral("开始训练")) &&
-           window.answerGlasses(glasses) && window.screen->game().isPlaying;
+    return played.open() && played.window.press(kTutorialLine, QStringLiteral("开始训练")) &&
+           played.window.answerGlasses(glasses) && played.game().isPlaying;
 }
 
 std::vector<std::shared_ptr<ShapeTile>> tilesOf(const LineThingsGame& game)
@@ -47,9 +47,9 @@ int borders(LineThingsGame& game)
 }
 
 // Clears the grid by clicking every pair; the last click ends the level.
-void clearByClicks(Window& window)
+void clearByClicks(Played& played)
 {
-    LineThingsGame& game = window.screen->game();
+    LineThingsGame& game = played.game();
     while (true) {
         const auto tiles = tilesOf(game);
         if (tiles.empty())
@@ -57,8 +57,8 @@ void clearByClicks(Window& window)
         const auto mate = std::find_if(tiles.begin() + 1, tiles.end(),
                                        [&](const auto& tile) { return tile->matches(*tiles.front()); });
         QVERIFY(mate != tiles.end());
-        window.clickCanvas(centreOf(*tiles.front()));
-        window.clickCanvas(centreOf(**mate));
+        played.window.clickCanvas(centreOf(*tiles.front()));
+        played.window.clickCanvas(centreOf(**mate));
     }
 }
 
@@ -79,9 +79,9 @@ private Q_SLOTS:
     {
         QFETCH(QSize, canvas);
         QFETCH(double, side);
-        Window window(canvas);
-        QVERIFY(window.show());
-        LineThingsGame& game = window.screen->game();
+        Played played(canvas);
+        QVERIFY(played.open());
+        LineThingsGame& game = played.game();
         QCOMPARE(game.tileSize, side);
         const double left = (canvas.width() - 6 * side) / 2;
         const double top = (canvas.height() - 6 * side) / 2;
@@ -97,12 +97,12 @@ private Q_SLOTS:
     // each separation, so every grid can be cleared; one border at a time.
     void everyDealCanBeCleared()
     {
-        Window window;
-        QVERIFY(window.show());
-        LineThingsGame& game = window.screen->game();
+        Played played;
+        QVERIFY(played.open());
+        LineThingsGame& game = played.game();
         for (int deal = 0; deal < 40; ++deal) {
             game.reset();
-            window.frame();
+            played.window.frame();
             QCOMPARE(int(tilesOf(game).size()), 36);
             QCOMPARE(game.remainingPairs, 18);
             std::map<std::pair<int, double>, int> counts;
@@ -118,14 +118,14 @@ private Q_SLOTS:
 
     void clicksMatchAndMismatch()
     {
-        Window window;
-        QVERIFY(window.show());
-        LineThingsGame& game = window.screen->game();
+        Played played;
+        QVERIFY(played.open());
+        LineThingsGame& game = played.game();
         // Before the start, taps do nothing.
-        window.clickCanvas(centreOf(*game.grid[0][0]));
+        played.window.clickCanvas(centreOf(*game.grid[0][0]));
         QVERIFY(!game.selectedTile);
-        QVERIFY(window.press(kTutorialLine, QStringLiteral("开始训练")));
-        QVERIFY(window.answerGlasses("redBlue"));
+        QVERIFY(played.window.press(kTutorialLine, QStringLiteral("开始训练")));
+        QVERIFY(played.window.answerGlasses("redBlue"));
         const auto tiles = tilesOf(game);
         // One animal at both separations, and the first one's mate.
         std::shared_ptr<ShapeTile> first, sameAnimal, mate;
@@ -139,67 +139,67 @@ private Q_SLOTS:
         for (const auto& tile : tiles)
             if (tile != sameAnimal && tile->matches(*sameAnimal))
                 mate = tile;
-        window.clickCanvas(centreOf(*first));
+        played.window.clickCanvas(centreOf(*first));
         QCOMPARE(game.selectedTile, first);
         QVERIFY(first->isSelected);
         // Same animal, other depth: the selection moves, silently.
-        window.clickCanvas(centreOf(*sameAnimal));
+        played.window.clickCanvas(centreOf(*sameAnimal));
         QCOMPARE(game.selectedTile, sameAnimal);
         QVERIFY(!first->isSelected);
-        QVERIFY(window.sound.played.isEmpty());
+        QVERIFY(played.window.sound.played.isEmpty());
         QCOMPARE(game.score, 0);
         // Tapped again, it is let go; the 2-px margin counts as its cell.
-        window.clickCanvas(QPointF(sameAnimal->position().x() - 1, sameAnimal->position().y() - 1));
+        played.window.clickCanvas(QPointF(sameAnimal->position().x() - 1, sameAnimal->position().y() - 1));
         QVERIFY(!game.selectedTile);
-        window.clickCanvas(centreOf(*sameAnimal));
-        window.clickCanvas(centreOf(*mate));
-        window.frame();
+        played.window.clickCanvas(centreOf(*sameAnimal));
+        played.window.clickCanvas(centreOf(*mate));
+        played.window.frame();
         QCOMPARE(game.score, 10);
-        QCOMPARE(window.screen->score(), 10);
-        QCOMPARE(window.sound.played, QStringList{QStringLiteral("success")});
+        QCOMPARE(played.screen->score(), 10);
+        QCOMPARE(played.window.sound.played, QStringList{QStringLiteral("success")});
         QCOMPARE(game.remainingPairs, 17);
         QVERIFY(!sameAnimal->isMounted());
         QVERIFY(!mate->isMounted());
         // An emptied cell takes no taps.
-        window.clickCanvas(centreOf(*mate));
+        played.window.clickCanvas(centreOf(*mate));
         QVERIFY(!game.selectedTile);
         // Outside the grid nothing happens.
-        window.clickCanvas(QPointF(200, 360));
+        played.window.clickCanvas(QPointF(200, 360));
         QVERIFY(!game.selectedTile);
     }
 
     void levelDealsANewGridLater()
     {
-        Window window;
-        QVERIFY(started(window));
-        LineThingsGame& game = window.screen->game();
-        clearByClicks(window);
+        Played played;
+        QVERIFY(started(played));
+        LineThingsGame& game = played.game();
+        clearByClicks(played);
         QCOMPARE(game.score, 180);
         QCOMPARE(game.level, 2);
-        QCOMPARE(window.screen->levelLabel()->text(), QStringLiteral("关卡\n2"));
+        QCOMPARE(played.screen->levelLabel()->text(), QStringLiteral("关卡\n2"));
         QVERIFY(tilesOf(game).empty());
-        window.run(0.45, 0.05);
+        played.run(0.45, 0.05);
         QVERIFY(tilesOf(game).empty());
-        window.run(0.1, 0.05);
+        played.run(0.1, 0.05);
         QCOMPARE(int(tilesOf(game).size()), 36);
-        window.frame();
+        played.window.frame();
         QCOMPARE(borders(game), 1);
-        window.clickCanvas(centreOf(*game.grid[2][2]));
+        played.window.clickCanvas(centreOf(*game.grid[2][2]));
         QVERIFY(game.selectedTile);
     }
 
     // Help opened within the wait: the new grid comes when play resumes.
     void dealWaitsForPlay()
     {
-        Window window;
-        QVERIFY(started(window));
-        LineThingsGame& game = window.screen->game();
-        clearByClicks(window);
-        window.run(0.2, 0.05);
-        kittest::clickCentreOf(window.screen->helpButton());
-        window.run(2, 0.05);
+        Played played;
+        QVERIFY(started(played));
+        LineThingsGame& game = played.game();
+        clearByClicks(played);
+        played.run(0.2, 0.05);
+        kittest::clickCentreOf(played.screen->helpButton());
+        played.run(2, 0.05);
         QVERIFY(tilesOf(game).empty());
-        QVERIFY(window.press(kTutorialLine, QStringLiteral("继续训练")));
+        QVERIFY(played.window.press(kTutorialLine, QStringLiteral("继续训练")));
         QVERIFY(game.isPlaying);
         QCOMPARE(int(tilesOf(game).size()), 36);
         QCOMPARE(game.level, 2);
@@ -208,39 +208,39 @@ private Q_SLOTS:
     // "重新开始" within the wait: level 1, one new grid, nothing dealt later.
     void restartCancelsTheDeal()
     {
-        Window window;
-        QVERIFY(started(window));
-        LineThingsGame& game = window.screen->game();
-        clearByClicks(window);
-        kittest::clickCentreOf(window.screen->helpButton());
-        QVERIFY(window.press(kTutorialLine, QStringLiteral("重新开始")));
-        QVERIFY(window.answerGlasses("redBlue"));
+        Played played;
+        QVERIFY(started(played));
+        LineThingsGame& game = played.game();
+        clearByClicks(played);
+        kittest::clickCentreOf(played.screen->helpButton());
+        QVERIFY(played.window.press(kTutorialLine, QStringLiteral("重新开始")));
+        QVERIFY(played.window.answerGlasses("redBlue"));
         QCOMPARE(game.level, 1);
         QCOMPARE(game.score, 0);
-        QCOMPARE(window.screen->levelLabel()->text(), QStringLiteral("关卡\n1"));
+        QCOMPARE(played.screen->levelLabel()->text(), QStringLiteral("关卡\n1"));
         const auto dealt = tilesOf(game);
         QCOMPARE(int(dealt.size()), 36);
-        window.run(1, 0.05);
+        played.run(1, 0.05);
         QCOMPARE(tilesOf(game), dealt);
-        window.frame();
+        played.window.frame();
         QCOMPARE(borders(game), 1);
     }
 
     // After a resize the grid is laid out again and a click means the tile under it.
     void resizeLaysTheGridOutAgain()
     {
-        Window window;
-        QVERIFY(started(window));
-        LineThingsGame& game = window.screen->game();
-        window.window.resize(700, 400);
-        window.navigator->setGeometry(window.window.rect());
+        Played played;
+        QVERIFY(started(played));
+        LineThingsGame& game = played.game();
+        played.window.window.resize(700, 400);
+        played.window.navigator->setGeometry(played.window.window.rect());
         QTRY_COMPARE(game.size().y(), 400.0);
         QCOMPARE(game.tileSize, (400 - 48) / 6.0);
         const ShapeTile& tile = *game.grid[3][4];
         QCOMPARE(tile.position().x(), (700 - 6 * game.tileSize) / 2 + 4 * game.tileSize + 2);
         QCOMPARE(tile.size().x(), game.tileSize - 4);
         QCOMPARE(game.gridBorder->size().x(), 6 * game.tileSize);
-        window.clickCanvas(centreOf(tile));
+        played.window.clickCanvas(centreOf(tile));
         QCOMPARE(game.selectedTile.get(), &tile);
     }
 
@@ -256,13 +256,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, glasses);
         QFETCH(bool, firstIsRed);
-        Window window;
-        QVERIFY(started(window, glasses.toLatin1().constData()));
-        LineThingsGame& game = window.screen->game();
-        const QImage frame = depthtest::renderGame(game);
+        Played played;
+        QVERIFY(started(played, glasses.toLatin1().constData()));
+        LineThingsGame& game = played.game();
+        const QImage frame = stereotest::renderGame(game);
         for (const auto& tile : tilesOf(game)) {
             const QRect area = QRectF(tile->position().x(), tile->position().y(), 71, 71).toAlignedRect();
-            const double measured = depthtest::measuredDisparity(frame, area, firstIsRed);
+            const double measured = stereotest::measuredDisparity(frame, area, firstIsRed);
             QVERIFY2(std::abs(measured - tile->separation) < 0.6,
                      qPrintable(QStringLiteral("%1 at %2: %3").arg(tile->animal.path()).arg(tile->separation).arg(measured)));
         }
@@ -270,7 +270,7 @@ private Q_SLOTS:
         const ShapeTile& tile = *game.grid[1][1];
         for (int y = 0; y < 71; y += 5)
             QCOMPARE(frame.pixel(int(tile.position().x()) - 1, int(tile.position().y()) + y) & 0xFFFFFF,
-                     depthtest::kMagenta & 0xFFFFFF);
+                     stereotest::kMagenta & 0xFFFFFF);
     }
 };
 

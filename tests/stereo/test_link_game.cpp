@@ -36,16 +36,7 @@ using HostedLink = Hosted<LoggedLink>;
 
 using Depths = std::array<std::array<BallDepth, Board::kSize>, Board::kSize>;
 
-// Rows from the top, one digit per depth index, rows split by "/".
-Depths depths(const QString& rows)
-{
-    Depths out{};
-    const QStringList lines = rows.split('/');
-    for (int r = 0; r < Board::kSize; ++r)
-        for (int c = 0; c < Board::kSize; ++c)
-            out[size_t(r)][size_t(c)] = BallDepth(lines[r][c].digitValue());
-    return out;
-}
+Depths depths(const QString& rows) { return boardRows<BallDepth, Board::kSize>(rows); }
 
 QString depthsOf(const Board& board)
 {
@@ -105,7 +96,8 @@ const std::vector<int> kLRefill{0, 0, 1, 0, 0};
 const QString kTwoPasses = QStringLiteral("220212/100122/212011/112001/221200/201122");
 const QString kTwoPassesAfter = QStringLiteral("012212/200122/010011/102001/211200/201122");
 
-struct Played {
+// The game on a board laid out by hand, started.
+struct OnBoard {
     HostedLink hosted{kCanvas};
     LinkGame& game = *hosted.game;
 
@@ -170,7 +162,7 @@ private Q_SLOTS:
         QFETCH(QStringList, sounds);
         QFETCH(bool, swaps);
         QFETCH(QPoint, selected);
-        Played played;
+        OnBoard played;
         QVERIFY(played.begin(kL));
         played.click(2, 2);
         QVERIFY(played.game.board().grid[2][2]->isSelected);
@@ -201,7 +193,7 @@ private Q_SLOTS:
 
     void swapWithoutARunGoesBack()
     {
-        Played played;
+        OnBoard played;
         QVERIFY(played.begin(kL));
         const Board& board = played.game.board();
         const BallPtr a = board.grid[5][0];
@@ -230,7 +222,7 @@ private Q_SLOTS:
 
     void swapClearsItsRunAfterTheWaitThenDropsAndRefills()
     {
-        Played played;
+        OnBoard played;
         QVERIFY(played.begin(kL, kLRefill));
         Board& board = played.game.board();
         const BallPtr above = board.grid[2][1]; // falls one cell
@@ -264,7 +256,7 @@ private Q_SLOTS:
 
     void cascadePassesEachWaitTheirOwnHalfSecond()
     {
-        Played played;
+        OnBoard played;
         QVERIFY(played.begin(kTwoPasses));
         Board& board = played.game.board();
         played.click(1, 0);
@@ -344,7 +336,7 @@ private Q_SLOTS:
     void tapAfterAResizeHitsTheBallDrawnUnderIt()
     {
         QFETCH(QSize, window);
-        Played played;
+        OnBoard played;
         QVERIFY(played.begin(kL));
         played.hosted.window.resize(window);
         played.hosted.view->resize(window);
@@ -361,9 +353,10 @@ private Q_SLOTS:
 
     void screenEndsWithRestartOnANewBoard()
     {
-        kittest::ScreenRoot root({1280, 720});
-        auto* screen = new link_game::LinkGameWidget;
-        QVERIFY(root.show(screen));
+        Played<link_game::LinkGameWidget> played(kCanvas);
+        QVERIFY(played.open());
+        auto& root = played.window;
+        auto* screen = played.screen.data();
         QVERIFY(!screen->settingsButton());
         QTRY_VERIFY(root.card(kTutorialLine));
         for (const char* line : {"1. 点击选择一个球", "4. 如果没有形成连线，球会自动还原"})
@@ -391,14 +384,14 @@ private Q_SLOTS:
 
     void startDuringASequenceOnlyToasts()
     {
-        kittest::ScreenRoot root({1280, 720});
-        auto* screen = new link_game::LinkGameWidget;
-        QVERIFY(root.show(screen));
+        Played<link_game::LinkGameWidget> played(kCanvas);
+        QVERIFY(played.open());
+        auto& root = played.window;
+        auto* screen = played.screen.data();
         QTRY_VERIFY(root.card(kTutorialLine));
         LinkGame& game = screen->game();
-        // A run to clear at the start, and frames held so the wait stays open.
+        // A run to clear at the start; no frame comes until the test gives one, so the wait stays open.
         game.board().initialize(depths(QStringLiteral("201212/022002/112020/200012/021121/121201")));
-        game.pauseEngine();
         kittest::clickCentreOf(root.card(kTutorialLine)->actionButtons().at(0));
         QTRY_VERIFY(!root.card(kTutorialLine));
         QVERIFY(game.isPlaying && game.isProcessing);
@@ -407,16 +400,20 @@ private Q_SLOTS:
         kittest::clickCentreOf(root.card(kTutorialLine)->actionButtons().at(0));
         QTRY_VERIFY(root.overlay->toasts()->shownTexts().contains(QStringLiteral("正在消除中...请稍后")));
         QVERIFY(game.isProcessing);
-        game.resumeEngine();
-        // Real frames run the cascade now; a refill may cascade again, and a loaded machine drops frames.
-        QTRY_VERIFY_WITH_TIMEOUT(!game.isProcessing, 30000);
+        // Frames run the cascade now; a refill may cascade again.
+        for (int frame = 0; frame < 60 * 60 && game.isProcessing; ++frame)
+            root.frame(1.0 / 60);
+        QVERIFY(!game.isProcessing);
+        // The run cleared, heard through the screen's services.
+        QVERIFY(root.sound.played.contains(QStringLiteral("success")));
     }
 
     void closingThePageMidCascadeLeavesNothingRunning()
     {
-        kittest::ScreenRoot root({1280, 720});
-        QPointer<link_game::LinkGameWidget> screen = new link_game::LinkGameWidget;
-        QVERIFY(root.show(screen));
+        Played<link_game::LinkGameWidget> played(kCanvas);
+        QVERIFY(played.open());
+        auto& root = played.window;
+        QPointer<link_game::LinkGameWidget>& screen = played.screen;
         QTRY_VERIFY(root.card(kTutorialLine));
         std::weak_ptr<LinkGame> game = std::static_pointer_cast<LinkGame>(
             screen->game().shared_from_this());

@@ -80,7 +80,8 @@ void place(Board& board, const QString& marbles)
     }
 }
 
-struct Played {
+// The game on a board laid out by hand, started.
+struct OnBoard {
     HostedMarbles hosted{kCanvas};
     MarbleLinkGame& game = *hosted.game;
 
@@ -135,7 +136,7 @@ private Q_SLOTS:
 
     void tapRules()
     {
-        Played played;
+        OnBoard played;
         QVERIFY(played.begin(QStringLiteral("4,4:1 6,6:2")));
         // An empty cell with nothing selected, and outside the board: nothing.
         played.click(0, 0);
@@ -153,7 +154,7 @@ private Q_SLOTS:
 
     void reachableMoveGlidesStraightAndBringsThreeMarbles()
     {
-        Played played;
+        OnBoard played;
         // A wall across column 4 but for row 8 (of two depths, no line): the free
         // path bends around it.
         QVERIFY(played.begin(QStringLiteral("2,2:1 0-3,4:2 4-7,4:1")));
@@ -185,7 +186,7 @@ private Q_SLOTS:
 
     void walledInTargetIsRefused()
     {
-        Played played;
+        OnBoard played;
         QVERIFY(played.begin(QStringLiteral("4,4:1 0,1:2 1,0:2")));
         played.move({4, 4}, {0, 0});
         QCOMPARE(played.hosted.sound.played, QStringList{"failedLow"});
@@ -216,7 +217,7 @@ private Q_SLOTS:
         QFETCH(Cell, from);
         QFETCH(Cell, to);
         QFETCH(int, score);
-        Played played;
+        OnBoard played;
         QVERIFY(played.begin(marbles));
         const int before = played.board().marbleCount();
         played.move(from, to);
@@ -249,7 +250,7 @@ private Q_SLOTS:
 
     void sweepClearsChainedLinesAndEnds()
     {
-        Played played;
+        OnBoard played;
         // The three new marbles complete row 0 (depth 0); a column of five
         // 2s waits too. Neither scores.
         QVERIFY(played.begin(QStringLiteral("0,3-6:0 2-6,8:2 8,0:1")));
@@ -275,7 +276,7 @@ private Q_SLOTS:
 
     void fullBoardEndsTheGame()
     {
-        Played played;
+        OnBoard played;
         // Depths in a repeating diagonal pattern: no line anywhere. Two cells
         // are free; the move leaves two free and only two marbles fit.
         QString marbles;
@@ -303,7 +304,7 @@ private Q_SLOTS:
     void tapAfterAResizeHitsTheMarbleDrawnUnderIt()
     {
         QFETCH(QSize, window);
-        Played played;
+        OnBoard played;
         QVERIFY(played.begin(QStringLiteral("0,0:1 3,5:2 7,8:0")));
         played.hosted.window.resize(window);
         played.hosted.view->resize(window);
@@ -326,7 +327,7 @@ private Q_SLOTS:
     {
         QFETCH(int, glasses);
         chooseGlasses(glasses);
-        Played played;
+        OnBoard played;
         QVERIFY(played.begin(QStringLiteral("1,1:0 1,3:1 1,5:2 3,2:2 5,7:1 7,4:0")));
         const QImage frame = played.hosted.view->grab().toImage();
         QCOMPARE(frame.size(), kCanvas);
@@ -348,9 +349,10 @@ private Q_SLOTS:
 
     void screenCardStartsAgainWithFiveMarbles()
     {
-        kittest::ScreenRoot root({1280, 720});
-        auto* screen = new marble_link::MarbleLinkWidget;
-        QVERIFY(root.show(screen));
+        Played<marble_link::MarbleLinkWidget> played(kCanvas);
+        QVERIFY(played.open());
+        auto& root = played.window;
+        auto* screen = played.screen.data();
         QTRY_VERIFY(root.card(kTutorialLine));
         for (const char* line : {"1. 点击选择一个珠子", "5. 棋盘填满时训练结束"})
             QVERIFY2(kittest::hasLabel(root.card(kTutorialLine), QString::fromUtf8(line)), line);
@@ -376,11 +378,19 @@ private Q_SLOTS:
             kittest::clickWindowAt(&root.window,
                                    screen->gameView()->mapTo(&root.window, centreOf(board, r, c).toPoint()));
         };
-        QTest::qWait(50);
+        // The marbles placed land with the next frame.
+        root.frame();
         clickCell(8, 7);
         clickCell(8, 8);
+        // The glide, then the new marble fills the board.
         OverlayMessage* card = nullptr;
-        QTRY_VERIFY((card = screen->findChild<OverlayMessage*>()) && card->isVisible());
+        for (int frame = 0; frame < 5 * 60 && !card; ++frame) {
+            root.frame(1.0 / 60);
+            card = root.slotCard();
+        }
+        QVERIFY(card);
+        // The move, heard through the screen's services.
+        QCOMPARE(root.sound.played, QStringList{QStringLiteral("move")});
         QCOMPARE(card->title(), QStringLiteral("结果"));
         QCOMPARE(card->message(), std::optional<QString>(QStringLiteral("棋盘被占满了，本局结束")));
         QCOMPARE(card->buttons().size(), size_t(1));
@@ -392,12 +402,13 @@ private Q_SLOTS:
         QCOMPARE(game.score, 0);
         QCOMPARE(screen->scoreValue(), 0);
         QCOMPARE(game.board().marbleCount(), 5);
-        QTRY_COMPARE(marblesIn(game), 5);
+        root.frames(2);
+        QCOMPARE(marblesIn(game), 5);
     }
 
     void startDuringPlayResetsTheScoreNotTheBoard()
     {
-        Played played;
+        OnBoard played;
         QVERIFY(played.begin(QStringLiteral("4,0-1:1 4,3-4:1 6,2:1 0,8:2")));
         played.move({6, 2}, {4, 2});
         played.settle();
@@ -410,9 +421,10 @@ private Q_SLOTS:
 
     void closingThePageMidMoveLeavesNothingRunning()
     {
-        kittest::ScreenRoot root({1280, 720});
-        QPointer<marble_link::MarbleLinkWidget> screen = new marble_link::MarbleLinkWidget;
-        QVERIFY(root.show(screen));
+        Played<marble_link::MarbleLinkWidget> played(kCanvas);
+        QVERIFY(played.open());
+        auto& root = played.window;
+        QPointer<marble_link::MarbleLinkWidget>& screen = played.screen;
         QTRY_VERIFY(root.card(kTutorialLine));
         kittest::clickCentreOf(root.card(kTutorialLine)->actionButtons().at(0));
         QTRY_VERIFY(!root.card(kTutorialLine));
@@ -420,7 +432,7 @@ private Q_SLOTS:
         board.removeAllMarbles();
         place(board, QStringLiteral("4,0-1:1 4,3-4:1 8,2:1"));
         const std::weak_ptr<pyrix::Component> game = screen->game().shared_from_this();
-        QTest::qWait(50);
+        root.frame();
         const auto clickCell = [&](int r, int c) {
             kittest::clickWindowAt(&root.window,
                                    screen->gameView()->mapTo(&root.window, centreOf(board, r, c).toPoint()));
@@ -429,7 +441,7 @@ private Q_SLOTS:
         clickCell(4, 2);
         QVERIFY(screen->game().isProcessing);
         // Glides for 4 cells, then the 250-ms wait; the page goes meanwhile.
-        QTest::qWait(100);
+        root.frames(6);
         root.navigator->closeRouteOf(screen);
         QTRY_VERIFY(!screen);
         QVERIFY(game.expired());

@@ -1,6 +1,5 @@
 #include "games/binocular_vision/stereoscopic_view/components/hidden_shape.h"
 
-#include <QRandomGenerator>
 #include <cmath>
 
 namespace stereoscopic_view {
@@ -27,12 +26,6 @@ bool isInsideHiddenShape(HiddenShape shape, double x, double y, double side)
         return y <= a && std::abs(x) <= (y + a) / 2;
     }
     return false;
-}
-
-HiddenShape randomHiddenShape()
-{
-    QRandomGenerator random(QRandomGenerator::global()->generate());
-    return kHiddenShapes[random.bounded(3)];
 }
 
 } // namespace stereoscopic_view

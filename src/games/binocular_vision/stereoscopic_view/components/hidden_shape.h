@@ -17,7 +17,4 @@ QString nameOf(HiddenShape shape);
 // triangle with its apex up, as wide and as high. Edges count as inside.
 bool isInsideHiddenShape(HiddenShape shape, double x, double y, double side);
 
-// One of the three with equal chance, from a fresh generator.
-HiddenShape randomHiddenShape();
-
 } // namespace stereoscopic_view

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
+#include <optional>
 
 class GameSoundInterface;
 
@@ -17,6 +19,8 @@ struct PlayCallbacks {
     std::function<void(int level)> onLevelChange;
     // The sounds; the program's sound service when null.
     GameSoundInterface* sound = nullptr;
+    // The seed of the game's random numbers; a fresh one when unset.
+    std::optional<quint32> seed;
 
     GameSoundInterface& sounds() const;
     void score(int value) const { if (onScoreChange) onScoreChange(value); }

@@ -6,7 +6,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 
 namespace stereoscopic_view {
 
@@ -21,28 +20,10 @@ void PlayScreen::setHint(const QString& text)
     setTopArea(area, 0);
 }
 
-std::function<void()> PlayScreen::thenFocus(std::function<void()> then)
+void PlayScreen::showPlayInstructions(const QStringList& lines, bool wasPlaying, PlayActions actions)
 {
-    QPointer<PlayScreen> self(this);
-    return [self, then = std::move(then)] {
-        if (!self)
-            return;
-        if (then)
-            then();
-        self->focusGame();
-    };
-}
-
-void PlayScreen::showPlayTutorial(const QStringList& lines, bool wasPlaying, TutorialActions actions)
-{
-    std::vector<AlertCardAction> buttons;
-    if (wasPlaying) {
-        buttons.push_back({QStringLiteral("重新开始"), thenFocus(std::move(actions.restart))});
-        buttons.push_back({QStringLiteral("继续训练"), thenFocus(std::move(actions.resume))});
-    } else {
-        buttons.push_back({QStringLiteral("开始训练"), thenFocus(std::move(actions.start))});
-    }
-    showAlert(this, QStringLiteral("训练说明"), glassesInstructionsContent(lines, 16), std::move(buttons));
+    showInstructions({.content = glassesInstructionsContent(lines, 16),
+                      .buttons = playButtons(wasPlaying, std::move(actions))});
 }
 
 void PlayScreen::askGlasses(std::function<void(const std::shared_ptr<SVBean>&)> then)

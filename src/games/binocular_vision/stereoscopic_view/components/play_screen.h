@@ -26,15 +26,9 @@ protected:
 
     void setHint(const QString& text);
 
-    struct TutorialActions {
-        std::function<void()> restart; // "重新开始", when a game was running
-        std::function<void()> resume;  // "继续训练", likewise
-        std::function<void()> start;   // "开始训练", when none was
-    };
-    // "训练说明" with the reminder and `lines`; each button closes it, runs its
-    // action and gives the game the keys again. Closed from outside, it runs
-    // nothing.
-    void showPlayTutorial(const QStringList& lines, bool wasPlaying, TutorialActions actions);
+    // "训练说明" with the reminder and `lines`, and the buttons of a game
+    // that was playing or not (playButtons).
+    void showPlayInstructions(const QStringList& lines, bool wasPlaying, PlayActions actions);
     // The settings dialog with the glasses group; a confirmation runs `then`
     // with the record and gives the game the keys again. Closed without an
     // answer, it runs nothing.
@@ -60,12 +54,11 @@ protected:
             });
         };
     }
-    // A one-button dialog, likewise.
+    // A one-button dialog with `text`; its button closes it, runs `then` and
+    // gives the keys back. Closed from outside, it runs nothing.
     void showMessage(const QString& title, const QString& text, const QString& button, std::function<void()> then);
 
 private:
-    std::function<void()> thenFocus(std::function<void()> then);
-
     QLabel* hintLabel_ = nullptr;
 };
 

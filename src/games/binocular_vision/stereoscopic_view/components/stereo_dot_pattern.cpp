@@ -7,15 +7,16 @@
 namespace stereoscopic_view {
 
 StereoDotPattern::StereoDotPattern(const random_dot::PatternParameters& parameters, const pyrix::Vec2& position,
-                                   const pyrix::Vec2& size)
-    : RecordedPicture(position, size), parameters_(parameters)
+                                   const pyrix::Vec2& size, quint32 seed)
+    : RecordedPicture(position, size), parameters_(parameters), seeds_(seed)
 {
 }
 
 void StereoDotPattern::generateBackgroundDots()
 {
     random_dot::generateBackgroundDots(backgroundDots_, size().x(), size().y(), parameters_,
-                                       [this](double x, double y) { return hasShape() && isInsideShape(x, y); });
+                                       [this](double x, double y) { return hasShape() && isInsideShape(x, y); },
+                                       quint32(seeds_()));
 }
 
 void StereoDotPattern::generateShapeDots()
@@ -23,7 +24,7 @@ void StereoDotPattern::generateShapeDots()
     if (!hasShape())
         return;
     random_dot::generateShapeDots(shapeDots_, size().x(), size().y(), parameters_,
-                                  [this](double x, double y) { return isInsideShape(x, y); });
+                                  [this](double x, double y) { return isInsideShape(x, y); }, quint32(seeds_()));
 }
 
 void StereoDotPattern::generateAllDots()

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPointF>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace stereoscopic_view {
@@ -24,11 +25,12 @@ struct DotCopy {
 // transparent picture, so that red over blue gives black. The shape differs
 // from its surroundings only by the copies' disparity. Dots are relative to the
 // pattern's centre; density and radius follow the window height (dot_scale.h),
-// read when the dots are drawn and when the picture is recorded.
+// read when the dots are drawn and when the picture is recorded. Each drawing
+// of dots takes a generator of its own, seeded from `seed`.
 class StereoDotPattern : public RecordedPicture {
 public:
     StereoDotPattern(const random_dot::PatternParameters& parameters, const pyrix::Vec2& position,
-                     const pyrix::Vec2& size);
+                     const pyrix::Vec2& size, quint32 seed);
 
     // Whether a point, relative to the centre, lies in the hidden shape; false
     // while there is none.
@@ -55,6 +57,7 @@ private:
                double backgroundShift, double shapeShift, bool background);
 
     random_dot::PatternParameters parameters_;
+    std::mt19937 seeds_;
     std::vector<QPointF> backgroundDots_;
     std::vector<QPointF> shapeDots_;
     std::optional<DotRasterizer> leftRasterizer_;

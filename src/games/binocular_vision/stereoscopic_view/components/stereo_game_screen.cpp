@@ -7,10 +7,12 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <utility>
 
 namespace stereoscopic_view {
 
-StereoGameScreen::StereoGameScreen(Texts texts, QWidget* parent) : GameScreenFrame({}, parent), texts_(std::move(texts))
+StereoGameScreen::StereoGameScreen(ScreenServices services, Texts texts, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent), texts_(std::move(texts))
 {
 }
 
@@ -18,7 +20,8 @@ GameCallbacks StereoGameScreen::gameCallbacks()
 {
     QPointer<StereoGameScreen> self(this);
     return {.onResult = [self](bool right) { if (self) self->handleResult(right); },
-            .onStateChanged = [self](const QString& text) { if (self) self->handleStateChange(text); }};
+            .onStateChanged = [self](const QString& text) { if (self) self->handleStateChange(text); },
+            .sound = services().sound};
 }
 
 void StereoGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game)
@@ -58,35 +61,32 @@ void StereoGameScreen::showSetting()
 
 void StereoGameScreen::showTutorial()
 {
-    QPointer<StereoGameScreen> self(this);
-    showGlassesInstructions(this, texts_.tutorialLines, [self] {
-        if (!self)
-            return;
-        self->startGame();
-        self->focusGame();
-    });
+    showInstructions({.content = glassesInstructionsContent(texts_.tutorialLines),
+                      .buttons = {{QStringLiteral("开始训练"), [this] {
+                                       beginNextRound();
+                                       startGame();
+                                   }}}});
 }
 
-void StereoGameScreen::handleStateChange(const QString& text)
+void StereoGameScreen::handleStateChange(const QString& text) { showRequestedNotice(this, text, thenFocus({})); }
+
+void StereoGameScreen::showResultCard(ResultCard card)
 {
-    QPointer<StereoGameScreen> self(this);
-    showRequestedNotice(this, text, [self] {
-        if (self)
-            self->focusGame();
-    });
+    nextRound_ = std::move(card.nextRound);
+    const bool starts = card.buttonStarts;
+    overlay().setValue(new OverlayMessage({.title = card.title,
+                                           .message = card.message,
+                                           .actions = {cardAction(card.button, [this, starts] {
+                                               beginNextRound();
+                                               if (starts)
+                                                   startGame();
+                                           })}}));
 }
 
-void StereoGameScreen::showResultCard(const QString& title, const QString& message, std::function<void()> then,
-                                      const QString& button)
+void StereoGameScreen::beginNextRound()
 {
-    OverlayMessageAction again{.onTap =
-                                   [this, then = std::move(then)] {
-                                       overlay().clear();
-                                       if (then)
-                                           then();
-                                   },
-                               .text = button};
-    overlay().setValue(new OverlayMessage({.title = title, .message = message, .actions = {std::move(again)}}));
+    if (auto next = std::exchange(nextRound_, {}))
+        next();
 }
 
 } // namespace stereoscopic_view

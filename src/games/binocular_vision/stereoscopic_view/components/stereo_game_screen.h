@@ -37,30 +37,43 @@ public:
     void showTutorial();
 
 protected:
-    StereoGameScreen(Texts texts, QWidget* parent);
-    // What a game made by the derived constructor tells this screen; nothing
-    // once the screen is gone.
+    StereoGameScreen(ScreenServices services, Texts texts, QWidget* parent);
+    // What a game made by the derived constructor tells this screen, and the
+    // sound it plays through; nothing once the screen is gone.
     GameCallbacks gameCallbacks();
     // Called once from the derived constructor, with the game it made.
     void hostGame(std::shared_ptr<pyrix::PyrixGame> game);
 
-    // "开始训练" in the instructions.
+    // "开始训练" in the instructions. A result card that was up is gone by then,
+    // and the round after it has begun.
     virtual void startGame() = 0;
     // The glasses of a confirmed settings dialog.
     virtual void setGlassesType(GlassesType) {}
     virtual void handleResult(bool right) {}
     void handleStateChange(const QString& text);
 
-    // A card over the game with one button ("再来一次" unless named), which takes
-    // the card away and runs `then`.
-    void showResultCard(const QString& title, const QString& message, std::function<void()> then = {},
-                        const QString& button = QStringLiteral("再来一次"));
+    // The card after an answer or at the end, with one button.
+    struct ResultCard {
+        QString title;
+        QString message;
+        // The round after the result: its button begins it, and so does a round
+        // started from the instructions while the card is up (the card goes).
+        std::function<void()> nextRound = {};
+        QString button = QStringLiteral("再来一次");
+        // The button then starts the game as "开始训练" does.
+        bool buttonStarts = false;
+    };
+    void showResultCard(ResultCard card);
 
     void afterFirstFrame() override;
 
 private:
+    void beginNextRound();
+
     Texts texts_;
     QLabel* hintLabel_ = nullptr;
+    // Set while a result card is up.
+    std::function<void()> nextRound_;
 };
 
 } // namespace stereoscopic_view

@@ -4,13 +4,14 @@
 #include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
 
-#include <QRandomGenerator>
 #include <algorithm>
-#include <random>
 
 namespace depth_sort {
 
-DepthSortGame::DepthSortGame(GameCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+DepthSortGame::DepthSortGame(GameCallbacks callbacks, std::optional<quint32> seed)
+    : callbacks_(std::move(callbacks)), random_(seed ? *seed : std::random_device{}())
+{
+}
 
 void DepthSortGame::generateSeparations() { separations = {20, 12.5, 5}; }
 
@@ -32,8 +33,7 @@ std::optional<QFuture<void>> DepthSortGame::onLoad()
 
 void DepthSortGame::shuffleShapes()
 {
-    std::mt19937 random(QRandomGenerator::global()->generate());
-    std::shuffle(shapes_.begin(), shapes_.end(), random);
+    std::shuffle(shapes_.begin(), shapes_.end(), random_);
 }
 
 void DepthSortGame::start()

@@ -6,6 +6,8 @@
 #include "games/kit/game_callbacks.h"
 
 #include <memory>
+#include <optional>
+#include <random>
 #include <vector>
 
 namespace depth_sort {
@@ -13,11 +15,12 @@ namespace depth_sort {
 // "找远近": three discs at three depths; the patient taps them from the
 // nearest to the farthest. Each right tap frames its disc and bursts a
 // firework; the first wrong tap ends the round, so does the third right one.
+// Its deals come from `seed`, a fresh one when unset.
 class DepthSortGame : public pyrix::PyrixGame, public pyrix::TapCallbacks {
 public:
     static constexpr int kDiscs = 3;
 
-    explicit DepthSortGame(GameCallbacks callbacks);
+    explicit DepthSortGame(GameCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
 
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     std::optional<QFuture<void>> onLoad() override;
@@ -42,6 +45,7 @@ private:
     void shuffleShapes();
 
     GameCallbacks callbacks_;
+    std::mt19937 random_;
     std::vector<std::shared_ptr<DepthShape>> shapes_;
 };
 

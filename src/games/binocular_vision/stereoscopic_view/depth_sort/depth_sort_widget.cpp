@@ -1,6 +1,5 @@
 #include "games/binocular_vision/stereoscopic_view/depth_sort/depth_sort_widget.h"
 
-#include <QPointer>
 
 namespace depth_sort {
 namespace {
@@ -17,9 +16,10 @@ stereoscopic_view::StereoGameScreen::Texts texts()
 
 } // namespace
 
-DepthSortWidget::DepthSortWidget(QWidget* parent) : StereoGameScreen(texts(), parent)
+DepthSortWidget::DepthSortWidget(ScreenServices services, QWidget* parent)
+    : StereoGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<DepthSortGame>(gameCallbacks());
+    game_ = std::make_shared<DepthSortGame>(gameCallbacks(), this->services().seed);
     hostGame(game_);
 }
 
@@ -30,9 +30,10 @@ void DepthSortWidget::handleResult(bool completed)
             alive->resetRound();
     };
     if (completed)
-        showResultCard(QStringLiteral("太棒了！"), QStringLiteral("回答正确"), again);
+        showResultCard({.title = QStringLiteral("太棒了！"), .message = QStringLiteral("回答正确"), .nextRound = again});
     else
-        showResultCard(QStringLiteral("答错了"), QStringLiteral("别灰心，继续加油"), again);
+        showResultCard(
+            {.title = QStringLiteral("答错了"), .message = QStringLiteral("别灰心，继续加油"), .nextRound = again});
 }
 
 } // namespace depth_sort

@@ -10,7 +10,7 @@ namespace depth_sort {
 class DepthSortWidget : public stereoscopic_view::StereoGameScreen {
     Q_OBJECT
 public:
-    explicit DepthSortWidget(QWidget* parent = nullptr);
+    explicit DepthSortWidget(ScreenServices services = {}, QWidget* parent = nullptr);
     DepthSortGame& game() const { return *game_; }
 
 protected:

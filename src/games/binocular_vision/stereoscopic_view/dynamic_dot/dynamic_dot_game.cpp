@@ -3,14 +3,15 @@
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
 
-#include <QRandomGenerator>
 #include <algorithm>
 #include <array>
-#include <random>
 
 namespace dynamic_dot {
 
-DynamicDotGame::DynamicDotGame(GameCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+DynamicDotGame::DynamicDotGame(GameCallbacks callbacks, std::optional<quint32> seed)
+    : callbacks_(std::move(callbacks)), random_(seed ? *seed : std::random_device{}())
+{
+}
 
 std::optional<QFuture<void>> DynamicDotGame::onLoad()
 {
@@ -20,7 +21,7 @@ std::optional<QFuture<void>> DynamicDotGame::onLoad()
     for (int i = 0; i < 2; ++i) {
         for (int j = 0; j < 2; ++j) {
             auto pattern = std::make_shared<DotPattern>(pyrix::Vec2((0.4 + 0.35 * j) * w, (0.25 + 0.5 * i) * h), side,
-                                                        [this] { return isPlaying; });
+                                                        [this] { return isPlaying; }, quint32(random_()));
             add(pattern);
             patterns_.push_back(pattern);
         }
@@ -46,7 +47,7 @@ void DynamicDotGame::next()
 
 void DynamicDotGame::generatePatterns()
 {
-    std::mt19937 random(QRandomGenerator::global()->generate());
+    std::mt19937 random(random_());
     std::uniform_int_distribution<int> pick(0, 2);
     const ShapeType a = stereoscopic_view::kHiddenShapes[pick(random)];
     ShapeType b = a;

@@ -7,6 +7,8 @@
 #include "games/kit/game_callbacks.h"
 
 #include <memory>
+#include <optional>
+#include <random>
 #include <vector>
 
 namespace dynamic_dot {
@@ -14,10 +16,11 @@ namespace dynamic_dot {
 // "动态随机点（找匹配）": four stereograms in a 2 × 2 grid, two hiding one
 // shape and two another; their dots change every two seconds while the game
 // runs. The patient picks the two that hide the same shape; the second pick
-// is judged and taps stop until the next deal.
+// is judged and taps stop until the next deal. Deals and dots come from
+// `seed`, a fresh one when unset.
 class DynamicDotGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public RedBlueGameMixin {
 public:
-    explicit DynamicDotGame(GameCallbacks callbacks);
+    explicit DynamicDotGame(GameCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
 
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     std::optional<QFuture<void>> onLoad() override;
@@ -36,6 +39,7 @@ public:
 
 private:
     GameCallbacks callbacks_;
+    std::mt19937 random_;
     std::vector<std::shared_ptr<DotPattern>> patterns_;
     std::shared_ptr<DotPattern> selectedPattern_;
 };

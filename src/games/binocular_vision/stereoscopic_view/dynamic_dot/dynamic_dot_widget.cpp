@@ -3,7 +3,6 @@
 #include "games/kit/alert_card.h"
 
 #include <QLabel>
-#include <QPointer>
 
 namespace dynamic_dot {
 namespace {
@@ -18,9 +17,10 @@ stereoscopic_view::StereoGameScreen::Texts texts()
 
 } // namespace
 
-DynamicDotWidget::DynamicDotWidget(QWidget* parent) : StereoGameScreen(texts(), parent)
+DynamicDotWidget::DynamicDotWidget(ScreenServices services, QWidget* parent)
+    : StereoGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<DynamicDotGame>(gameCallbacks());
+    game_ = std::make_shared<DynamicDotGame>(gameCallbacks(), this->services().seed);
     hostGame(game_);
 }
 
@@ -33,14 +33,8 @@ void DynamicDotWidget::handleResult(bool right)
     font.setPixelSize(16);
     font.setWeight(QFont::Medium);
     content->setFont(font);
-    QPointer<DynamicDotWidget> self(this);
     showAlert(this, right ? QStringLiteral("你真棒！") : QStringLiteral("好遗憾"), content, QStringLiteral("再来一次"),
-              [self] {
-                  if (!self)
-                      return;
-                  self->game_->next();
-                  self->focusGame();
-              });
+              thenFocus([this] { game_->next(); }));
 }
 
 } // namespace dynamic_dot

@@ -10,7 +10,7 @@ namespace dynamic_dot {
 class DynamicDotWidget : public stereoscopic_view::StereoGameScreen {
     Q_OBJECT
 public:
-    explicit DynamicDotWidget(QWidget* parent = nullptr);
+    explicit DynamicDotWidget(ScreenServices services = {}, QWidget* parent = nullptr);
     DynamicDotGame& game() const { return *game_; }
 
 protected:

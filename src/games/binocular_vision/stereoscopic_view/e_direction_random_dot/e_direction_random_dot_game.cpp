@@ -3,18 +3,19 @@
 #include "game_audio/game_sound_interface.h"
 #include "games/kit/setting_dialog/sv_setting_dialog.h"
 
-#include <QRandomGenerator>
 #include <algorithm>
 
 namespace e_direction_random_dot {
 
-Direction randomDirection()
+Direction randomDirection(std::mt19937& random)
 {
-    QRandomGenerator random(QRandomGenerator::global()->generate());
-    return static_cast<Direction>(random.bounded(4));
+    return static_cast<Direction>(std::uniform_int_distribution<int>(0, 3)(random));
 }
 
-EDirectionRandomDotGame::EDirectionRandomDotGame(GameCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+EDirectionRandomDotGame::EDirectionRandomDotGame(GameCallbacks callbacks, std::optional<quint32> seed)
+    : callbacks_(std::move(callbacks)), random_(seed ? *seed : std::random_device{}())
+{
+}
 
 std::optional<QFuture<void>> EDirectionRandomDotGame::onLoad()
 {
@@ -24,7 +25,7 @@ std::optional<QFuture<void>> EDirectionRandomDotGame::onLoad()
     const double w = size().x();
     const double h = size().y();
     pattern_ = std::make_shared<EPattern>(currentDirection, glasses, pyrix::Vec2(0.4 * w, 0.55 * h),
-                                          0.8 * std::min(w, h));
+                                          0.8 * std::min(w, h), quint32(random_()));
     add(pattern_);
     return std::nullopt;
 }
@@ -55,7 +56,7 @@ void EDirectionRandomDotGame::setGlassesType(GlassesType glassesType)
 
 void EDirectionRandomDotGame::generateNewPattern()
 {
-    currentDirection = randomDirection();
+    currentDirection = randomDirection(random_);
     if (pattern_) {
         pattern_->direction = currentDirection;
         pattern_->reset();

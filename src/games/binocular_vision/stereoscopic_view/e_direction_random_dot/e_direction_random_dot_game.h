@@ -8,6 +8,8 @@
 #include "games/kit/game_callbacks.h"
 
 #include <memory>
+#include <optional>
+#include <random>
 #include <vector>
 
 namespace e_direction_random_dot {
@@ -15,12 +17,13 @@ namespace e_direction_random_dot {
 // "动态随机点（E方向）": the patient tells with the arrows to which side the
 // hidden E opens. A right answer shows the E plainly for half a second, then a
 // new E; answers keep counting meanwhile, each right one bringing one more new
-// E when its half second is over. A wrong one only sounds.
+// E when its half second is over. A wrong one only sounds. Directions and
+// dots come from `seed`, a fresh one when unset.
 class EDirectionRandomDotGame : public pyrix::PyrixGame, public pyrix::KeyboardEvents {
 public:
     static constexpr double kAnswerShown = 0.5; // seconds
 
-    explicit EDirectionRandomDotGame(GameCallbacks callbacks);
+    explicit EDirectionRandomDotGame(GameCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
 
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     std::optional<QFuture<void>> onLoad() override;
@@ -41,6 +44,7 @@ public:
 
 private:
     GameCallbacks callbacks_;
+    std::mt19937 random_;
     std::shared_ptr<EPattern> pattern_;
     // The new E of every right answer, each on its own half second.
     std::vector<pyrix::Timer> pendingPatterns_;

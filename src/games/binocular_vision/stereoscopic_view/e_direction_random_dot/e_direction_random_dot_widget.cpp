@@ -54,9 +54,10 @@ QIcon arrowIcon(int degrees)
 
 } // namespace
 
-EDirectionRandomDotWidget::EDirectionRandomDotWidget(QWidget* parent) : StereoGameScreen(texts(), parent)
+EDirectionRandomDotWidget::EDirectionRandomDotWidget(ScreenServices services, QWidget* parent)
+    : StereoGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<EDirectionRandomDotGame>(gameCallbacks());
+    game_ = std::make_shared<EDirectionRandomDotGame>(gameCallbacks(), this->services().seed);
     pad_ = buildDirectionControls();
     hostGame(game_);
 }

@@ -16,7 +16,7 @@ class EDirectionRandomDotWidget : public stereoscopic_view::StereoGameScreen {
 public:
     static constexpr int kPadInset = 32;
 
-    explicit EDirectionRandomDotWidget(QWidget* parent = nullptr);
+    explicit EDirectionRandomDotWidget(ScreenServices services = {}, QWidget* parent = nullptr);
     EDirectionRandomDotGame& game() const { return *game_; }
     // The pad's buttons by direction (up, down, left, right).
     QToolButton* padButton(Direction direction) const { return padButtons_[size_t(direction)]; }

@@ -7,13 +7,14 @@
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <cmath>
 
 namespace fruit_game {
 
 FruitGame::FruitGame(stereoscopic_view::PlayCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), pairs_(std::make_shared<stereoscopic_view::PicturePairs>())
+    : callbacks_(std::move(callbacks)),
+      random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}()),
+      pairs_(std::make_shared<stereoscopic_view::PicturePairs>())
 {
 }
 
@@ -52,13 +53,14 @@ void FruitGame::spawnFruit(std::optional<StereoDepth> forcedDepth)
     // The list, not the children: additions and removals reach those a frame later.
     if (int(fruits.size()) >= limit)
         return;
-    QRandomGenerator random(QRandomGenerator::global()->generate());
-    const FruitType type = kFruitTypes[random.bounded(3)];
-    const StereoDepth depth = forcedDepth ? *forcedDepth : kDepths[random.bounded(3)];
+    std::uniform_int_distribution<int> third(0, 2);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const FruitType type = kFruitTypes[third(random_)];
+    const StereoDepth depth = forcedDepth ? *forcedDepth : kDepths[size_t(third(random_))];
     const double spacing = std::min(std::sqrt(area / limit) / 2, 100.0);
     std::optional<pyrix::Vec2> place;
     for (int attempt = 0; attempt < 20 && !place; ++attempt) {
-        const pyrix::Vec2 candidate(0.1 * w + random.generateDouble() * 0.8 * w, random.generateDouble() * (h - 250));
+        const pyrix::Vec2 candidate(0.1 * w + unit(random_) * 0.8 * w, unit(random_) * (h - 250));
         const bool apart = std::all_of(fruits.begin(), fruits.end(), [&](const auto& fruit) {
             return candidate.distanceTo(fruit->position()) >= spacing;
         });
@@ -66,7 +68,7 @@ void FruitGame::spawnFruit(std::optional<StereoDepth> forcedDepth)
             place = candidate;
     }
     if (!place)
-        place = pyrix::Vec2(random.generateDouble() * (w - Fruit::kSide), random.generateDouble() * (h - 250));
+        place = pyrix::Vec2(unit(random_) * (w - Fruit::kSide), unit(random_) * (h - 250));
     auto fruit = std::make_shared<Fruit>(type, depth, *place, pairs_);
     fruits.push_back(fruit);
     add(fruit);

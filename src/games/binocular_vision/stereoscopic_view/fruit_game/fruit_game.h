@@ -10,6 +10,7 @@
 #include <QImage>
 #include <memory>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace fruit_game {
@@ -61,6 +62,7 @@ private:
     void addScoreText(const Fruit& fruit, int change);
 
     stereoscopic_view::PlayCallbacks callbacks_;
+    std::mt19937 random_;
     std::shared_ptr<stereoscopic_view::PicturePairs> pairs_;
     // The dotted field, drawn once per canvas size.
     QImage dots_;

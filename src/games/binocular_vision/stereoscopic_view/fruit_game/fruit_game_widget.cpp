@@ -10,7 +10,7 @@ QString scoreText(int score) { return QStringLiteral("分数\n%1").arg(score); }
 
 } // namespace
 
-FruitGameWidget::FruitGameWidget(QWidget* parent, GameSoundInterface* sound) : PlayScreen({.sound = sound}, parent)
+FruitGameWidget::FruitGameWidget(ScreenServices services, QWidget* parent) : PlayScreen(std::move(services), parent)
 {
     QPointer<FruitGameWidget> self(this);
     stereoscopic_view::PlayCallbacks callbacks{
@@ -19,7 +19,8 @@ FruitGameWidget::FruitGameWidget(QWidget* parent, GameSoundInterface* sound) : P
         .onPlayingChange = {},
         .onTimeChange = [self](int seconds) { if (self) self->timeLeft_ = seconds; },
         .onLevelChange = {},
-        .sound = sound};
+        .sound = this->services().sound,
+        .seed = this->services().seed};
     game_ = std::make_shared<FruitGame>(std::move(callbacks));
     hostGame(game_);
     setHint(QStringLiteral("操作说明：拖动水果到对应远近的篮子中"));
@@ -43,12 +44,12 @@ void FruitGameWidget::showTutorial()
         game_->pause();
     std::weak_ptr<FruitGame> game = game_;
     QPointer<FruitGameWidget> self(this);
-    showPlayTutorial({QStringLiteral("1. 屏幕中会出现不同远近的水果"), QStringLiteral("2. 底部有三个不同远近的篮子"),
-                      QStringLiteral("3. 拖动水果到对应远近的篮子中")},
-                     wasPlaying,
-                     {.restart = [self] { if (self) self->restart(); },
-                      .resume = [game] { if (auto alive = game.lock()) alive->resume(); },
-                      .start = [game] { if (auto alive = game.lock()) alive->start(); }});
+    showPlayInstructions({QStringLiteral("1. 屏幕中会出现不同远近的水果"), QStringLiteral("2. 底部有三个不同远近的篮子"),
+                          QStringLiteral("3. 拖动水果到对应远近的篮子中")},
+                         wasPlaying,
+                         {.restart = [self] { if (self) self->restart(); },
+                          .resume = [game] { if (auto alive = game.lock()) alive->resume(); },
+                          .start = [game] { if (auto alive = game.lock()) alive->start(); }});
 }
 
 void FruitGameWidget::handleStateChange(const QString& text)

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class GameSoundInterface;
 class QLabel;
 
 namespace fruit_game {
@@ -16,7 +15,7 @@ namespace fruit_game {
 class FruitGameWidget : public stereoscopic_view::PlayScreen {
     Q_OBJECT
 public:
-    explicit FruitGameWidget(QWidget* parent = nullptr, GameSoundInterface* sound = nullptr);
+    explicit FruitGameWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     FruitGame& game() const { return *game_; }
     QLabel* scoreLabel() const { return scoreLabel_; }

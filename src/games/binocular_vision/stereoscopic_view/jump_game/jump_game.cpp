@@ -4,21 +4,16 @@
 #include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
 
-#include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
 
 namespace jump_game {
-namespace {
-
-PillarType randomType() { return kPillarTypes[size_t(QRandomGenerator::global()->bounded(3))]; }
-
-} // namespace
 
 double JumpGame::pillarHeight = 0;
 
 JumpGame::JumpGame(stereoscopic_view::PlayCallbacks callbacks)
     : callbacks_(std::move(callbacks)),
+      random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}()),
       pairs_(std::make_shared<stereoscopic_view::PicturePairs>()),
       waves_(std::make_shared<WaveStrips>())
 {
@@ -57,9 +52,14 @@ void JumpGame::onGameResize(const pyrix::Vec2& canvasSize)
         jumpStartY = h - pillarHeight;
 }
 
+PillarType JumpGame::randomType() { return kPillarTypes[size_t(std::uniform_int_distribution<int>(0, 2)(random_))]; }
+
 void JumpGame::appendPillar(PillarType type, double x)
 {
-    auto pillar = std::make_shared<Pillar>(type, x, size().y(), pillarHeight, pairs_, [this] { return colors(); }, waves_);
+    // A fair coin for its picture.
+    const bool lotus = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
+    auto pillar = std::make_shared<Pillar>(
+        type, x, size().y(), pillarHeight, pairs_, [this] { return colors(); }, waves_, lotus);
     pillars.push_back(pillar);
     add(pillar);
 }

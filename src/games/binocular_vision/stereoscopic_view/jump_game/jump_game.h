@@ -9,6 +9,7 @@
 #include "games/kit/flash_mixin.h"
 
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace jump_game {
@@ -66,9 +67,11 @@ private:
     void advanceJump(double dt);
     void endJump();
     void appendPillar(PillarType type, double x);
+    PillarType randomType();
     stereoscopic_view::PairColors colors() const;
 
     stereoscopic_view::PlayCallbacks callbacks_;
+    std::mt19937 random_;
     std::shared_ptr<stereoscopic_view::PicturePairs> pairs_;
     std::shared_ptr<WaveStrips> waves_;
 };

@@ -4,7 +4,7 @@
 
 namespace jump_game {
 
-JumpGameWidget::JumpGameWidget(QWidget* parent, GameSoundInterface* sound) : PlayScreen({.sound = sound}, parent)
+JumpGameWidget::JumpGameWidget(ScreenServices services, QWidget* parent) : PlayScreen(std::move(services), parent)
 {
     QPointer<JumpGameWidget> self(this);
     stereoscopic_view::PlayCallbacks callbacks{
@@ -13,7 +13,8 @@ JumpGameWidget::JumpGameWidget(QWidget* parent, GameSoundInterface* sound) : Pla
         .onPlayingChange = {},
         .onTimeChange = {},
         .onLevelChange = {},
-        .sound = sound};
+        .sound = this->services().sound,
+        .seed = this->services().seed};
     game_ = std::make_shared<JumpGame>(std::move(callbacks));
     hostGame(game_);
     setHint(QStringLiteral("操作说明：点屏幕左边跳距离X1，点屏幕右边跳距离X2"));
@@ -27,12 +28,13 @@ void JumpGameWidget::showTutorial()
     if (wasPlaying)
         game_->pause();
     std::weak_ptr<JumpGame> game = game_;
-    showPlayTutorial({QStringLiteral("1. 观察当前荷花或木头的远近"), QStringLiteral("2. 点击屏幕左侧可以跳到1个身位"),
-         QStringLiteral("3. 点击屏幕右侧可以跳过2个身位"), QStringLiteral("4. 只能落在与当前一样远近的荷花或木头上")},
-                     wasPlaying,
-                     {.restart = startWithGlasses(game, true),
-                      .resume = [game] { if (auto alive = game.lock()) alive->resume(); },
-                      .start = startWithGlasses(game, false)});
+    showPlayInstructions({QStringLiteral("1. 观察当前荷花或木头的远近"), QStringLiteral("2. 点击屏幕左侧可以跳到1个身位"),
+                          QStringLiteral("3. 点击屏幕右侧可以跳过2个身位"),
+                          QStringLiteral("4. 只能落在与当前一样远近的荷花或木头上")},
+                         wasPlaying,
+                         {.restart = startWithGlasses(game, true),
+                          .resume = [game] { if (auto alive = game.lock()) alive->resume(); },
+                          .start = startWithGlasses(game, false)});
 }
 
 void JumpGameWidget::handleStateChange(const QString& text)

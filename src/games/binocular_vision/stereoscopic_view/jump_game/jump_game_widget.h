@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class GameSoundInterface;
 
 namespace jump_game {
 
@@ -15,7 +14,7 @@ namespace jump_game {
 class JumpGameWidget : public stereoscopic_view::PlayScreen {
     Q_OBJECT
 public:
-    explicit JumpGameWidget(QWidget* parent = nullptr, GameSoundInterface* sound = nullptr);
+    explicit JumpGameWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     JumpGame& game() const { return *game_; }
     const QString& message() const { return message_; }

@@ -4,16 +4,16 @@
 #include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
 
-#include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <vector>
 
 namespace line_things {
 
 LineThingsGame::LineThingsGame(stereoscopic_view::PlayCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), pairs_(std::make_shared<stereoscopic_view::PicturePairs>())
+    : callbacks_(std::move(callbacks)),
+      random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}()),
+      pairs_(std::make_shared<stereoscopic_view::PicturePairs>())
 {
 }
 
@@ -64,7 +64,7 @@ void LineThingsGame::initializeGrid()
 {
     for (auto& row : grid)
         row.fill(nullptr);
-    std::mt19937 random(QRandomGenerator::global()->generate());
+    std::mt19937& random = random_;
     const auto below = [&](int bound) { return int(std::uniform_int_distribution<int>(0, bound - 1)(random)); };
 
     struct Entry {

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <random>
 
 namespace line_things {
 
@@ -62,6 +63,7 @@ private:
     stereoscopic_view::PairColors colors() const;
 
     stereoscopic_view::PlayCallbacks callbacks_;
+    std::mt19937 random_;
     std::shared_ptr<stereoscopic_view::PicturePairs> pairs_;
     // Seconds left before the next level's grid; 0 once the wait ended while paused.
     std::optional<double> dealCountdown_;

@@ -10,7 +10,7 @@ QString levelText(int level) { return QStringLiteral("关卡\n%1").arg(level); }
 
 } // namespace
 
-LineThingsWidget::LineThingsWidget(QWidget* parent, GameSoundInterface* sound) : PlayScreen({.sound = sound}, parent)
+LineThingsWidget::LineThingsWidget(ScreenServices services, QWidget* parent) : PlayScreen(std::move(services), parent)
 {
     QPointer<LineThingsWidget> self(this);
     stereoscopic_view::PlayCallbacks callbacks{
@@ -19,7 +19,8 @@ LineThingsWidget::LineThingsWidget(QWidget* parent, GameSoundInterface* sound) :
         .onPlayingChange = {},
         .onTimeChange = {},
         .onLevelChange = [self](int level) { if (self) self->levelLabel_->setText(levelText(level)); },
-        .sound = sound};
+        .sound = this->services().sound,
+        .seed = this->services().seed};
     game_ = std::make_shared<LineThingsGame>(std::move(callbacks));
     hostGame(game_);
     levelLabel_ = screenTextLabel(levelText(1), 16, false, false);
@@ -35,12 +36,12 @@ void LineThingsWidget::showTutorial()
     if (wasPlaying)
         game_->pause();
     std::weak_ptr<LineThingsGame> game = game_;
-    showPlayTutorial({QStringLiteral("1. 屏幕中会出现多对红蓝图形"), QStringLiteral("2. 点击形状、高度相同的图形可以消除"),
-                      QStringLiteral("3. 消除所有图形后进入下一关")},
-                     wasPlaying,
-                     {.restart = startWithGlasses(game, true),
-                      .resume = [game] { if (auto alive = game.lock()) alive->resume(); },
-                      .start = startWithGlasses(game, false)});
+    showPlayInstructions({QStringLiteral("1. 屏幕中会出现多对红蓝图形"), QStringLiteral("2. 点击形状、高度相同的图形可以消除"),
+                          QStringLiteral("3. 消除所有图形后进入下一关")},
+                         wasPlaying,
+                         {.restart = startWithGlasses(game, true),
+                          .resume = [game] { if (auto alive = game.lock()) alive->resume(); },
+                          .start = startWithGlasses(game, false)});
 }
 
 } // namespace line_things

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class GameSoundInterface;
 class QLabel;
 
 namespace line_things {
@@ -16,7 +15,7 @@ namespace line_things {
 class LineThingsWidget : public stereoscopic_view::PlayScreen {
     Q_OBJECT
 public:
-    explicit LineThingsWidget(QWidget* parent = nullptr, GameSoundInterface* sound = nullptr);
+    explicit LineThingsWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     LineThingsGame& game() const { return *game_; }
     QLabel* levelLabel() const { return levelLabel_; }

@@ -6,7 +6,11 @@
 
 namespace link_game {
 
-LinkGame::LinkGame(LinkGameCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+LinkGame::LinkGame(LinkGameCallbacks callbacks)
+    : callbacks_(std::move(callbacks)),
+      random_(std::make_shared<std::mt19937>(callbacks_.seed ? *callbacks_.seed : std::random_device{}()))
+{
+}
 
 GameSoundInterface& LinkGame::sound() const
 {
@@ -26,7 +30,9 @@ void LinkGame::newBoard()
     if (!pictures_ || pictures_->side() != side)
         pictures_ = std::make_shared<stereoscopic_view::DepthPictures>(kPicture, side,
                                                                        std::vector<double>{0, 0.25 * side, 0.5 * side});
-    board_ = std::make_shared<Board>(bean, now, pictures_);
+    board_ = std::make_shared<Board>(bean, now, pictures_, [random = random_] {
+        return BallDepth(std::uniform_int_distribution<int>(0, kDepthCount - 1)(*random));
+    });
     add(board_);
     board_->initialize();
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <random>
 #include <vector>
 
 class GameSoundInterface;
@@ -20,6 +22,8 @@ struct LinkGameCallbacks {
     std::function<void(const QString& text)> onStateChange = {};
     // The program's sound service when null.
     GameSoundInterface* sound = nullptr;
+    // The seed of the balls' depths; a fresh one when unset.
+    std::optional<quint32> seed = std::nullopt;
 };
 
 // "连连看": swap two neighbouring balls so that three or more of one depth
@@ -64,6 +68,8 @@ private:
     void gameOver();
 
     LinkGameCallbacks callbacks_;
+    // Shared with the boards, which draw their balls' depths from it.
+    std::shared_ptr<std::mt19937> random_;
     std::shared_ptr<Board> board_;
     std::shared_ptr<const stereoscopic_view::DepthPictures> pictures_;
     BallPtr selectedBall_;

@@ -21,12 +21,15 @@ stereoscopic_view::StereoGameScreen::Texts texts()
 
 } // namespace
 
-LinkGameWidget::LinkGameWidget(QWidget* parent) : StereoGameScreen(texts(), parent)
+LinkGameWidget::LinkGameWidget(ScreenServices services, QWidget* parent)
+    : StereoGameScreen(std::move(services), texts(), parent)
 {
     QPointer<LinkGameWidget> self(this);
     game_ = std::make_shared<LinkGame>(LinkGameCallbacks{
         .onPlayingChange = [self](bool) { if (self) self->update(); },
-        .onStateChange = [self](const QString& text) { if (self) self->handleGameState(text); }});
+        .onStateChange = [self](const QString& text) { if (self) self->handleGameState(text); },
+        .sound = this->services().sound,
+        .seed = this->services().seed});
     hostGame(game_);
 }
 
@@ -38,14 +41,10 @@ void LinkGameWidget::handleGameState(const QString& text)
         return;
     }
     auto* content = screenTextLabel(text.mid(request.size()), 14);
-    QPointer<LinkGameWidget> self(this);
-    showAlert(this, QStringLiteral("训练结束"), content, QStringLiteral("重新开始"), [self] {
-        if (!self)
-            return;
-        self->game_->reset();
-        self->game_->start();
-        self->focusGame();
-    });
+    showAlert(this, QStringLiteral("训练结束"), content, QStringLiteral("重新开始"), thenFocus([this] {
+                  game_->reset();
+                  game_->start();
+              }));
 }
 
 } // namespace link_game

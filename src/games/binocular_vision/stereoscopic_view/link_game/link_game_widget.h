@@ -11,7 +11,7 @@ namespace link_game {
 class LinkGameWidget : public stereoscopic_view::StereoGameScreen {
     Q_OBJECT
 public:
-    explicit LinkGameWidget(QWidget* parent = nullptr);
+    explicit LinkGameWidget(ScreenServices services = {}, QWidget* parent = nullptr);
     LinkGame& game() const { return *game_; }
     // The last status the game reported ("准备开始" at first); nothing shows it.
     const QString& stateText() const { return stateText_; }

@@ -5,7 +5,11 @@
 
 namespace marble_link {
 
-MarbleLinkGame::MarbleLinkGame(MarbleLinkCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+MarbleLinkGame::MarbleLinkGame(MarbleLinkCallbacks callbacks)
+    : callbacks_(std::move(callbacks)),
+      random_(std::make_shared<std::mt19937>(callbacks_.seed ? *callbacks_.seed : std::random_device{}()))
+{
+}
 
 GameSoundInterface& MarbleLinkGame::sound() const
 {
@@ -27,7 +31,9 @@ void MarbleLinkGame::newBoard()
             kPicture, side,
             std::vector<double>{separation(MarbleDepth::inPlane), separation(MarbleDepth::middle),
                                 separation(MarbleDepth::deep)});
-    board_ = std::make_shared<Board>(bean, now, pictures_);
+    board_ = std::make_shared<Board>(bean, now, pictures_, [random = random_](int bound) {
+        return std::uniform_int_distribution<int>(0, bound - 1)(*random);
+    });
     add(board_);
     board_->initialize();
 }

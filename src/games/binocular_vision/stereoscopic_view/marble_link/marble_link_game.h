@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <random>
 #include <vector>
 
 class GameSoundInterface;
@@ -21,6 +23,8 @@ struct MarbleLinkCallbacks {
     std::function<void(bool playing)> onPlayingChange = {};
     // The program's sound service when null.
     GameSoundInterface* sound = nullptr;
+    // The seed of the marbles' places and depths; a fresh one when unset.
+    std::optional<quint32> seed = std::nullopt;
 };
 
 // "连棋": move a marble through empty cells to an empty cell; five or more of
@@ -72,6 +76,8 @@ private:
     void select(const MarblePtr& marble);
 
     MarbleLinkCallbacks callbacks_;
+    // Shared with the boards, which draw their marbles from it.
+    std::shared_ptr<std::mt19937> random_;
     std::shared_ptr<Board> board_;
     std::shared_ptr<const stereoscopic_view::DepthPictures> pictures_;
     MarblePtr selectedMarble_;

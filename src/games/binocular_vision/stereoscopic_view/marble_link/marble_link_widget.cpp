@@ -18,13 +18,16 @@ stereoscopic_view::StereoGameScreen::Texts texts()
 
 } // namespace
 
-MarbleLinkWidget::MarbleLinkWidget(QWidget* parent) : StereoGameScreen(texts(), parent)
+MarbleLinkWidget::MarbleLinkWidget(ScreenServices services, QWidget* parent)
+    : StereoGameScreen(std::move(services), texts(), parent)
 {
     QPointer<MarbleLinkWidget> self(this);
     game_ = std::make_shared<MarbleLinkGame>(MarbleLinkCallbacks{
         .onScoreChange = [self](int score) { if (self) self->scoreValue_ = score; },
         .onStateChange = [self](const QString& text) { if (self) self->handleGameState(text); },
-        .onPlayingChange = [self](bool) { if (self) self->update(); }});
+        .onPlayingChange = [self](bool) { if (self) self->update(); },
+        .sound = this->services().sound,
+        .seed = this->services().seed});
     hostGame(game_);
 }
 
@@ -34,15 +37,15 @@ void MarbleLinkWidget::handleGameState(const QString& text)
         stateText_ = text;
         return;
     }
-    // The game's own text (with the score) is not shown.
-    showResultCard(QStringLiteral("结果"), QStringLiteral("棋盘被占满了，本局结束"),
-                   [game = std::weak_ptr<MarbleLinkGame>(game_)] {
-                       if (auto alive = game.lock()) {
-                           alive->reset();
-                           alive->start();
-                       }
-                   },
-                   QStringLiteral("再来一局"));
+    // The game's own text (with the score) is not shown. A new board, started.
+    showResultCard({.title = QStringLiteral("结果"),
+                    .message = QStringLiteral("棋盘被占满了，本局结束"),
+                    .nextRound = [game = std::weak_ptr<MarbleLinkGame>(game_)] {
+                        if (auto alive = game.lock())
+                            alive->reset();
+                    },
+                    .button = QStringLiteral("再来一局"),
+                    .buttonStarts = true});
 }
 
 } // namespace marble_link

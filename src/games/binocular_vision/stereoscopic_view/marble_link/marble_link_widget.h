@@ -11,7 +11,7 @@ namespace marble_link {
 class MarbleLinkWidget : public stereoscopic_view::StereoGameScreen {
     Q_OBJECT
 public:
-    explicit MarbleLinkWidget(QWidget* parent = nullptr);
+    explicit MarbleLinkWidget(ScreenServices services = {}, QWidget* parent = nullptr);
     MarbleLinkGame& game() const { return *game_; }
     // What the game last reported; nothing on the screen shows them.
     int scoreValue() const { return scoreValue_; }

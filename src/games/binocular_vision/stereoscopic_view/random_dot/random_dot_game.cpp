@@ -4,12 +4,14 @@
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
 
-#include <QRandomGenerator>
 #include <algorithm>
 
 namespace stereo_random_dot {
 
-RandomDotGame::RandomDotGame(GameCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+RandomDotGame::RandomDotGame(GameCallbacks callbacks, std::optional<quint32> seed)
+    : callbacks_(std::move(callbacks)), random_(seed ? *seed : std::random_device{}())
+{
+}
 
 std::optional<QFuture<void>> RandomDotGame::onLoad()
 {
@@ -25,7 +27,7 @@ std::optional<QFuture<void>> RandomDotGame::onLoad()
     }
     const double patternSide = 0.8 * std::min(w - 50, h);
     dotPattern_ = std::make_shared<DotPattern>(pyrix::Vec2(0.2 * w + (w - 50) / 2, h / 2),
-                                               pyrix::Vec2(patternSide, patternSide));
+                                               pyrix::Vec2(patternSide, patternSide), quint32(random_()));
     add(dotPattern_);
     selectRandomShape();
     return std::nullopt;
@@ -39,8 +41,8 @@ void RandomDotGame::start()
 
 void RandomDotGame::selectRandomShape()
 {
-    QRandomGenerator random(QRandomGenerator::global()->generate());
-    currentShape_ = referenceShapes_.at(random.bounded(int(referenceShapes_.size())));
+    std::uniform_int_distribution<int> pick(0, int(referenceShapes_.size()) - 1);
+    currentShape_ = referenceShapes_.at(size_t(pick(random_)));
     dotPattern_->setShape(currentShape_->shapeType);
 }
 

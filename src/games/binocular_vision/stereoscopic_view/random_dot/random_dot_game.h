@@ -8,6 +8,8 @@
 #include "games/kit/game_callbacks.h"
 
 #include <memory>
+#include <optional>
+#include <random>
 #include <vector>
 
 namespace stereo_random_dot {
@@ -15,10 +17,11 @@ namespace stereo_random_dot {
 // "静态随机点": one stereogram hides a circle, a square or a triangle; the
 // patient taps the matching outline in the column at the left. A right answer
 // brings a new shape (it may be the same one) in new dots; a wrong one leaves
-// the pattern as it is. Laid out once, at load.
+// the pattern as it is. Laid out once, at load. Its shapes and dots come from
+// `seed`, a fresh one when unset.
 class RandomDotGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public RedBlueGameMixin {
 public:
-    explicit RandomDotGame(GameCallbacks callbacks);
+    explicit RandomDotGame(GameCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
 
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     std::optional<QFuture<void>> onLoad() override;
@@ -35,6 +38,7 @@ public:
 
 private:
     GameCallbacks callbacks_;
+    std::mt19937 random_;
     std::shared_ptr<DotPattern> dotPattern_;
     std::vector<std::shared_ptr<ReferenceShape>> referenceShapes_;
     std::shared_ptr<ReferenceShape> currentShape_;

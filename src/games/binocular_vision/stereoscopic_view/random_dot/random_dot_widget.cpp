@@ -13,18 +13,19 @@ stereoscopic_view::StereoGameScreen::Texts texts()
 
 } // namespace
 
-RandomDotWidget::RandomDotWidget(QWidget* parent) : StereoGameScreen(texts(), parent)
+RandomDotWidget::RandomDotWidget(ScreenServices services, QWidget* parent)
+    : StereoGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<RandomDotGame>(gameCallbacks());
+    game_ = std::make_shared<RandomDotGame>(gameCallbacks(), this->services().seed);
     hostGame(game_);
 }
 
 void RandomDotWidget::handleResult(bool right)
 {
     if (right)
-        showResultCard(QStringLiteral("你真棒！"), QStringLiteral("回答正确"));
+        showResultCard({.title = QStringLiteral("你真棒！"), .message = QStringLiteral("回答正确")});
     else
-        showResultCard(QStringLiteral("好遗憾"), QStringLiteral("答错了"));
+        showResultCard({.title = QStringLiteral("好遗憾"), .message = QStringLiteral("答错了")});
 }
 
 } // namespace stereo_random_dot

@@ -9,7 +9,7 @@ namespace stereo_random_dot {
 class RandomDotWidget : public stereoscopic_view::StereoGameScreen {
     Q_OBJECT
 public:
-    explicit RandomDotWidget(QWidget* parent = nullptr);
+    explicit RandomDotWidget(ScreenServices services = {}, QWidget* parent = nullptr);
     RandomDotGame& game() const { return *game_; }
 
 protected:

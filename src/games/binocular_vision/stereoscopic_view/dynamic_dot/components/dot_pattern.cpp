@@ -5,8 +5,8 @@
 
 namespace dynamic_dot {
 
-DotPattern::DotPattern(const pyrix::Vec2& position, double side, std::function<bool()> isPlaying)
-    : StereoDotPattern(kParameters, position, pyrix::Vec2(side, side)),
+DotPattern::DotPattern(const pyrix::Vec2& position, double side, std::function<bool()> isPlaying, quint32 seed)
+    : StereoDotPattern(kParameters, position, pyrix::Vec2(side, side), seed),
       isPlaying_(std::move(isPlaying)),
       refreshTimer_(kRenewal, [this] { renew(); }, true, true)
 {

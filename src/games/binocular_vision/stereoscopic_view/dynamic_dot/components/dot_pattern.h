@@ -27,7 +27,7 @@ public:
     static constexpr double kFrameInset = 4;
 
     // `isPlaying` tells whether a renewal is due; it is asked only while the pattern lives.
-    DotPattern(const pyrix::Vec2& position, double side, std::function<bool()> isPlaying);
+    DotPattern(const pyrix::Vec2& position, double side, std::function<bool()> isPlaying, quint32 seed);
 
     std::optional<ShapeType> shapeType;
     bool isSelected = false;

@@ -2,8 +2,8 @@
 
 namespace e_direction_random_dot {
 
-EPattern::EPattern(Direction direction, GlassesType glasses, const pyrix::Vec2& position, double side)
-    : StereoDotPattern(kParameters, position, pyrix::Vec2(side, side)), glasses(glasses), direction(direction)
+EPattern::EPattern(Direction direction, GlassesType glasses, const pyrix::Vec2& position, double side, quint32 seed)
+    : StereoDotPattern(kParameters, position, pyrix::Vec2(side, side), seed), glasses(glasses), direction(direction)
 {
     generateAllDots();
 }

@@ -16,7 +16,7 @@ public:
     static constexpr double kBackgroundShift = 2.5;
     static constexpr double kShapeShift = 5;
 
-    EPattern(Direction direction, GlassesType glasses, const pyrix::Vec2& position, double side);
+    EPattern(Direction direction, GlassesType glasses, const pyrix::Vec2& position, double side, quint32 seed);
 
     GlassesType glasses;
     Direction direction;

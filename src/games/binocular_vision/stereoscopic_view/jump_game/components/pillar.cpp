@@ -3,7 +3,6 @@
 #include "games/kit/picture_store.h"
 
 #include <QPainter>
-#include <QRandomGenerator>
 
 namespace jump_game {
 
@@ -21,7 +20,7 @@ const QImage& Pillar::treeImage()
 
 Pillar::Pillar(PillarType type, double x, double canvasHeight, double side,
                std::shared_ptr<stereoscopic_view::PicturePairs> pairs, Colors colors,
-               std::shared_ptr<WaveStrips> waves)
+               std::shared_ptr<WaveStrips> waves, bool lotus)
     : PositionComponent(Options{.position = pyrix::Vec2(x, canvasHeight),
                                 .size = pyrix::Vec2(side, side),
                                 .anchor = pyrix::Anchor::bottomLeft}),
@@ -32,9 +31,9 @@ Pillar::Pillar(PillarType type, double x, double canvasHeight, double side,
       colors_(std::move(colors)),
       waves_(std::move(waves))
 {
-    // A fair coin, once both pictures are there.
+    // Once both pictures are there.
     if (!lotusImage().isNull() && !treeImage().isNull())
-        image = QRandomGenerator::global()->bounded(2) == 0 ? lotusImage() : treeImage();
+        image = lotus ? lotusImage() : treeImage();
 }
 
 void Pillar::update(double dt)

@@ -13,14 +13,15 @@ namespace jump_game {
 
 // A lotus leaf or a tree stump standing in the water: a picture pair at its
 // type's depth over three black wave lines that both eyes see alike. Its
-// position is its bottom-left corner, on the canvas's bottom edge.
+// position is its bottom-left corner, on the canvas's bottom edge. The game
+// tosses the coin for its picture (`lotus`, else the stump).
 class Pillar : public pyrix::PositionComponent {
 public:
     using Colors = std::function<stereoscopic_view::PairColors()>;
 
     Pillar(PillarType type, double x, double canvasHeight, double side,
            std::shared_ptr<stereoscopic_view::PicturePairs> pairs, Colors colors,
-           std::shared_ptr<WaveStrips> waves);
+           std::shared_ptr<WaveStrips> waves, bool lotus);
 
     const double pillarSize;
     PillarType type;

@@ -3,24 +3,16 @@
 #include "games/kit/firework_component.h"
 
 #include <QPainter>
-#include <QRandomGenerator>
 #include <cmath>
 
 namespace link_game {
-namespace {
 
-BallDepth randomDepth()
-{
-    return BallDepth(QRandomGenerator::global()->bounded(kDepthCount));
-}
-
-} // namespace
-
-Board::Board(SVBean bean, const pyrix::Vec2& gameSize, std::shared_ptr<const stereoscopic_view::DepthPictures> pictures)
+Board::Board(SVBean bean, const pyrix::Vec2& gameSize, std::shared_ptr<const stereoscopic_view::DepthPictures> pictures,
+             DepthSource depthSource)
     : cellSize(cellSizeFor(gameSize)),
       bean(std::move(bean)),
       gameSize(gameSize.x(), gameSize.y()),
-      depthSource(randomDepth),
+      depthSource(std::move(depthSource)),
       left_((gameSize.x() - kSize * cellSize) / 2),
       top_((gameSize.y() - kSize * cellSize) / 2),
       pictures_(std::move(pictures))

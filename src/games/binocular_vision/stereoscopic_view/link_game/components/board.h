@@ -27,7 +27,8 @@ public:
     using Grid = std::array<std::array<BallPtr, kSize>, kSize>; // [row][column]
     using DepthSource = std::function<BallDepth()>;
 
-    Board(SVBean bean, const pyrix::Vec2& gameSize, std::shared_ptr<const stereoscopic_view::DepthPictures> pictures);
+    Board(SVBean bean, const pyrix::Vec2& gameSize, std::shared_ptr<const stereoscopic_view::DepthPictures> pictures,
+          DepthSource depthSource);
 
     // The side of a ball on a board for that game size.
     static double ballSide(const pyrix::Vec2& gameSize) { return 0.65 * cellSizeFor(gameSize); }
@@ -63,7 +64,7 @@ public:
     Grid grid;
     SVBean bean;
     const pyrix::Vec2 gameSize;
-    // Where new balls get their depth; uniform by default.
+    // Where new balls get their depth.
     DepthSource depthSource;
 
 private:

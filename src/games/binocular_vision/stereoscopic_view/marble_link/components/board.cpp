@@ -3,14 +3,11 @@
 #include "games/kit/firework_component.h"
 
 #include <QPainter>
-#include <QRandomGenerator>
 #include <cmath>
 #include <deque>
 
 namespace marble_link {
 namespace {
-
-int uniform(int bound) { return QRandomGenerator::global()->bounded(bound); }
 
 bool contains(const std::vector<Cell>& cells, const Cell& cell)
 {
@@ -19,11 +16,12 @@ bool contains(const std::vector<Cell>& cells, const Cell& cell)
 
 } // namespace
 
-Board::Board(SVBean bean, const pyrix::Vec2& gameSize, std::shared_ptr<const stereoscopic_view::DepthPictures> pictures)
+Board::Board(SVBean bean, const pyrix::Vec2& gameSize, std::shared_ptr<const stereoscopic_view::DepthPictures> pictures,
+             Random random)
     : cellSize(cellSizeFor(gameSize)),
       bean(std::move(bean)),
       gameSize(gameSize.x(), gameSize.y()),
-      random(uniform),
+      random(std::move(random)),
       left_((gameSize.x() - kSize * cellSize) / 2),
       top_((gameSize.y() - kSize * cellSize) / 2),
       pictures_(std::move(pictures))

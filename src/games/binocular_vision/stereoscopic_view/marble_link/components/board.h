@@ -31,7 +31,8 @@ public:
     // A uniform integer below the bound.
     using Random = std::function<int(int bound)>;
 
-    Board(SVBean bean, const pyrix::Vec2& gameSize, std::shared_ptr<const stereoscopic_view::DepthPictures> pictures);
+    Board(SVBean bean, const pyrix::Vec2& gameSize, std::shared_ptr<const stereoscopic_view::DepthPictures> pictures,
+          Random random);
 
     static double cellSizeFor(const pyrix::Vec2& gameSize) { return std::min(gameSize.x() / 11, gameSize.y() / 11); }
     static double marbleSide(const pyrix::Vec2& gameSize) { return 0.8 * cellSizeFor(gameSize); }

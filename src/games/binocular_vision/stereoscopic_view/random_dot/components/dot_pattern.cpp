@@ -2,8 +2,8 @@
 
 namespace stereo_random_dot {
 
-DotPattern::DotPattern(const pyrix::Vec2& position, const pyrix::Vec2& size)
-    : StereoDotPattern(kParameters, position, size)
+DotPattern::DotPattern(const pyrix::Vec2& position, const pyrix::Vec2& size, quint32 seed)
+    : StereoDotPattern(kParameters, position, size, seed)
 {
     generateBackgroundDots();
 }

@@ -17,7 +17,7 @@ public:
     static constexpr double kBackgroundShift = 15;
     static constexpr double kShapeShift = 10;
 
-    DotPattern(const pyrix::Vec2& position, const pyrix::Vec2& size);
+    DotPattern(const pyrix::Vec2& position, const pyrix::Vec2& size, quint32 seed);
 
     std::optional<ShapeType> shapeType;
 
