@@ -6,7 +6,7 @@
 #include "common/utils/asset_bundle.h"
 #include "games/kit/firework_component.h"
 #include "games/visual_skills/puzzle/puzzle_widget.h"
-#include "vs_fixture.h"
+#include "visual_skills_fixture.h"
 
 #include <QtTest>
 
@@ -20,7 +20,7 @@ namespace {
 const QString kTutorial = QStringLiteral("1. 参考右上角的完整图片");
 
 struct Puzzle : vstest::Played<PuzzleWidget> {
-    Puzzle() : Played([](GameSoundInterface* sound) { return new PuzzleWidget(nullptr, sound, 11); }) {}
+    bool open() { return Played::open(11); }
 
     bool begin()
     {

@@ -13,8 +13,7 @@ class AnimalLinkWidget : public GameScreenFrame {
 public:
     static const QString kHint;
 
-    explicit AnimalLinkWidget(QWidget* parent = nullptr, GameSoundInterface* sound = nullptr,
-                              std::optional<quint32> seed = std::nullopt);
+    explicit AnimalLinkWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     AnimalLinkGame& game() const { return *game_; }
     const QString& messageNotifier() const { return messageNotifier_; }

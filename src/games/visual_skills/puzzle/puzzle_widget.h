@@ -13,8 +13,7 @@ class PuzzleWidget : public GameScreenFrame {
 public:
     static constexpr int kCardDelayMs = 1500;
 
-    explicit PuzzleWidget(QWidget* parent = nullptr, GameSoundInterface* sound = nullptr,
-                          std::optional<quint32> seed = std::nullopt);
+    explicit PuzzleWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     PuzzleGame& game() const { return *game_; }
     void showTutorial();
