@@ -38,6 +38,7 @@ AnimalLinkWidget::AnimalLinkWidget(ScreenServices services, QWidget* parent)
 
 void AnimalLinkWidget::restart()
 {
+    ended_ = false;
     game_->reset();
     game_->start();
 }
@@ -46,7 +47,17 @@ void AnimalLinkWidget::showTutorial()
 {
     showInstructions({.message = QStringLiteral("1. 点击选择一个水果\n2. 点击相邻的水果进行交换\n"
                                                 "3. 形成3个相同水果可以消除\n4. 如果没有形成连线，水果会自动还原"),
-                      .buttons = {{QStringLiteral("开始训练"), [this] { game_->start(); }}}});
+                      .buttons = {{QStringLiteral("开始训练"), [this] { startFromInstructions(); }}}});
+}
+
+void AnimalLinkWidget::startFromInstructions()
+{
+    // The instructions took the end card's place; started again, the stuck
+    // board would end at once and bring it back, so a new board is dealt.
+    if (ended_)
+        restart();
+    else
+        game_->start();
 }
 
 void AnimalLinkWidget::handleStateChange(const QString& message)
@@ -55,6 +66,7 @@ void AnimalLinkWidget::handleStateChange(const QString& message)
         messageNotifier_ = message;
         return;
     }
+    ended_ = true;
     overlay().setValue(new OverlayMessage({.title = QStringLiteral("训练结束"),
                                            .message = message.mid(kDialogPrefix.size()),
                                            .actions = {cardAction(QStringLiteral("重新开始"), [this] { restart(); })}}));

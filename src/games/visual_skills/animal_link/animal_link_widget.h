@@ -26,9 +26,12 @@ protected:
 
 private:
     void handleStateChange(const QString& message);
+    void startFromInstructions();
 
     std::shared_ptr<AnimalLinkGame> game_;
     QString messageNotifier_ = QStringLiteral("准备开始");
+    // The game ended on a board without moves, and no new one was dealt since.
+    bool ended_ = false;
 };
 
 } // namespace animal_link

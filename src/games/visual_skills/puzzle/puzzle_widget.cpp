@@ -16,10 +16,14 @@ PuzzleWidget::PuzzleWidget(ScreenServices services, QWidget* parent) : GameScree
                 if (!self || text != QStringLiteral("完成拼图！"))
                     return;
                 // On the game's timers: the card never comes once the page has closed.
-                self->game_->timers().after(
+                // The restart button leaves it coming; the instructions take it away.
+                self->pendingCard_ = self->game_->timers().after(
                     kCardDelayMs,
                     [self] {
-                        if (self && self->isVisible())
+                        if (!self)
+                            return;
+                        self->pendingCard_ = 0;
+                        if (self->isVisible())
                             self->showCompletionOverlay();
                     },
                     GameTimers::Scope::game);
@@ -36,8 +40,20 @@ void PuzzleWidget::showTutorial()
                                                           QStringLiteral("2. 拖动左侧的图块进行拼图"),
                                                           QStringLiteral("3. 将图块拖到正确位置会自动吸附"),
                                                           QStringLiteral("4. 完成一幅图后可以继续下一关")}),
-                      // The game runs from its load on: the button starts nothing.
-                      .buttons = {{QStringLiteral("开始训练"), {}}}});
+                      .buttons = {{QStringLiteral("开始训练"), [this] { startFromInstructions(); }}}});
+}
+
+void PuzzleWidget::startFromInstructions()
+{
+    // The game runs from its load on, so this starts nothing while a puzzle is
+    // being solved. After a solve, the card of that solve is gone with the
+    // instructions (or will not come): the next picture takes its place, or
+    // nothing would be left to drag.
+    if (pendingCard_)
+        game_->timers().cancel(pendingCard_);
+    pendingCard_ = 0;
+    if (game_->isCompleted)
+        game_->nextPuzzle();
 }
 
 void PuzzleWidget::showCompletionOverlay()

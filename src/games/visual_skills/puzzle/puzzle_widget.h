@@ -23,8 +23,11 @@ protected:
 
 private:
     void showCompletionOverlay();
+    void startFromInstructions();
 
     std::shared_ptr<PuzzleGame> game_;
+    // The card of the last solve while it is still to come.
+    GameTimers::Id pendingCard_ = 0;
 };
 
 } // namespace puzzle

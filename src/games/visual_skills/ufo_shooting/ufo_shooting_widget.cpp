@@ -81,7 +81,8 @@ void UfoShootingWidget::showGameOverDialog(const QString& text)
     QString content = text;
     content.remove(content.indexOf(kEndPrefix), kEndPrefix.size());
     QPointer<UfoShootingWidget> self(this);
-    // The game's own timers: they go with the game when the page closes.
+    // The game's own timers: they go with the game when the page closes, and
+    // with the round when a new one starts before the dialog has come.
     game_->timers().after(
         kEndDialogDelayMs,
         [self, content] {
@@ -95,7 +96,7 @@ void UfoShootingWidget::showGameOverDialog(const QString& text)
                           self->focusGame();
                       });
         },
-        GameTimers::Scope::game);
+        GameTimers::Scope::round);
 }
 
 } // namespace ufo_shooting
