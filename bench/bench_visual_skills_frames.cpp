@@ -9,7 +9,7 @@
 #include "games/visual_skills/hand_eye/pipe/pipe_widget.h"
 #include "games/visual_skills/letter_search/letter_search_widget.h"
 #include "games/visual_skills/schulte_table/schulte_table_widget.h"
-#include "visual_skills/played_window.h"
+#include "visual_skills/visual_skills_fixture.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -21,7 +21,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr int kFrames = 24 * 60;
 
-void dropRaster(pyrix::PyrixGame& game, vstest::PlayedWindow& window)
+void dropRaster(pyrix::PyrixGame& game, vstest::ScreenWindow& window)
 {
     game.removeWhere([](pyrix::Component& child) { return dynamic_cast<raster::RasterComponent*>(&child); });
     window.frame();
@@ -56,8 +56,8 @@ int main(int argc, char** argv)
     for (bool withRaster : {true, false}) {
         const char* suffix = withRaster ? "" : " (no raster)";
         {
-            vstest::PlayedWindow window({1280, 720});
-            auto* screen = new schulte_table::SchulteTableWidget(&window.sound);
+            vstest::ScreenWindow window({1280, 720});
+            auto* screen = new schulte_table::SchulteTableWidget(window.services());
             window.show(screen);
             auto& game = screen->game();
             game.start();
@@ -77,8 +77,8 @@ int main(int argc, char** argv)
             });
         }
         {
-            vstest::PlayedWindow window({1280, 720});
-            auto* screen = new letter_search::LetterSearchWidget(&window.sound);
+            vstest::ScreenWindow window({1280, 720});
+            auto* screen = new letter_search::LetterSearchWidget(window.services());
             window.show(screen);
             auto& game = screen->game();
             game.start();
@@ -90,9 +90,8 @@ int main(int argc, char** argv)
             measure((std::string("letters 5x5") + suffix).c_str(), game, [](int) {});
         }
         {
-            vstest::PlayedWindow window({1280, 720});
-            qint64 now = 0;
-            auto* screen = new hand_eye::pipe::PipeWidget({.sound = &window.sound, .clockMs = [&now] { return now; }});
+            vstest::ScreenWindow window({1280, 720});
+            auto* screen = new hand_eye::pipe::PipeWidget(window.services());
             window.show(screen);
             auto& game = screen->game();
             game.start();
@@ -103,7 +102,7 @@ int main(int argc, char** argv)
                 dropRaster(game, window);
             game.ball->isDragging = true;
             measure((std::string("pipe level 4, dragging") + suffix).c_str(), game, [&](int n) {
-                now += 16;
+                window.advanceClock(16);
                 game.isCompleted = false;
                 game.ball->isDragging = true;
                 game.dragBy(pyrix::Vec2(n % 40 < 20 ? 2 : -2, 0));

@@ -206,6 +206,48 @@ private Q_SLOTS:
         QCOMPARE(emptyTaps, 1);
     }
 
+    // Labels that the row can hold on one line each stay on one line: a label
+    // longer than its equal share takes room from the shorter ones, and
+    // labels that fit their shares keep equal shares.
+    void labelsThatFitTheRowStayOnOneLine_data()
+    {
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("two short") << QStringList{QStringLiteral("重新开始"), QStringLiteral("继续训练")} << true;
+        QTest::newRow("three short") << QStringList{QStringLiteral("下一关"), QStringLiteral("重来"), QStringLiteral("退出")}
+                                     << true;
+        QTest::newRow("one of three longer than its share")
+            << QStringList{QStringLiteral("下一关"), QStringLiteral("再来一次"), QStringLiteral("退出")} << false;
+        QTest::newRow("one longer than its share")
+            << QStringList{QStringLiteral("提高难度 (3x3)"), QStringLiteral("继续本难度")} << false;
+        QTest::newRow("a long one beside two short")
+            << QStringList{QStringLiteral("好"), QStringLiteral("换一张更难的图"), QStringLiteral("退出")} << false;
+    }
+    void labelsThatFitTheRowStayOnOneLine()
+    {
+        QFETCH(QStringList, labels);
+        QFETCH(bool, equal);
+        std::vector<OverlayMessageAction> actions;
+        for (const QString& label : labels)
+            actions.push_back({.onTap = [] {}, .text = label});
+        ShownCard shown(card(QStringLiteral("太棒了！"), std::move(actions)), {600, 400});
+        const auto& buttons = shown.message->buttons();
+        const int share = 280 / int(labels.size()) - 2 * OverlayMessage::kButtonMargin;
+        int row = 0;
+        for (QWidget* button : buttons) {
+            auto* label = button->findChild<QLabel*>();
+            QLabel oneLine(QStringLiteral("一"));
+            oneLine.setFont(label->font());
+            QVERIFY2(label->height() == oneLine.sizeHint().height(), qPrintable(label->text()));
+            QVERIFY2(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()), qPrintable(label->text()));
+            if (equal)
+                QVERIFY2(std::abs(button->width() - share) <= 1, qPrintable(QString::number(button->width())));
+            row += button->width() + 2 * OverlayMessage::kButtonMargin;
+        }
+        // The row is filled, whatever the shares.
+        QVERIFY2(std::abs(row - 280) <= int(labels.size()), qPrintable(QString::number(row)));
+    }
+
     void cardTallerThanTheScreenScrolls()
     {
         QStringList lines;

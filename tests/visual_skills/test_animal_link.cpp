@@ -6,7 +6,7 @@
 
 #include "games/kit/firework_component.h"
 #include "games/visual_skills/animal_link/animal_link_widget.h"
-#include "vs_fixture.h"
+#include "visual_skills_fixture.h"
 
 #include <QtTest>
 
@@ -33,10 +33,8 @@ const QStringList kCascade = {"02413024", "13024130", "24130241", "30241302",
                               "41302413", "03013024", "00334130", "24130241"};
 
 struct Link : vstest::Played<AnimalLinkWidget> {
-    explicit Link(QSize size = {1280, 720})
-        : Played([](GameSoundInterface* sound) { return new AnimalLinkWidget(nullptr, sound, 5); }, size)
-    {
-    }
+    explicit Link(QSize size = {1280, 720}) : Played(size) {}
+    bool open() { return Played::open(5); }
     // Opens the screen, lays out `rows` and starts from the instructions.
     bool start(const QStringList& rows)
     {
@@ -273,11 +271,11 @@ private Q_SLOTS:
 
     void closingThePageMidCascadeLeavesNothingRunning()
     {
-        auto* sound = new kittest::RecordingSound;
-        kittest::GameScreenWindow<AnimalLinkWidget> window;
         // Real timers here: what the closed game left must not fire into freed memory.
-        auto* screen = new AnimalLinkWidget(nullptr, sound, 3);
-        QVERIFY(window.show(screen));
+        vstest::Played<AnimalLinkWidget> link;
+        QVERIFY(link.open(3, vstest::Timers::eventLoop));
+        AnimalLinkWidget* screen = link.screen.data();
+        auto& window = link.window;
         QVERIFY(QTest::qWaitFor([&] { return !screen->overlay().isEmpty(); }));
         for (int r = 0; r < Board::kSide; ++r)
             for (int c = 0; c < Board::kSide; ++c)
@@ -291,11 +289,12 @@ private Q_SLOTS:
                                    screen->game().board->getPositionForCell(6, 2).y()));
         QVERIFY(screen->game().isProcessing);
         QVERIFY(screen->game().timers().pending() > 0);
+        const int sounds = int(link.played().size());
         QPointer<AnimalLinkWidget> closed(screen);
         QVERIFY(window.navigator->closeRouteOf(screen));
         QTRY_VERIFY(!closed);
         QTest::qWait(600);
-        delete sound;
+        QCOMPARE(int(link.played().size()), sounds);
     }
 };
 

@@ -7,7 +7,7 @@
 #include "common/widget/common_widget.h"
 #include "games/visual_skills/hat_shuffle/components/hat_component.h"
 #include "games/visual_skills/hat_shuffle/hat_shuffle_widget.h"
-#include "visual_skills/frame_window.h"
+#include "visual_skills_fixture.h"
 
 #include <cmath>
 
@@ -20,26 +20,22 @@ const QString kGameOver = QStringLiteral("训练结束");
 
 // The window and the screen, with time moved only by the test: each frame is
 // 1/60 s of update and the same time on the game's delays.
-struct Played {
-    vstest::ScreenWindow window;
-    HatShuffleWidget* screen = nullptr;
+struct Played : vstest::Played<HatShuffleWidget> {
     double clockMs = 0;
     int advancedMs = 0;
 
     bool open()
     {
-        screen = new HatShuffleWidget(nullptr, &window.sound);
-        screen->game().timers().useManualClock();
-        return window.show(screen) && QTest::qWaitFor([this] { return window.card(kTutorial) != nullptr; });
+        return vstest::Played<HatShuffleWidget>::open() &&
+               QTest::qWaitFor([this] { return window.card(kTutorial) != nullptr; });
     }
-    HatShuffleGame& game() const { return screen->game(); }
     void play(double ms)
     {
         const double until = clockMs + ms;
         while (clockMs + 1e-9 < until) {
             clockMs += std::min(1000.0 / 60, until - clockMs);
             const int now = int(std::lround(clockMs));
-            game().timers().advance(now - advancedMs);
+            advance(now - advancedMs);
             advancedMs = now;
             window.frame(1.0 / 60);
         }
@@ -265,9 +261,10 @@ private Q_SLOTS:
     void closingThePageMidShuffleLeavesNothingRunning()
     {
         // On the event loop's own timers this time.
-        vstest::ScreenWindow window;
-        auto* screen = new HatShuffleWidget(nullptr, &window.sound);
-        QVERIFY(window.show(screen));
+        vstest::Played<HatShuffleWidget> played;
+        QVERIFY(played.open(std::nullopt, vstest::Timers::eventLoop));
+        auto& window = played.window;
+        HatShuffleWidget* screen = played.screen.data();
         HatShuffleGame& game = screen->game();
         game.start();
         game.startShuffling();

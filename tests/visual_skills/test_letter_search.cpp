@@ -1,11 +1,12 @@
 // The letter search: the deal of the blocks over many random deals, and the
-// game played through real clicks into the real game view.
+// game played through real clicks into the real game view, its delays on the
+// test's clock.
 
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "common/widget/common_widget.h"
 #include "games/visual_skills/letter_search/letter_search_widget.h"
-#include "played_window.h"
+#include "visual_skills_fixture.h"
 
 #include <QSet>
 #include <QtTest>
@@ -18,17 +19,16 @@ namespace {
 
 const QString kTutorialLine = QStringLiteral("根据上方红字提示，找出目标字母");
 
-struct Played {
-    vstest::PlayedWindow window;
-    LetterSearchWidget* screen = nullptr;
+// At 1200 × 750 the blocks fall on whole pixels, so real clicks can hit their edges exactly.
+struct Played : vstest::Played<LetterSearchWidget> {
+    Played() : vstest::Played<LetterSearchWidget>({1200, 750}) {}
 
     bool open()
     {
-        screen = new LetterSearchWidget(&window.sound);
-        return window.show(screen) && QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; });
+        return vstest::Played<LetterSearchWidget>::open() &&
+               QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; });
     }
     bool start() { return open() && window.press(kTutorialLine, QStringLiteral("开始训练")) && game().isPlaying; }
-    LetterSearchGame& game() const { return screen->game(); }
 
     QPointF centreOf(const LetterComponent& letter) const
     {
@@ -173,11 +173,13 @@ private Q_SLOTS:
         QVERIFY(played.start());
         const QPointF target = played.centreOf(played.target());
         played.window.clickCanvas(target);
-        QTest::qWait(450); // no double click
+        played.advance(450); // within the second before the next block
         played.window.clickCanvas(target);
         QCOMPARE(played.game().level, 3);
         QCOMPARE(played.window.sound.played, (QStringList{"success", "success"}));
-        QTRY_COMPARE(played.game().letters.size(), size_t(25));
+        QCOMPARE(played.game().letters.size(), size_t(9));
+        played.advance(550);
+        QCOMPARE(played.game().letters.size(), size_t(25));
         QCOMPARE(played.game().timeLeft, 3600);
     }
 
@@ -200,7 +202,10 @@ private Q_SLOTS:
         played.window.clickCanvas(one);
         QCOMPARE(played.window.sound.played.size(), 720);
         QCOMPARE(played.game().letters.size(), size_t(9));
-        QTRY_VERIFY(played.game().letters.empty());
+        played.advance(499);
+        QCOMPARE(played.game().letters.size(), size_t(9));
+        played.advance(1);
+        QVERIFY(played.game().letters.empty());
         played.window.frame();
         QCOMPARE(played.mountedLetters(), 0);
         QVERIFY(!played.window.slotCard());
@@ -220,7 +225,7 @@ private Q_SLOTS:
         QCOMPARE(played.window.buttonsOf(kTutorialLine), QStringList{"开始训练"});
         QVERIFY(played.window.press(kTutorialLine, QStringLiteral("开始训练")));
         QVERIFY(played.game().isPlaying);
-        QTest::qWait(700);
+        played.advance(700);
         played.window.frame();
         QCOMPARE(played.game().letters.size(), size_t(9));
         QCOMPARE(played.mountedLetters(), 9);
@@ -232,7 +237,8 @@ private Q_SLOTS:
         Played played;
         QVERIFY(played.start());
         played.window.clickCanvas(played.centreOf(played.target()));
-        QTRY_COMPARE(played.game().letters.size(), size_t(16));
+        played.advance(1000);
+        QCOMPARE(played.game().letters.size(), size_t(16));
         played.window.clickCanvas(played.twoWrongLetters().first);
         kittest::clickCentreOf(played.screen->helpButton());
         QTRY_VERIFY(played.window.card(kTutorialLine));

@@ -8,7 +8,7 @@
 #include "games/visual_skills/partial_perception/partial_perception_widget.h"
 #include "games/visual_skills/partial_perception/scanning_component.h"
 #include "games/visual_skills/partial_perception/shape_grid_component.h"
-#include "visual_skills/frame_window.h"
+#include "visual_skills_fixture.h"
 
 #include <QSet>
 #include <algorithm>
@@ -20,6 +20,9 @@ namespace {
 const QString kTutorial = QStringLiteral("这是一个考验记忆力的训练");
 const QRgb kTeal = 0xFF009688;
 const std::vector<ShapeType> kTargets{ShapeType::dog, ShapeType::sheep, ShapeType::banana};
+
+using Played = vstest::Played<PartialPerceptionWidget>;
+using Window = kittest::GameScreenWindow<PartialPerceptionWidget>;
 
 bool isTarget(ShapeType type) { return std::find(kTargets.begin(), kTargets.end(), type) != kTargets.end(); }
 
@@ -48,11 +51,12 @@ class TestPartialPerception : public QObject {
 
 private:
     // The screen shown and started from its instructions with the three fixed targets.
-    PartialPerceptionWidget* started(vstest::ScreenWindow& window)
+    PartialPerceptionWidget* started(Played& played)
     {
-        auto* screen = new PartialPerceptionWidget(nullptr, &window.sound);
-        if (!window.show(screen) || !QTest::qWaitFor([&] { return window.card(kTutorial) != nullptr; }))
+        auto& window = played.window;
+        if (!played.open() || !QTest::qWaitFor([&] { return window.card(kTutorial) != nullptr; }))
             return nullptr;
+        PartialPerceptionWidget* screen = played.screen.data();
         screen->game().setNextTargets(kTargets);
         if (!window.press(kTutorial, QStringLiteral("开始训练")))
             return nullptr;
@@ -60,8 +64,8 @@ private:
         return screen;
     }
     // Through the sweep to the grid.
-    void sweep(vstest::ScreenWindow& window) { window.frames(310); }
-    void click(vstest::ScreenWindow& window, const ShapeData* shape)
+    void sweep(Window& window) { window.frames(310); }
+    void click(Window& window, const ShapeData* shape)
     {
         QVERIFY(shape);
         window.clickCanvas(shape->position.toOffset());
@@ -70,8 +74,9 @@ private:
 private Q_SLOTS:
     void theSweepShowsOnlyItsSlit()
     {
-        vstest::ScreenWindow window;
-        PartialPerceptionWidget* screen = started(window);
+        Played played;
+        auto& window = played.window;
+        PartialPerceptionWidget* screen = started(played);
         QVERIFY(screen);
         PartialPerceptionGame& game = screen->game();
         QCOMPARE(screen->statusText()->text(), QStringLiteral("记住扫描中显示的图形"));
@@ -97,8 +102,9 @@ private Q_SLOTS:
 
     void theGridHoldsNineDistinctPicturesWithTheTargets()
     {
-        vstest::ScreenWindow window;
-        PartialPerceptionWidget* screen = started(window);
+        Played played;
+        auto& window = played.window;
+        PartialPerceptionWidget* screen = started(played);
         QVERIFY(screen);
         sweep(window);
         PartialPerceptionGame& game = screen->game();
@@ -128,8 +134,9 @@ private Q_SLOTS:
     void picksAreTintedAndTheirEffectsLastFixedFrames()
     {
         QFETCH(bool, correct);
-        vstest::ScreenWindow window;
-        PartialPerceptionWidget* screen = started(window);
+        Played played;
+        auto& window = played.window;
+        PartialPerceptionWidget* screen = started(played);
         QVERIFY(screen);
         sweep(window);
         PartialPerceptionGame& game = screen->game();
@@ -202,8 +209,9 @@ private Q_SLOTS:
 
     void everyPickCounts()
     {
-        vstest::ScreenWindow window;
-        PartialPerceptionWidget* screen = started(window);
+        Played played;
+        auto& window = played.window;
+        PartialPerceptionWidget* screen = started(played);
         QVERIFY(screen);
         sweep(window);
         PartialPerceptionGame& game = screen->game();
@@ -232,8 +240,9 @@ private Q_SLOTS:
 
     void aPerfectRoundSaysSo()
     {
-        vstest::ScreenWindow window;
-        PartialPerceptionWidget* screen = started(window);
+        Played played;
+        auto& window = played.window;
+        PartialPerceptionWidget* screen = started(played);
         QVERIFY(screen);
         sweep(window);
         for (ShapeType target : kTargets)
@@ -246,8 +255,9 @@ private Q_SLOTS:
 
     void aRestartWhilePickingOpensNoCard()
     {
-        vstest::ScreenWindow window;
-        PartialPerceptionWidget* screen = started(window);
+        Played played;
+        auto& window = played.window;
+        PartialPerceptionWidget* screen = started(played);
         QVERIFY(screen);
         sweep(window);
         PartialPerceptionGame& game = screen->game();

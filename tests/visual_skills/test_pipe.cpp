@@ -1,13 +1,13 @@
 // The pipe tracing game: the paths of the four levels over many random walks,
 // the pipe's pixels, and the ball dragged by real mouse events into the real
-// game view with a millisecond clock the test moves.
+// game view, with the window's clock, which the test moves.
 
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "common/widget/common_widget.h"
 #include "games/visual_skills/hand_eye/pipe/components/pipe_generator.h"
 #include "games/visual_skills/hand_eye/pipe/pipe_widget.h"
-#include "played_window.h"
+#include "visual_skills_fixture.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -24,21 +24,15 @@ namespace {
 
 const QString kTutorialTitle = QStringLiteral("训练说明");
 
-struct Played {
-    vstest::PlayedWindow window{QSize(1280, 720)};
-    PipeWidget* screen = nullptr;
-    qint64 now = 1'000'000;
-
+struct Played : vstest::Played<PipeWidget> {
     bool start()
     {
-        screen = new PipeWidget({.sound = &window.sound, .clockMs = [this] { return now; }});
-        if (!window.show(screen) || !QTest::qWaitFor([this] { return window.slotCard() != nullptr; }))
+        if (!open() || !QTest::qWaitFor([this] { return window.slotCard() != nullptr; }))
             return false;
         if (window.slotCard()->title() != kTutorialTitle || !window.pressSlot(QStringLiteral("好的")))
             return false;
         return QTest::qWaitFor([this] { return !window.slotCard(); }) && game().isPlaying;
     }
-    PipeGame& game() const { return screen->game(); }
     QPointF ball() const { return {game().ball->position().x(), game().ball->position().y()}; }
     // The pipe made of these points, ball at the start of the first piece plus 30.
     void layPipe(std::vector<Vec2> points)
@@ -57,7 +51,7 @@ struct Played {
         window.pressAt(grab);
         QPointF at = grab;
         for (const QPointF& step : steps) {
-            now += ms;
+            advance(ms);
             at += step;
             window.moveTo(at);
         }
@@ -206,16 +200,16 @@ private Q_SLOTS:
         const QPointF start = played.ball();
         played.window.pressAt(start);
         for (int i = 0; i < 3; ++i) {
-            played.now += 16;
+            played.advance(16);
             played.window.moveTo(start + QPointF(20 * (i + 1), 0));
         }
         QCOMPARE(played.ball().x(), start.x() + 60);
-        played.now += 16;
+        played.advance(16);
         played.window.moveTo(start + QPointF(60, 10)); // a diagonal 10 down: out of the allowed 9
         QCOMPARE(played.ball(), start);
         QVERIFY(!played.game().ball->isDragging);
         QCOMPARE(played.window.sound.played, QStringList{"failed"});
-        played.now += 16;
+        played.advance(16);
         played.window.moveTo(start + QPointF(80, 10));
         QCOMPARE(played.ball(), start); // the drag has ended
         played.window.releaseAt(start + QPointF(80, 10));
@@ -269,15 +263,15 @@ private Q_SLOTS:
 
     void theBallWaitsForTheInstructions()
     {
-        vstest::PlayedWindow window{QSize(1280, 720)};
-        qint64 now = 1000;
-        auto* screen = new PipeWidget({.sound = &window.sound, .clockMs = [&now] { return now; }});
-        QVERIFY(window.show(screen));
+        vstest::Played<PipeWidget> played;
+        QVERIFY(played.open());
+        auto& window = played.window;
+        PipeWidget* screen = played.screen.data();
         QTRY_VERIFY(window.slotCard());
         QCOMPARE(*window.slotCard()->message(), QStringLiteral("1. 用鼠标拖动红色小球\n2. 沿着蓝色管道移动\n3. 将小球移动到最右侧终点"));
         QCOMPARE(screen->statusLine()->text(), QStringLiteral("准备开始"));
         const Vec2 before(screen->game().ball->position().x(), screen->game().ball->position().y());
-        now += 16;
+        played.advance(16);
         screen->game().dragBy(Vec2(10, 0));
         QCOMPARE(screen->game().ball->position().x(), before.x());
         QVERIFY(window.pressSlot(QStringLiteral("好的")));

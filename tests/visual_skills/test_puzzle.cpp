@@ -6,8 +6,9 @@
 #include "common/utils/asset_bundle.h"
 #include "games/kit/firework_component.h"
 #include "games/visual_skills/puzzle/puzzle_widget.h"
-#include "vs_fixture.h"
+#include "visual_skills_fixture.h"
 
+#include <QLabel>
 #include <QtTest>
 
 using puzzle::PiecePtr;
@@ -20,7 +21,7 @@ namespace {
 const QString kTutorial = QStringLiteral("1. 参考右上角的完整图片");
 
 struct Puzzle : vstest::Played<PuzzleWidget> {
-    Puzzle() : Played([](GameSoundInterface* sound) { return new PuzzleWidget(nullptr, sound, 11); }) {}
+    bool open() { return Played::open(11); }
 
     bool begin()
     {
@@ -234,6 +235,40 @@ private Q_SLOTS:
         QVERIFY(!game.isCompleted);
         QCOMPARE(game.pieces.size(), std::size_t(game.gridSize * game.gridSize));
         QCOMPARE(game.decodeCount(), grid == 2 ? 2 : 4);
+    }
+
+    // Every button of the card reads on one line, as wide as its text.
+    void theCardsButtonsFitTheirText_data()
+    {
+        QTest::addColumn<int>("grid");
+        QTest::newRow("2 x 2") << 2;
+        QTest::newRow("3 x 3") << 3;
+    }
+    void theCardsButtonsFitTheirText()
+    {
+        QFETCH(int, grid);
+        Puzzle puzzle;
+        QVERIFY(puzzle.begin());
+        while (puzzle.game().gridSize < grid)
+            puzzle.game().increaseGridSize();
+        puzzle.step(0);
+        for (const PiecePtr& piece : puzzle.game().pieces)
+            piece->snapToTarget();
+        puzzle.game().checkCompletion();
+        puzzle.advance(PuzzleWidget::kCardDelayMs);
+        QVERIFY(puzzle.card());
+        QTRY_VERIFY(puzzle.card()->buttons().front()->width() > 0);
+        QCOMPARE(int(puzzle.card()->buttons().size()), 2);
+        for (QWidget* button : puzzle.card()->buttons()) {
+            const auto* label = button->findChild<QLabel*>();
+            QLabel oneLine(QStringLiteral("一"));
+            oneLine.setFont(label->font());
+            QVERIFY2(label->height() == oneLine.sizeHint().height(),
+                     qPrintable(label->text() + QString::number(label->height())));
+            QVERIFY2(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()),
+                     qPrintable(label->text() + QString::number(label->width())));
+            QVERIFY(button->geometry().contains(label->geometry()));
+        }
     }
 
     void burstsComeThreeHundredMillisecondsApart()

@@ -1,6 +1,6 @@
 // The number table as a patient plays it: real clicks into the real game view,
-// the instructions answered by clicking their buttons, and the countdown moved
-// by the test through the game's update.
+// the instructions answered by clicking their buttons, the countdown moved by
+// the test through the game's update and the delays on the test's clock.
 
 #define QTEST_QPA_MOUSE_HANDLING
 
@@ -9,7 +9,7 @@
 #include "engine/events/position_info.h"
 #include "games/kit/firework_component.h"
 #include "games/visual_skills/schulte_table/schulte_table_widget.h"
-#include "played_window.h"
+#include "visual_skills_fixture.h"
 
 #include <QtTest>
 
@@ -21,18 +21,17 @@ namespace {
 
 const QString kTutorialLine = QStringLiteral("1. 从1开始，按顺序点击数字");
 
-struct Played {
-    vstest::PlayedWindow window;
-    SchulteTableWidget* screen = nullptr;
+// At 1200 × 750 the tables fall on whole pixels, so real clicks can hit their edges exactly.
+struct Played : vstest::Played<SchulteTableWidget> {
+    Played() : vstest::Played<SchulteTableWidget>({1200, 750}) {}
 
     bool open()
     {
-        screen = new SchulteTableWidget(&window.sound);
-        return window.show(screen) && QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; });
+        return vstest::Played<SchulteTableWidget>::open() &&
+               QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; });
     }
     // The screen with its instructions answered by "开始训练".
     bool start() { return open() && window.press(kTutorialLine, QStringLiteral("开始训练")) && game().isPlaying; }
-    SchulteTableGame& game() const { return screen->game(); }
 
     std::shared_ptr<NumberCell> cellOf(int number) const
     {
@@ -68,13 +67,12 @@ struct Played {
         return count;
     }
     QString timeShown() const { return screen->timeText()->text(); }
-    // Finishes the table and takes the result card with "继续".
+    // Finishes the table and takes the result card, a second later, with "继续".
     bool passLevel()
     {
         finishTable();
-        if (!QTest::qWaitFor([this] { return window.slotCard() != nullptr; }))
-            return false;
-        return window.pressSlot(QStringLiteral("继续")) && QTest::qWaitFor([this] { return !window.slotCard(); });
+        advance(1000);
+        return window.slotCard() && window.pressSlot(QStringLiteral("继续")) && !window.slotCard();
     }
 };
 
@@ -122,13 +120,16 @@ private Q_SLOTS:
             QCOMPARE(played.window.sound.played.mid(played.window.sound.played.size() - 2),
                      (QStringList{"victory", "success"}));
             const int before = played.bursts();
-            QTRY_VERIFY(played.window.slotCard());
+            played.advance(999);
+            QVERIFY(!played.window.slotCard());
+            played.advance(1);
+            QVERIFY(played.window.slotCard());
             played.window.frame();
             QCOMPARE(played.bursts() - before, 10);
             QCOMPARE(played.window.slotCard()->title(), QStringLiteral("你太棒了！"));
             QCOMPARE(*played.window.slotCard()->message(), QStringLiteral("准备进入下一级"));
             QVERIFY(played.window.pressSlot(QStringLiteral("继续")));
-            QTRY_VERIFY(!played.window.slotCard());
+            QVERIFY(!played.window.slotCard());
         }
         QCOMPARE(played.game().cells.size(), size_t(16));
         QCOMPARE(played.timeShown(), QStringLiteral("00:40"));
@@ -170,11 +171,12 @@ private Q_SLOTS:
         QCOMPARE(played.window.sound.played, (QStringList{"timeDown", "defeat"}));
         played.tap(2); // the level is over: taps do nothing
         QCOMPARE(played.window.sound.played.size(), 2);
-        QTRY_VERIFY(played.window.slotCard());
+        played.advance(1000);
+        QVERIFY(played.window.slotCard());
         QCOMPARE(played.window.slotCard()->title(), QStringLiteral("再接再厉"));
         QCOMPARE(*played.window.slotCard()->message(), QStringLiteral("时间到了"));
         QVERIFY(played.window.pressSlot(QStringLiteral("继续")));
-        QTRY_VERIFY(!played.window.slotCard());
+        QVERIFY(!played.window.slotCard());
         QCOMPARE(played.game().currentNumber, 1);
         QCOMPARE(played.timeShown(), IntExt::toMMSSString(SchulteTableGame::levelRow(levelAfter).time));
     }
@@ -290,7 +292,7 @@ private Q_SLOTS:
         played.window.frame();
         const int bursts = played.bursts();
         QVERIFY(bursts < 10);
-        QTest::qWait(1300);
+        played.advance(1300);
         played.window.frame();
         QVERIFY(!played.window.slotCard());
         QCOMPARE(played.bursts(), bursts);

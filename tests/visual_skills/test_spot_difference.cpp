@@ -9,7 +9,7 @@
 #include "games/visual_skills/spot_difference/shape_generator.h"
 #include "games/visual_skills/spot_difference/shape_scene.h"
 #include "games/visual_skills/spot_difference/spot_difference_widget.h"
-#include "visual_skills/frame_window.h"
+#include "visual_skills_fixture.h"
 
 #include <algorithm>
 
@@ -31,6 +31,8 @@ struct FixedDeal {
                                  {ShapeGenerator::imagePaths[4], {300, 400}, 35}};
 };
 
+using Played = vstest::Played<SpotDifferenceWidget>;
+
 bool inTree(pyrix::PyrixGame& game, const std::shared_ptr<pyrix::CircleComponent>& ring)
 {
     return ring->isMounted() && ring->parent() == &game;
@@ -43,10 +45,11 @@ class TestSpotDifference : public QObject {
 
 private:
     // The screen shown, its instructions answered with "开始训练", the fixed deal in.
-    SpotDifferenceWidget* started(vstest::ScreenWindow& window)
+    SpotDifferenceWidget* started(Played& played)
     {
-        auto* screen = new SpotDifferenceWidget(nullptr, &window.sound);
-        if (!window.show(screen) || !QTest::qWaitFor([&] { return window.card(kTutorial) != nullptr; }))
+        auto& window = played.window;
+        SpotDifferenceWidget* screen = played.build();
+        if (!played.show() || !QTest::qWaitFor([&] { return window.card(kTutorial) != nullptr; }))
             return nullptr;
         if (window.buttonsOf(kTutorial) != QStringList{QStringLiteral("开始训练")} ||
             !window.press(kTutorial, QStringLiteral("开始训练")))
@@ -60,8 +63,9 @@ private:
 private Q_SLOTS:
     void findsOnBothHalvesRingBothAndEndUnderTheCard()
     {
-        vstest::ScreenWindow window;
-        SpotDifferenceWidget* screen = started(window);
+        Played played;
+        auto& window = played.window;
+        SpotDifferenceWidget* screen = started(played);
         QVERIFY(screen);
         SpotDifferenceGame& game = screen->game();
         QCOMPARE(screen->remainingText()->text(), QStringLiteral("剩余差异\n2"));
@@ -122,8 +126,9 @@ private Q_SLOTS:
 
     void instructionsDuringPlayPauseTaps()
     {
-        vstest::ScreenWindow window;
-        SpotDifferenceWidget* screen = started(window);
+        Played played;
+        auto& window = played.window;
+        SpotDifferenceWidget* screen = started(played);
         QVERIFY(screen);
         screen->showTutorial();
         QCOMPARE(window.buttonsOf(kTutorial), (QStringList{QStringLiteral("重新开始"), QStringLiteral("继续训练")}));
@@ -137,8 +142,9 @@ private Q_SLOTS:
 
     void aRoundWithoutDifferencesNeverEnds()
     {
-        vstest::ScreenWindow window;
-        SpotDifferenceWidget* screen = started(window);
+        Played played;
+        auto& window = played.window;
+        SpotDifferenceWidget* screen = started(played);
         QVERIFY(screen);
         FixedDeal deal;
         screen->game().deal(deal.left, deal.left);
@@ -152,12 +158,12 @@ private Q_SLOTS:
 
     void aStartAskedForDuringTheLoadHolds()
     {
-        vstest::ScreenWindow window;
-        auto* screen = new SpotDifferenceWidget(nullptr, &window.sound);
+        Played played;
+        SpotDifferenceWidget* screen = played.build();
         // Before the view has given the game a size, so before its pictures are in.
         screen->game().startGame();
         QVERIFY(!screen->game().isPlaying);
-        QVERIFY(window.show(screen));
+        QVERIFY(played.show());
         SpotDifferenceGame& game = screen->game();
         QVERIFY(game.isPlaying);
         QVERIFY(!game.leftScene->shapes.empty());
@@ -168,8 +174,9 @@ private Q_SLOTS:
 
     void aTapAfterAResizeMeansWhatIsDrawnUnderIt()
     {
-        vstest::ScreenWindow window;
-        SpotDifferenceWidget* screen = started(window);
+        Played played;
+        auto& window = played.window;
+        SpotDifferenceWidget* screen = started(played);
         QVERIFY(screen);
         SpotDifferenceGame& game = screen->game();
         window.clickCanvas({100, 200});

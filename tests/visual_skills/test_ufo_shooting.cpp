@@ -6,7 +6,7 @@
 #include "common/widget/common_widget.h"
 #include "games/kit/firework_component.h"
 #include "games/visual_skills/ufo_shooting/ufo_shooting_widget.h"
-#include "vs_fixture.h"
+#include "visual_skills_fixture.h"
 
 #include <QtTest>
 
@@ -18,10 +18,6 @@ using ufo_shooting::UfoShootingWidget;
 namespace {
 
 struct Ufos : vstest::Played<UfoShootingWidget> {
-    Ufos()
-        : Played([](GameSoundInterface* sound) { return new UfoShootingWidget(nullptr, sound); })
-    {
-    }
     bool start()
     {
         if (!open() || !QTest::qWaitFor([this] { return window.card(kTutorial) != nullptr; }))

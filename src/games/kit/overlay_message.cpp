@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 const QColor kButtonColor(0xF8, 0x92, 0x27, 0x33);
@@ -44,6 +45,45 @@ QLabel* columnText(const QString& text, int pixelSize, bool bold, QVBoxLayout* c
 }
 
 void addGap(QVBoxLayout* column, int height) { column->addSpacing(height); }
+
+// The width a button takes with its label on one line: the widest line of a
+// text (the size hint of a wrapping label is already wrapped), or the size
+// hint of a ready-made view.
+int oneLineWidth(QWidget* button)
+{
+    const int hint = button->sizeHint().width();
+    auto* label = button->findChild<QLabel*>();
+    if (!label || !label->wordWrap())
+        return hint;
+    const QFontMetricsF metrics(label->font());
+    double widest = 0;
+    for (const QString& line : label->text().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return hint - label->sizeHint().width() + int(std::ceil(widest)) + 1;
+}
+
+// The buttons' stretches in the row. Equal shares while every label fits its
+// share on one line, and when the row cannot hold all of them on one line
+// (the long ones wrap then); in between, each button gets what its label needs
+// and an equal part of the rest, so that no label wraps that need not.
+std::vector<int> rowStretches(const std::vector<QWidget*>& buttons)
+{
+    const int count = int(buttons.size());
+    if (count == 0)
+        return {};
+    std::vector<int> needs;
+    for (QWidget* button : buttons)
+        needs.push_back(oneLineWidth(button) + 2 * OverlayMessage::kButtonMargin);
+    const int total = std::accumulate(needs.begin(), needs.end(), 0);
+    const int equal = OverlayMessage::kColumnWidth / count;
+    const bool fitEqual = std::all_of(needs.begin(), needs.end(), [equal](int need) { return need <= equal; });
+    if (fitEqual || total > OverlayMessage::kColumnWidth)
+        return std::vector<int>(size_t(count), 1);
+    const int spare = (OverlayMessage::kColumnWidth - total) / count;
+    for (int& need : needs)
+        need += spare;
+    return needs;
+}
 
 class CardFrame : public QWidget {
 public:
@@ -96,14 +136,15 @@ OverlayMessage::OverlayMessage(Params params, QWidget* parent)
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(0);
     buttons_ = _actions(std::move(params.actions));
-    for (QWidget* button : buttons_) {
+    const std::vector<int> stretches = rowStretches(buttons_);
+    for (size_t i = 0; i < buttons_.size(); ++i) {
         auto* share = new QWidget;
         auto* margin = new QHBoxLayout(share);
         margin->setContentsMargins(kButtonMargin, 0, kButtonMargin, 0);
-        margin->addWidget(button);
-        // Equal shares however long the labels are: a long label wraps instead.
+        margin->addWidget(buttons_[i]);
+        // The row gives the widths, whatever the labels ask for: a long label wraps instead.
         share->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        rowLayout->addWidget(share, 1);
+        rowLayout->addWidget(share, stretches[i]);
     }
     column->addWidget(row);
     column_->setFixedWidth(kColumnWidth);

@@ -15,15 +15,15 @@ const QString kDialogPrefix = QStringLiteral("showDialog:");
 
 const QString AnimalLinkWidget::kHint = QStringLiteral("点击两个相邻的水果交换位置");
 
-AnimalLinkWidget::AnimalLinkWidget(QWidget* parent, GameSoundInterface* sound, std::optional<quint32> seed)
-    : GameScreenFrame({.sound = sound}, parent)
+AnimalLinkWidget::AnimalLinkWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent)
 {
     QPointer<AnimalLinkWidget> self(this);
     game_ = std::make_shared<AnimalLinkGame>(AnimalLinkCallbacks{
         .onStateChange = [self](const QString& message) { if (self) self->handleStateChange(message); },
         .onPlayingChanged = [self](bool) { if (self) self->update(); },
-        .sound = sound,
-        .seed = seed});
+        .sound = &sound(),
+        .seed = this->services().seed});
     hostGame(game_);
 
     auto* strip = new QWidget;
@@ -38,22 +38,26 @@ AnimalLinkWidget::AnimalLinkWidget(QWidget* parent, GameSoundInterface* sound, s
 
 void AnimalLinkWidget::restart()
 {
+    ended_ = false;
     game_->reset();
     game_->start();
 }
 
 void AnimalLinkWidget::showTutorial()
 {
-    OverlayMessageAction begin{.onTap =
-                                   [this] {
-                                       overlay().clear();
-                                       game_->start();
-                                   },
-                               .text = QStringLiteral("开始训练")};
-    overlay().setValue(new OverlayMessage({.title = QStringLiteral("训练说明"),
-                                           .message = QStringLiteral("1. 点击选择一个水果\n2. 点击相邻的水果进行交换\n"
-                                                                     "3. 形成3个相同水果可以消除\n4. 如果没有形成连线，水果会自动还原"),
-                                           .actions = {std::move(begin)}}));
+    showInstructions({.message = QStringLiteral("1. 点击选择一个水果\n2. 点击相邻的水果进行交换\n"
+                                                "3. 形成3个相同水果可以消除\n4. 如果没有形成连线，水果会自动还原"),
+                      .buttons = {{QStringLiteral("开始训练"), [this] { startFromInstructions(); }}}});
+}
+
+void AnimalLinkWidget::startFromInstructions()
+{
+    // The instructions took the end card's place; started again, the stuck
+    // board would end at once and bring it back, so a new board is dealt.
+    if (ended_)
+        restart();
+    else
+        game_->start();
 }
 
 void AnimalLinkWidget::handleStateChange(const QString& message)
@@ -62,14 +66,10 @@ void AnimalLinkWidget::handleStateChange(const QString& message)
         messageNotifier_ = message;
         return;
     }
-    OverlayMessageAction again{.onTap =
-                                   [this] {
-                                       overlay().clear();
-                                       restart();
-                                   },
-                               .text = QStringLiteral("重新开始")};
-    overlay().setValue(new OverlayMessage(
-        {.title = QStringLiteral("训练结束"), .message = message.mid(kDialogPrefix.size()), .actions = {std::move(again)}}));
+    ended_ = true;
+    overlay().setValue(new OverlayMessage({.title = QStringLiteral("训练结束"),
+                                           .message = message.mid(kDialogPrefix.size()),
+                                           .actions = {cardAction(QStringLiteral("重新开始"), [this] { restart(); })}}));
 }
 
 } // namespace animal_link

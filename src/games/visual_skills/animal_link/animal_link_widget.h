@@ -13,8 +13,7 @@ class AnimalLinkWidget : public GameScreenFrame {
 public:
     static const QString kHint;
 
-    explicit AnimalLinkWidget(QWidget* parent = nullptr, GameSoundInterface* sound = nullptr,
-                              std::optional<quint32> seed = std::nullopt);
+    explicit AnimalLinkWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     AnimalLinkGame& game() const { return *game_; }
     const QString& messageNotifier() const { return messageNotifier_; }
@@ -27,9 +26,12 @@ protected:
 
 private:
     void handleStateChange(const QString& message);
+    void startFromInstructions();
 
     std::shared_ptr<AnimalLinkGame> game_;
     QString messageNotifier_ = QStringLiteral("准备开始");
+    // The game ended on a board without moves, and no new one was dealt since.
+    bool ended_ = false;
 };
 
 } // namespace animal_link

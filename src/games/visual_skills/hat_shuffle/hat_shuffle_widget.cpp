@@ -18,7 +18,8 @@ constexpr int kLevelGap = 16;
 
 } // namespace
 
-HatShuffleWidget::HatShuffleWidget(QWidget* parent, GameSoundInterface* sound) : GameScreenFrame({.sound = sound}, parent)
+HatShuffleWidget::HatShuffleWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent)
 {
     QPointer<HatShuffleWidget> self(this);
     game_ = std::make_shared<HatShuffleGame>(HatShuffleCallbacks{
@@ -33,7 +34,7 @@ HatShuffleWidget::HatShuffleWidget(QWidget* parent, GameSoundInterface* sound) :
                     self->showGameOverDialog();
             },
         .onLevelChanged = [self](int level) { if (self) self->setLevel(level); },
-        .sound = sound});
+        .sound = &sound()});
     hostGame(game_);
 
     auto* top = new QWidget;
@@ -88,27 +89,18 @@ void HatShuffleWidget::showTutorial()
 {
     if (!canShowTutorial())
         return;
-    QPointer<HatShuffleWidget> self(this);
-    std::vector<AlertCardAction> buttons;
     // The buttons are chosen as the dialog opens.
-    if (game_->isPlaying) {
-        buttons.push_back({QStringLiteral("重新开始"), [self] { if (self) self->restartGame(); }});
-        buttons.push_back({QStringLiteral("继续训练"), [self] { if (self) self->focusGame(); }});
-    } else {
-        buttons.push_back({QStringLiteral("开始训练"), [self] {
-                               if (!self)
-                                   return;
-                               if (!self->game_->isPlaying)
-                                   self->game_->start();
-                               self->refreshHelpButton();
-                               self->focusGame();
-                           }});
-    }
-    showAlert(this, QStringLiteral("训练说明"),
-              instructionLinesContent({QStringLiteral("1. 记住小球在哪个帽子下面"),
-                                       QStringLiteral("2. 帽子会进行多次交换位置"),
-                                       QStringLiteral("3. 交换结束后点击你认为小球所在的帽子")}),
-              std::move(buttons));
+    showInstructions({.content = instructionLinesContent({QStringLiteral("1. 记住小球在哪个帽子下面"),
+                                                          QStringLiteral("2. 帽子会进行多次交换位置"),
+                                                          QStringLiteral("3. 交换结束后点击你认为小球所在的帽子")}),
+                      .buttons = playButtons(game_->isPlaying, {.restart = [this] { restartGame(); },
+                                                                .resume = {},
+                                                                .start =
+                                                                    [this] {
+                                                                        if (!game_->isPlaying)
+                                                                            game_->start();
+                                                                        refreshHelpButton();
+                                                                    }})});
 }
 
 void HatShuffleWidget::showGameOverDialog()

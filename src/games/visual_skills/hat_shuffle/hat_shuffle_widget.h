@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class GameSoundInterface;
 class StrokeText;
 
 namespace hat_shuffle {
@@ -15,8 +14,7 @@ namespace hat_shuffle {
 class HatShuffleWidget : public GameScreenFrame {
     Q_OBJECT
 public:
-    // Tests hand in a sound service that records; the program's own when null.
-    explicit HatShuffleWidget(QWidget* parent = nullptr, GameSoundInterface* sound = nullptr);
+    explicit HatShuffleWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     HatShuffleGame& game() const { return *game_; }
     StrokeText* messageText() const { return messageText_; }

@@ -1,7 +1,6 @@
 #include "games/visual_skills/letter_search/letter_search_widget.h"
 
 #include "common/widget/common_widget.h"
-#include "games/kit/alert_card.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -13,13 +12,14 @@ QString targetText(const QString& target) { return QStringLiteral("找到字母�
 
 } // namespace
 
-LetterSearchWidget::LetterSearchWidget(GameSoundInterface* sound, QWidget* parent) : GameScreenFrame({.sound = sound}, parent)
+LetterSearchWidget::LetterSearchWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent)
 {
     QPointer<LetterSearchWidget> self(this);
     game_ = std::make_shared<LetterSearchGame>(LetterSearchCallbacks{
         .onPlayingChanged = [self](bool playing) { if (self) self->playing_ = playing; },
         .onTargetChanged = [self](const QString& target) { if (self) self->targetLine_->setText(targetText(target)); },
-        .sound = sound,
+        .sound = &sound(),
     });
     targetLine_ = strokeText(targetText(QString()), {.fontSize = 24,
                                                      .strokeColor = Qt::white,
@@ -36,25 +36,9 @@ LetterSearchWidget::LetterSearchWidget(GameSoundInterface* sound, QWidget* paren
 
 void LetterSearchWidget::showTutorial()
 {
-    QPointer<LetterSearchWidget> self(this);
-    const auto start = [self] {
-        if (!self)
-            return;
-        self->game_->start();
-        self->focusGame();
-    };
-    std::vector<AlertCardAction> buttons;
-    if (game_->isPlaying) {
-        buttons.push_back({QStringLiteral("重新开始"), start});
-        buttons.push_back({QStringLiteral("继续训练"), [self] {
-                               if (self)
-                                   self->focusGame();
-                           }});
-    } else {
-        buttons.push_back({QStringLiteral("开始训练"), start});
-    }
-    showAlert(this, QStringLiteral("训练说明"), screenTextLabel(QStringLiteral("根据上方红字提示，找出目标字母"), 14),
-              std::move(buttons));
+    const auto start = [this] { game_->start(); };
+    showInstructions({.content = screenTextLabel(QStringLiteral("根据上方红字提示，找出目标字母"), 14),
+                      .buttons = playButtons(game_->isPlaying, {.restart = start, .resume = {}, .start = start})});
 }
 
 } // namespace letter_search

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class GameSoundInterface;
 class StrokeText;
 
 namespace letter_search {
@@ -15,8 +14,7 @@ namespace letter_search {
 class LetterSearchWidget : public GameScreenFrame {
     Q_OBJECT
 public:
-    // `sound`: the program's sound service when null.
-    explicit LetterSearchWidget(GameSoundInterface* sound = nullptr, QWidget* parent = nullptr);
+    explicit LetterSearchWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     LetterSearchGame& game() const { return *game_; }
     bool playing() const { return playing_; }

@@ -2,7 +2,6 @@
 
 #include "common/widget/common_widget.h"
 #include "common/widget/navigator.h"
-#include "games/kit/alert_card.h"
 #include "games/kit/game_dialogs.h"
 #include "games/kit/overlay_message.h"
 
@@ -16,14 +15,14 @@ constexpr int kTextTop = 8;
 
 } // namespace
 
-PartialPerceptionWidget::PartialPerceptionWidget(QWidget* parent, GameSoundInterface* sound)
-    : GameScreenFrame({.sound = sound}, parent)
+PartialPerceptionWidget::PartialPerceptionWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent)
 {
     QPointer<PartialPerceptionWidget> self(this);
     game_ = std::make_shared<PartialPerceptionGame>(PartialPerceptionCallbacks{
         .onStatusChanged = [self](const QString& text) { if (self) self->setStatus(text); },
         .onPlayingChanged = [self](bool playing) { if (self) self->setPlaying(playing); },
-        .sound = sound});
+        .sound = &sound()});
     hostGame(game_);
 
     auto* top = new QWidget;
@@ -65,28 +64,12 @@ void PartialPerceptionWidget::setPlaying(bool playing)
 
 void PartialPerceptionWidget::showTutorial()
 {
-    QPointer<PartialPerceptionWidget> self(this);
-    const auto then = [self](void (PartialPerceptionGame::*step)()) {
-        return [self, step] {
-            if (!self)
-                return;
-            if (step)
-                ((*self->game_).*step)();
-            self->focusGame();
-        };
-    };
-    std::vector<AlertCardAction> buttons;
-    if (playing_) {
-        buttons.push_back({QStringLiteral("重新开始"), then(&PartialPerceptionGame::restart)});
-        buttons.push_back({QStringLiteral("继续训练"), then(nullptr)});
-    } else {
-        buttons.push_back({QStringLiteral("开始训练"), then(&PartialPerceptionGame::start)});
-    }
-    showAlert(this, QStringLiteral("训练说明"),
-              instructionLinesContent({QStringLiteral("这是一个考验记忆力的训练"),
-                                       QStringLiteral("1. 扫描阶段：\n记住扫描过程中看到的图形"),
-                                       QStringLiteral("2. 选择阶段：\n在网格中找出刚才出现的图形")}),
-              std::move(buttons));
+    showInstructions({.content = instructionLinesContent({QStringLiteral("这是一个考验记忆力的训练"),
+                                                          QStringLiteral("1. 扫描阶段：\n记住扫描过程中看到的图形"),
+                                                          QStringLiteral("2. 选择阶段：\n在网格中找出刚才出现的图形")}),
+                      .buttons = playButtons(playing_, {.restart = [this] { game_->restart(); },
+                                                        .resume = {},
+                                                        .start = [this] { game_->start(); }})});
     // The card just opened is the navigator's top route.
     if (Navigator* navigator = Navigator::of(this))
         tutorial_ = navigator->top();
@@ -95,19 +78,10 @@ void PartialPerceptionWidget::showTutorial()
 void PartialPerceptionWidget::showGameOverDialog(int correct, int total)
 {
     const bool perfect = correct == total;
-    QPointer<PartialPerceptionWidget> self(this);
     overlay().setValue(new OverlayMessage(
         {.title = perfect ? QStringLiteral("你真棒！") : QStringLiteral("再接再厉"),
          .message = perfect ? QStringLiteral("全部正确") : QStringLiteral("正确: %1/%2").arg(correct).arg(total),
-         .actions = {{.onTap =
-                          [self] {
-                              if (!self)
-                                  return;
-                              self->overlay().clear();
-                              self->game_->restart();
-                              self->focusGame();
-                          },
-                      .text = QStringLiteral("再来一局")}}}));
+         .actions = {cardAction(QStringLiteral("再来一局"), [this] { game_->restart(); })}}));
 }
 
 } // namespace partial_perception

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <memory>
 
-class GameSoundInterface;
 class StrokeText;
 
 namespace partial_perception {
@@ -16,8 +15,7 @@ namespace partial_perception {
 class PartialPerceptionWidget : public GameScreenFrame {
     Q_OBJECT
 public:
-    // Tests hand in a sound service that records; the program's own when null.
-    explicit PartialPerceptionWidget(QWidget* parent = nullptr, GameSoundInterface* sound = nullptr);
+    explicit PartialPerceptionWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     PartialPerceptionGame& game() const { return *game_; }
     StrokeText* statusText() const { return statusText_; }

@@ -13,8 +13,7 @@ class PuzzleWidget : public GameScreenFrame {
 public:
     static constexpr int kCardDelayMs = 1500;
 
-    explicit PuzzleWidget(QWidget* parent = nullptr, GameSoundInterface* sound = nullptr,
-                          std::optional<quint32> seed = std::nullopt);
+    explicit PuzzleWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     PuzzleGame& game() const { return *game_; }
     void showTutorial();
@@ -24,8 +23,11 @@ protected:
 
 private:
     void showCompletionOverlay();
+    void startFromInstructions();
 
     std::shared_ptr<PuzzleGame> game_;
+    // The card of the last solve while it is still to come.
+    GameTimers::Id pendingCard_ = 0;
 };
 
 } // namespace puzzle

@@ -3,8 +3,6 @@
 #include "common/extensions/int_ext.h"
 #include "common/widget/common_widget.h"
 #include "game_audio/game_sound_interface.h"
-#include "game_audio/sound_play_helper.h"
-#include "games/kit/alert_card.h"
 #include "games/kit/overlay_message.h"
 
 #include <QPointer>
@@ -37,8 +35,8 @@ QWidget* tutorialContent()
 
 } // namespace
 
-SchulteTableWidget::SchulteTableWidget(GameSoundInterface* sound, QWidget* parent)
-    : GameScreenFrame({.sound = sound}, parent), sound_(sound)
+SchulteTableWidget::SchulteTableWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent)
 {
     QPointer<SchulteTableWidget> self(this);
     game_ = std::make_shared<SchulteTableGame>(SchulteTableCallbacks{
@@ -48,7 +46,7 @@ SchulteTableWidget::SchulteTableWidget(GameSoundInterface* sound, QWidget* paren
         .onLevelChanged = [self](int level) { if (self) self->setLevel(level); },
         .onResult = [self](bool completed) { if (self) self->handleResult(completed); },
         .onTimeChanged = [self](int seconds) { if (self) self->setTime(seconds); },
-        .sound = sound,
+        .sound = &sound(),
     });
     levelNumber_ = strokeText(QStringLiteral("1"));
     timeText_ = strokeText(IntExt::toMMSSString(0));
@@ -66,8 +64,6 @@ SchulteTableWidget::SchulteTableWidget(GameSoundInterface* sound, QWidget* paren
     status->addWidget(statusLine_, 0, Qt::AlignHCenter);
     setTopArea(statusArea, 8);
 }
-
-GameSoundInterface& SchulteTableWidget::sound() const { return sound_ ? *sound_ : SoundPlayHelper::instance(); }
 
 QString SchulteTableWidget::message() const { return statusLine_->text(); }
 
@@ -88,18 +84,10 @@ void SchulteTableWidget::setTime(int seconds)
 
 void SchulteTableWidget::handleResult(bool completed)
 {
-    QPointer<SchulteTableWidget> self(this);
-    const auto next = [self] {
-        if (!self)
-            return;
-        self->overlay().clear();
-        self->game_->startNewRound();
-        self->focusGame();
-    };
     overlay().setValue(new OverlayMessage({
         .title = completed ? QStringLiteral("你太棒了！") : QStringLiteral("再接再厉"),
         .message = completed ? QStringLiteral("准备进入下一级") : QStringLiteral("时间到了"),
-        .actions = {{.onTap = next, .text = QStringLiteral("继续")}},
+        .actions = {cardAction(QStringLiteral("继续"), [this] { game_->startNewRound(); })},
     }));
 }
 
@@ -108,26 +96,11 @@ void SchulteTableWidget::showTutorial()
     const bool wasPlaying = game_->isPlaying;
     if (wasPlaying)
         game_->pauseGame();
-    QPointer<SchulteTableWidget> self(this);
-    const auto start = [self] {
-        if (!self)
-            return;
-        self->game_->start();
-        self->focusGame();
-    };
-    std::vector<AlertCardAction> buttons;
-    if (wasPlaying) {
-        buttons.push_back({QStringLiteral("重新开始"), start});
-        buttons.push_back({QStringLiteral("继续训练"), [self] {
-                               if (!self)
-                                   return;
-                               self->game_->resumeGame();
-                               self->focusGame();
-                           }});
-    } else {
-        buttons.push_back({QStringLiteral("开始训练"), start});
-    }
-    showAlert(this, QStringLiteral("训练说明"), tutorialContent(), std::move(buttons));
+    const auto start = [this] { game_->start(); };
+    showInstructions({.content = tutorialContent(),
+                      .buttons = playButtons(wasPlaying, {.restart = start,
+                                                          .resume = [this] { game_->resumeGame(); },
+                                                          .start = start})});
 }
 
 } // namespace schulte_table

@@ -6,7 +6,6 @@
 #include <QString>
 #include <memory>
 
-class GameSoundInterface;
 class StrokeText;
 
 namespace schulte_table {
@@ -17,8 +16,7 @@ namespace schulte_table {
 class SchulteTableWidget : public GameScreenFrame {
     Q_OBJECT
 public:
-    // `sound`: the program's sound service when null.
-    explicit SchulteTableWidget(GameSoundInterface* sound = nullptr, QWidget* parent = nullptr);
+    explicit SchulteTableWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     SchulteTableGame& game() const { return *game_; }
     int score() const { return score_; }
@@ -36,12 +34,10 @@ protected:
     void afterFirstFrame() override { showTutorial(); }
 
 private:
-    GameSoundInterface& sound() const;
     void setLevel(int level);
     void setTime(int seconds);
     void handleResult(bool completed);
 
-    GameSoundInterface* sound_;
     std::shared_ptr<SchulteTableGame> game_;
     StrokeText* levelNumber_;
     StrokeText* timeText_;

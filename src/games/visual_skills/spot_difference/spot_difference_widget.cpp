@@ -1,7 +1,6 @@
 #include "games/visual_skills/spot_difference/spot_difference_widget.h"
 
 #include "common/widget/common_widget.h"
-#include "games/kit/alert_card.h"
 #include "games/kit/game_dialogs.h"
 #include "games/kit/overlay_message.h"
 
@@ -15,13 +14,14 @@ constexpr int kTextTop = 8;
 
 } // namespace
 
-SpotDifferenceWidget::SpotDifferenceWidget(QWidget* parent, GameSoundInterface* sound) : GameScreenFrame({.sound = sound}, parent)
+SpotDifferenceWidget::SpotDifferenceWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent)
 {
     QPointer<SpotDifferenceWidget> self(this);
     game_ = std::make_shared<SpotDifferenceGame>(SpotDifferenceCallbacks{
         .onRemainingChanged = [self](int remaining) { if (self) self->setRemaining(remaining); },
         .onGameComplete = [self] { if (self) self->showGameCompleteDialog(); },
-        .sound = sound});
+        .sound = &sound()});
     hostGame(game_);
 
     auto* top = new QWidget;
@@ -46,41 +46,19 @@ void SpotDifferenceWidget::showTutorial()
     const bool playing = game_->isPlaying;
     if (playing)
         game_->pauseGame();
-    QPointer<SpotDifferenceWidget> self(this);
-    const auto then = [self](void (SpotDifferenceGame::*step)()) {
-        return [self, step] {
-            if (!self)
-                return;
-            ((*self->game_).*step)();
-            self->focusGame();
-        };
-    };
-    std::vector<AlertCardAction> buttons;
+    const auto start = [this] { game_->startGame(); };
     // The buttons are chosen once, as the dialog opens.
-    if (playing) {
-        buttons.push_back({QStringLiteral("重新开始"), then(&SpotDifferenceGame::startGame)});
-        buttons.push_back({QStringLiteral("继续训练"), then(&SpotDifferenceGame::resumeGame)});
-    } else {
-        buttons.push_back({QStringLiteral("开始训练"), then(&SpotDifferenceGame::startGame)});
-    }
-    showAlert(this, QStringLiteral("找差异训练"),
-              instructionLinesContent({QStringLiteral("1. 左右两边的图案有不同\n2. 需要全部找出所有不同点")}, 1.5),
-              std::move(buttons));
+    showInstructions(
+        {.content = instructionLinesContent({QStringLiteral("1. 左右两边的图案有不同\n2. 需要全部找出所有不同点")}, 1.5),
+         .buttons = playButtons(playing, {.restart = start, .resume = [this] { game_->resumeGame(); }, .start = start}),
+         .title = QStringLiteral("找差异训练")});
 }
 
 void SpotDifferenceWidget::showGameCompleteDialog()
 {
-    QPointer<SpotDifferenceWidget> self(this);
     overlay().setValue(new OverlayMessage({.title = QStringLiteral("你真棒！"),
                                            .message = QStringLiteral("你找出了所有差异点"),
-                                           .actions = {{.onTap =
-                                                            [self] {
-                                                                if (!self)
-                                                                    return;
-                                                                self->overlay().clear();
-                                                                self->game_->startGame();
-                                                            },
-                                                        .text = QStringLiteral("再来一局")}}}));
+                                           .actions = {cardAction(QStringLiteral("再来一局"), [this] { game_->startGame(); })}}));
 }
 
 } // namespace spot_difference

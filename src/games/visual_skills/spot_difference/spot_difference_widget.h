@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class GameSoundInterface;
 class StrokeText;
 
 namespace spot_difference {
@@ -15,8 +14,7 @@ namespace spot_difference {
 class SpotDifferenceWidget : public GameScreenFrame {
     Q_OBJECT
 public:
-    // Tests hand in a sound service that records; the program's own when null.
-    explicit SpotDifferenceWidget(QWidget* parent = nullptr, GameSoundInterface* sound = nullptr);
+    explicit SpotDifferenceWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     SpotDifferenceGame& game() const { return *game_; }
     StrokeText* remainingText() const { return remainingText_; }

@@ -190,6 +190,8 @@ void UfoShootingGame::resetPlayTime()
 
 void UfoShootingGame::start()
 {
+    // The end dialog still to come belongs to the game that ended.
+    timers_.newRound();
     isPlaying = true;
     resetPlayTime();
     lives = kStartLives;

@@ -17,7 +17,8 @@ QString livesText(int lives) { return QStringLiteral("生命：") + QString::num
 
 } // namespace
 
-UfoShootingWidget::UfoShootingWidget(QWidget* parent, GameSoundInterface* sound) : GameScreenFrame({.sound = sound}, parent)
+UfoShootingWidget::UfoShootingWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent)
 {
     QPointer<UfoShootingWidget> self(this);
     game_ = std::make_shared<UfoShootingGame>(UfoShootingCallbacks{
@@ -32,7 +33,8 @@ UfoShootingWidget::UfoShootingWidget(QWidget* parent, GameSoundInterface* sound)
             },
         // Every frame: kept, nothing shows it.
         .onTimeChange = [self](double left) { if (self) self->timeLeftValue_ = left; },
-        .sound = sound});
+        .sound = &sound(),
+        .seed = this->services().seed});
     hostGame(game_);
 
     auto* strip = new QWidget;
@@ -62,31 +64,14 @@ void UfoShootingWidget::showTutorial()
     QWidget* content = instructionLinesContent({QStringLiteral("1. 点击击落飞碟"), QStringLiteral("2. 飞碟血量随时间增加"),
                                                 QStringLiteral("3. 飞碟逃脱将扣除相应生命值"),
                                                 QStringLiteral("4. 生命值归零结束")});
-    QPointer<UfoShootingWidget> self(this);
-    std::vector<AlertCardAction> buttons;
-    if (playing) {
-        buttons.push_back({QStringLiteral("重新开始"), [self] {
-                               if (!self)
-                                   return;
-                               self->game_->reset();
-                               self->game_->start();
-                               self->focusGame();
-                           }});
-        buttons.push_back({QStringLiteral("继续训练"), [self] {
-                               if (!self)
-                                   return;
-                               self->game_->resumeGame();
-                               self->focusGame();
-                           }});
-    } else {
-        buttons.push_back({QStringLiteral("开始训练"), [self] {
-                               if (!self)
-                                   return;
-                               self->game_->start();
-                               self->focusGame();
-                           }});
-    }
-    showAlert(this, QStringLiteral("训练说明"), content, std::move(buttons));
+    showInstructions({.content = content,
+                      .buttons = playButtons(playing, {.restart =
+                                                           [this] {
+                                                               game_->reset();
+                                                               game_->start();
+                                                           },
+                                                       .resume = [this] { game_->resumeGame(); },
+                                                       .start = [this] { game_->start(); }})});
 }
 
 void UfoShootingWidget::showGameOverDialog(const QString& text)
@@ -96,7 +81,8 @@ void UfoShootingWidget::showGameOverDialog(const QString& text)
     QString content = text;
     content.remove(content.indexOf(kEndPrefix), kEndPrefix.size());
     QPointer<UfoShootingWidget> self(this);
-    // The game's own timers: they go with the game when the page closes.
+    // The game's own timers: they go with the game when the page closes, and
+    // with the round when a new one starts before the dialog has come.
     game_->timers().after(
         kEndDialogDelayMs,
         [self, content] {
@@ -110,7 +96,7 @@ void UfoShootingWidget::showGameOverDialog(const QString& text)
                           self->focusGame();
                       });
         },
-        GameTimers::Scope::game);
+        GameTimers::Scope::round);
 }
 
 } // namespace ufo_shooting

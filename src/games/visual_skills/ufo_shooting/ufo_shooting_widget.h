@@ -15,7 +15,7 @@ class UfoShootingWidget : public GameScreenFrame {
 public:
     static constexpr int kEndDialogDelayMs = 200;
 
-    explicit UfoShootingWidget(QWidget* parent = nullptr, GameSoundInterface* sound = nullptr);
+    explicit UfoShootingWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     UfoShootingGame& game() const { return *game_; }
     int scoreValue() const { return scoreValue_; }

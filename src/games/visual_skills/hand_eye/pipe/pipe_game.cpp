@@ -6,7 +6,6 @@
 #include "games/raster/raster_component.h"
 #include "games/visual_skills/hand_eye/pipe/components/pipe_generator.h"
 
-#include <QDateTime>
 #include <algorithm>
 #include <array>
 
@@ -34,7 +33,11 @@ QString PipeGame::completionTitle(int level)
     return QStringLiteral("恭喜完成！\n难度：") + levelRow(level).name + QStringLiteral("\n继续下一关？");
 }
 
-PipeGame::PipeGame(PipeCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+PipeGame::PipeGame(PipeCallbacks callbacks) : callbacks_(std::move(callbacks))
+{
+    if (!callbacks_.clock)
+        callbacks_.clock = pyrix::steadyClock();
+}
 
 GameSoundInterface& PipeGame::sound() const
 {
@@ -43,8 +46,7 @@ GameSoundInterface& PipeGame::sound() const
 
 double PipeGame::nowSeconds() const
 {
-    const qint64 ms = callbacks_.clockMs ? callbacks_.clockMs() : QDateTime::currentMSecsSinceEpoch();
-    return double(ms) / 1000.0;
+    return double(callbacks_.clock()) / 1e6;
 }
 
 void PipeGame::report(const QString& text)

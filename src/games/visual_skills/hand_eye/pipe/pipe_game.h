@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/components/mixins/drag_callbacks.h"
+#include "engine/game/frame_ticker.h"
 #include "engine/game/pyrix_game.h"
 #include "engine/geometry/vec2.h"
 #include "games/visual_skills/hand_eye/pipe/components/ball.h"
@@ -19,8 +20,9 @@ struct PipeCallbacks {
     std::function<void(const QString& text)> onStateChange;
     // The program's sound service when null.
     GameSoundInterface* sound = nullptr;
-    // Wall-clock milliseconds; the system clock when unset. Tests move their own.
-    std::function<qint64()> clockMs;
+    // Microseconds on a clock that never goes back; the steady clock when empty.
+    // The drag speed is measured on it.
+    pyrix::MonotonicClock clock;
 };
 
 // A red ball dragged along a winding blue pipe from its left end to its right

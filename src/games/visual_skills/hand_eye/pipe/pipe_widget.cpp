@@ -11,15 +11,17 @@ namespace {
 const QString kDialogPrefix = QStringLiteral("showDialog:");
 } // namespace
 
-PipeWidget::PipeWidget(PipeCallbacks services, QWidget* parent) : GameScreenFrame({.sound = services.sound}, parent)
+PipeWidget::PipeWidget(ScreenServices services, QWidget* parent) : GameScreenFrame(std::move(services), parent)
 {
     statusLine_ = strokeText(QStringLiteral("准备开始"));
     QPointer<PipeWidget> self(this);
-    services.onStateChange = [self](const QString& text) {
-        if (self)
-            self->handleStateChange(text);
-    };
-    game_ = std::make_shared<PipeGame>(std::move(services));
+    game_ = std::make_shared<PipeGame>(PipeCallbacks{.onStateChange =
+                                                         [self](const QString& text) {
+                                                             if (self)
+                                                                 self->handleStateChange(text);
+                                                         },
+                                                     .sound = &sound(),
+                                                     .clock = this->services().clock});
     hostGame(game_);
 
     auto* top = new QWidget;
@@ -40,19 +42,15 @@ void PipeWidget::restart()
 
 void PipeWidget::showTutorial()
 {
-    QPointer<PipeWidget> self(this);
-    overlay().setValue(new OverlayMessage({
-        .title = QStringLiteral("训练说明"),
-        .message = QStringLiteral("1. 用鼠标拖动红色小球\n2. 沿着蓝色管道移动\n3. 将小球移动到最右侧终点"),
-        .actions = {{.onTap =
-                         [self] {
-                             if (!self)
-                                 return;
-                             self->overlay().clear();
-                             self->game_->start();
-                         },
-                     .text = QStringLiteral("好的")}},
-    }));
+    showInstructions({.message = QStringLiteral("1. 用鼠标拖动红色小球\n2. 沿着蓝色管道移动\n3. 将小球移动到最右侧终点"),
+                      .buttons = {{QStringLiteral("好的"), [this] {
+                                       // Over a finished level the instructions took the
+                                       // completion card's place: the level is played again.
+                                       if (game_->isCompleted)
+                                           restart();
+                                       else
+                                           game_->start();
+                                   }}}});
 }
 
 void PipeWidget::handleStateChange(const QString& text)
@@ -61,26 +59,10 @@ void PipeWidget::handleStateChange(const QString& text)
         statusLine_->setText(text);
         return;
     }
-    QPointer<PipeWidget> self(this);
     std::vector<OverlayMessageAction> actions;
-    if (game_->level < PipeGame::maxLevel) {
-        actions.push_back({.onTap =
-                               [self] {
-                                   if (!self)
-                                       return;
-                                   self->overlay().clear();
-                                   self->game_->nextLevel();
-                               },
-                           .text = QStringLiteral("下一关")});
-    }
-    actions.push_back({.onTap =
-                           [self] {
-                               if (!self)
-                                   return;
-                               self->overlay().clear();
-                               self->restart();
-                           },
-                       .text = QStringLiteral("再来一次")});
+    if (game_->level < PipeGame::maxLevel)
+        actions.push_back(cardAction(QStringLiteral("下一关"), [this] { game_->nextLevel(); }));
+    actions.push_back(cardAction(QStringLiteral("再来一次"), [this] { restart(); }));
     overlay().setValue(new OverlayMessage({.title = text.mid(kDialogPrefix.size()), .actions = std::move(actions)}));
 }
 

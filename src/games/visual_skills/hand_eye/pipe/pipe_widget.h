@@ -15,8 +15,7 @@ namespace hand_eye::pipe {
 class PipeWidget : public GameScreenFrame {
     Q_OBJECT
 public:
-    // Sound and clock come from the program when unset.
-    explicit PipeWidget(PipeCallbacks services = {}, QWidget* parent = nullptr);
+    explicit PipeWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     PipeGame& game() const { return *game_; }
     StrokeText* statusLine() const { return statusLine_; }
