@@ -15,6 +15,7 @@
 
 using connect_dots_sv::ConnectDotsGame;
 using connect_dots_sv::ConnectDotsWidget;
+using connect_dots_sv::DotPtr;
 using connect_dots_sv::Line;
 using connect_dots_sv::LinePtr;
 
@@ -45,6 +46,37 @@ LinePtr line(double x0, double y0, double x1, double y1)
 {
     return std::make_shared<Line>(pyrix::Vec2(x0, y0), pyrix::Vec2(x1, y1), true);
 }
+
+// The points of a line's middle part that lie clear of every dot (and its ring)
+// and at least `clearance` away from every line of `others`.
+std::vector<QPoint> clearPointsOf(const Line& line, const ConnectDotsGame& game, const std::vector<LinePtr>& others,
+                                  double clearance = 6)
+{
+    const auto distanceToSegment = [](const pyrix::Vec2& p, const Line& segment) {
+        const pyrix::Vec2 d = segment.end - segment.start;
+        const double length2 = d.x() * d.x() + d.y() * d.y();
+        const double t = length2 == 0 ? 0
+                                      : std::clamp(((p.x() - segment.start.x()) * d.x() + (p.y() - segment.start.y()) * d.y()) /
+                                                       length2,
+                                                   0.0, 1.0);
+        return p.distanceTo(segment.start + d * t);
+    };
+    std::vector<QPoint> points;
+    for (int step = 1; step < 40; ++step) {
+        const pyrix::Vec2 p = line.start + (line.end - line.start) * (step / 40.0);
+        bool clear = true;
+        for (const auto* dots : {&game.leftDots, &game.rightDots})
+            for (const DotPtr& dot : *dots)
+                clear = clear && p.distanceTo(dot->position()) > 1.2 * dot->radius + 4;
+        for (const LinePtr& other : others)
+            clear = clear && distanceToSegment(p, *other) > clearance;
+        if (clear)
+            points.push_back(QPointF(p.x(), p.y()).toPoint());
+    }
+    return points;
+}
+
+QRgb colourOf(const Line& line) { return line.paint.color().rgba(); }
 
 struct Played {
     svtest::ScreenWindow window;
@@ -302,6 +334,65 @@ private Q_SLOTS:
         QVERIFY(played.game().playerLines.empty());
         QVERIFY(!played.game().dragLine);
         QCOMPARE(linesInTree(played.game()), int(played.game().referenceLines.size()));
+    }
+
+    // "下一关" takes the solved level's reference and copy off the picture and
+    // draws the new reference, also when the screen is painted before the
+    // level's changes have landed in the tree (the card going away exposes it).
+    void theNextLevelRepaintsItsLines_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("the first level") << 1;
+        QTest::newRow("a later level") << 3;
+    }
+    void theNextLevelRepaintsItsLines()
+    {
+        QFETCH(int, level);
+        Played played;
+        QVERIFY(played.start());
+        ConnectDotsGame& game = played.game();
+        if (level != game.level) {
+            game.level = level;
+            game.generateLevelLines();
+            played.window.frame();
+        }
+        played.tapSegments(played.copyPoints());
+        played.window.frame();
+        const std::vector<LinePtr> oldLines = [&] {
+            std::vector<LinePtr> lines = game.referenceLines;
+            lines.insert(lines.end(), game.playerLines.begin(), game.playerLines.end());
+            return lines;
+        }();
+        QCOMPARE(int(oldLines.size()), 2 * ConnectDotsGame::wantedSegments(level));
+        QTRY_VERIFY(played.card() != nullptr);
+        played.pressCardButton();
+        QTRY_VERIFY(played.card() == nullptr);
+        QCOMPARE(game.level, level + 1);
+        // Painted as the card goes, then the next frame.
+        played.window.grab();
+        played.window.frame();
+        const QImage picture = played.window.grab();
+        const QRgb background = game.backgroundColor().rgba();
+        int oldChecked = 0;
+        for (const LinePtr& old : oldLines)
+            for (const QPoint& at : clearPointsOf(*old, game, game.referenceLines)) {
+                QVERIFY2(picture.pixel(at) == background,
+                         qPrintable(QStringLiteral("an old line still drawn at %1,%2").arg(at.x()).arg(at.y())));
+                ++oldChecked;
+            }
+        QVERIFY(oldChecked > 10);
+        int newChecked = 0;
+        for (const LinePtr& line : game.referenceLines) {
+            std::vector<LinePtr> others;
+            std::copy_if(game.referenceLines.begin(), game.referenceLines.end(), std::back_inserter(others),
+                         [&](const LinePtr& other) { return other != line; });
+            for (const QPoint& at : clearPointsOf(*line, game, others)) {
+                QVERIFY2(picture.pixel(at) == colourOf(*line),
+                         qPrintable(QStringLiteral("the new line missing at %1,%2").arg(at.x()).arg(at.y())));
+                ++newChecked;
+            }
+        }
+        QVERIFY(newChecked > 10);
     }
 
     void closingThePageWithinTheMessageDelay()

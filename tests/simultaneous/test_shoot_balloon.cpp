@@ -286,6 +286,34 @@ private Q_SLOTS:
         QCOMPARE(game->balloons.size(), balloons);
     }
 
+    // The lane line's dashes: 10 px of black from each 15 px step, 5 px of
+    // background between, read down the line below its first dash.
+    void laneDashesAreTenOnFiveOff()
+    {
+        Played played;
+        QVERIFY(played.open());
+        ShootBalloonGame& game = played.game();
+        played.clearBalloons();
+        game.update(0);
+        QImage image(played.screen->gameView()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(game.backgroundColor());
+        {
+            QPainter painter(&image);
+            game.render(painter);
+        }
+        const QRectF area = game.gameArea;
+        const int x = int(game.balloonArea.left());
+        const int top = int(area.top());
+        int periods = 0;
+        for (int start = top + 15; start + 15 < int(area.bottom()) - 2; start += 15, ++periods) {
+            QString column;
+            for (int y = start - 2; y < start + 15; ++y)
+                column += image.pixel(x, y) == 0xFF000000u ? u'#' : u'.';
+            QCOMPARE(column, QStringLiteral("..##########....."));
+        }
+        QVERIFY(periods > 20);
+    }
+
     // The frame and the dashed lane line in black, the mouse red, the pellets red.
     void drawnScene()
     {

@@ -333,7 +333,9 @@ ConnectDotsGame::SceneKey ConnectDotsGame::sceneKey() const
             key.dotMarks |= quint64(dot->isConnected || dot->isHighlighted) << bit;
             ++bit;
         }
-    key.children = const_cast<ConnectDotsGame*>(this)->children().size();
+    auto* self = const_cast<ConnectDotsGame*>(this);
+    key.children = self->children().size();
+    key.settled = self->queue().isEmpty();
     key.version = sceneVersion_;
     key.size = QSize(int(std::ceil(canvasSize().x())), int(std::ceil(canvasSize().y())));
     return key;

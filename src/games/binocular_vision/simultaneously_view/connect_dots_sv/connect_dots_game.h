@@ -102,6 +102,9 @@ private:
         quint64 dotMarks = 0;
         int children = -1;
         int version = -1;
+        // Lines added or removed but not yet in the tree: a picture drawn now
+        // still shows the old ones, so it is drawn again once they have landed.
+        bool settled = false;
         QSize size;
         bool operator==(const SceneKey&) const = default;
     };

@@ -148,6 +148,10 @@ void ShootBalloonGame::render(QPainter& canvas)
     canvas.setPen(QPen(Qt::black, kOutlineWidth));
     canvas.setBrush(Qt::NoBrush);
     canvas.drawRect(gameArea);
+    // Flat ends: a square cap would lengthen each dash by the pen's width.
+    QPen dashes = canvas.pen();
+    dashes.setCapStyle(Qt::FlatCap);
+    canvas.setPen(dashes);
     const double x = balloonArea.left();
     for (double y = gameArea.top(); y < gameArea.bottom(); y += kDashStep)
         canvas.drawLine(QPointF(x, y), QPointF(x, std::min(y + kDash, gameArea.bottom())));
