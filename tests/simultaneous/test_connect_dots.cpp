@@ -1,5 +1,6 @@
 // The dot-connecting game: its reference polylines over many seeds, the copy
-// judgement, and the screen through real clicks and drags.
+// judgement, and the screen through real clicks and drags, its message delay
+// moved by the test.
 
 #define QTEST_QPA_MOUSE_HANDLING
 
@@ -21,8 +22,6 @@ using connect_dots_sv::LinePtr;
 
 namespace {
 
-const QString kTutorialLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
-
 int linesInTree(pyrix::Component& root)
 {
     int found = 0;
@@ -33,7 +32,7 @@ int linesInTree(pyrix::Component& root)
 
 std::shared_ptr<ConnectDotsGame> loadedGame(quint32 seed, int level)
 {
-    auto game = std::make_shared<ConnectDotsGame>(connect_dots_sv::ConnectDotsCallbacks{.seed = seed});
+    auto game = std::make_shared<ConnectDotsGame>(connect_dots_sv::ConnectDotsCallbacks{.services = {.seed = seed}});
     game->onGameResize({1280, 720});
     game->setLoaded();
     game->setMounted();
@@ -78,20 +77,8 @@ std::vector<QPoint> clearPointsOf(const Line& line, const ConnectDotsGame& game,
 
 QRgb colourOf(const Line& line) { return line.paint.color().rgba(); }
 
-struct Played {
-    svtest::ScreenWindow window;
-    QPointer<ConnectDotsWidget> screen;
-
-    bool start(quint32 seed = 5)
-    {
-        screen = new ConnectDotsWidget({.services = window.services(), .seed = seed});
-        if (!window.show(screen))
-            return false;
-        if (!QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; }))
-            return false;
-        return window.press(kTutorialLine, QStringLiteral("开始训练")) && game().isPlaying;
-    }
-    ConnectDotsGame& game() const { return screen->game(); }
+struct Played : svtest::Played<ConnectDotsWidget> {
+    bool start(quint32 seed = 5) { return svtest::Played<ConnectDotsWidget>::start(seed); }
 
     // The reference polyline's points moved onto the right grid.
     std::vector<QPoint> copyPoints() const
@@ -105,16 +92,8 @@ struct Played {
         }
         return points;
     }
-    QPoint inWindow(QPoint canvas) const { return screen->gameView()->mapTo(&window.window, canvas); }
     void click(QPoint canvas) { window.clickCanvas(canvas); }
-    void drag(QPoint from, QPoint to, int steps = 4)
-    {
-        QWindow* handle = window.window.windowHandle();
-        QTest::mousePress(handle, Qt::LeftButton, {}, inWindow(from));
-        for (int i = 1; i <= steps; ++i)
-            QTest::mouseMove(handle, inWindow(from + (to - from) * i / steps));
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, inWindow(to));
-    }
+    void drag(QPoint from, QPoint to) { window.drag(from, to); }
     void tapSegments(const std::vector<QPoint>& points)
     {
         for (size_t i = 0; i + 1 < points.size(); ++i) {
@@ -127,11 +106,7 @@ struct Played {
         for (size_t i = 0; i + 1 < points.size(); ++i)
             drag(points[i], points[i + 1]);
     }
-    simultaneously_view::PlainCard* card() const
-    {
-        auto* card = window.window.findChild<simultaneously_view::PlainCard*>();
-        return card && card->isVisible() ? card : nullptr;
-    }
+    simultaneously_view::PlainCard* card() const { return slot<simultaneously_view::PlainCard>(); }
     void pressCardButton()
     {
         QWidget* button = card()->card()->findChildren<QWidget*>().back();
@@ -140,7 +115,6 @@ struct Played {
                 button = child;
         kittest::clickCentreOf(button);
     }
-    int played(const QString& sound) const { return int(window.sound.played.count(sound)); }
 };
 
 } // namespace
@@ -264,8 +238,10 @@ private Q_SLOTS:
         played.tapSegments(points);
         QCOMPARE(played.played("success"), int(points.size()) - 1);
         QCOMPARE(played.played("failed"), 0);
+        played.advance(ConnectDotsGame::kMessageDelayMs - 1);
         QVERIFY(played.card() == nullptr);
-        QTRY_VERIFY(played.card() != nullptr);
+        played.advance(1);
+        QVERIFY(played.card() != nullptr);
         QVERIFY(svtest::hasLabel(played.card(), title));
         played.pressCardButton();
         QTRY_VERIFY(played.card() == nullptr);
@@ -291,11 +267,12 @@ private Q_SLOTS:
         kittest::clickCentreOf(played.screen->confirmButton());
         kittest::clickCentreOf(played.screen->confirmButton());
         QCOMPARE(played.played("victory"), 1);
-        QTRY_VERIFY(played.card() != nullptr);
+        played.advance(ConnectDotsGame::kMessageDelayMs);
+        QVERIFY(played.card() != nullptr);
         played.pressCardButton();
         QTRY_VERIFY(played.card() == nullptr);
         QCOMPARE(played.game().level, 5);
-        QTest::qWait(ConnectDotsGame::kMessageDelayMs + 200);
+        played.advance(ConnectDotsGame::kMessageDelayMs + 200);
         QVERIFY(played.card() == nullptr);
         QCOMPARE(played.game().level, 5);
     }
@@ -364,7 +341,8 @@ private Q_SLOTS:
             return lines;
         }();
         QCOMPARE(int(oldLines.size()), 2 * ConnectDotsGame::wantedSegments(level));
-        QTRY_VERIFY(played.card() != nullptr);
+        played.advance(ConnectDotsGame::kMessageDelayMs);
+        QVERIFY(played.card() != nullptr);
         played.pressCardButton();
         QTRY_VERIFY(played.card() == nullptr);
         QCOMPARE(game.level, level + 1);
@@ -400,9 +378,13 @@ private Q_SLOTS:
         Played played;
         QVERIFY(played.start());
         played.tapSegments(played.copyPoints());
+        const std::shared_ptr<pyrix::PyrixGame> kept = played.screen->gameView()->gamePtr();
+        auto& game = static_cast<ConnectDotsGame&>(*kept);
+        QCOMPARE(game.timers().pending(), 1);
         played.window.navigator->closeRouteOf(played.screen);
         QTRY_VERIFY(played.screen.isNull());
-        QTest::qWait(ConnectDotsGame::kMessageDelayMs + 200);
+        QCOMPARE(game.timers().pending(), 0);
+        game.timers().advance(ConnectDotsGame::kMessageDelayMs + 200);
     }
 };
 

@@ -94,11 +94,15 @@ void GameScreenFrame::addLeftColumn(LeftColumn items)
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (QWidget* text : items.texts) {
-        layout->addWidget(text, 0, items.alignment);
-        layout->addSpacing(items.textSpacing);
-    }
-    layout->addWidget(makeHelpButton(std::move(items.onHelp)), 0, items.alignment);
+    // The texts and the help button as one run, so that a text the screen
+    // hides takes its gap with it.
+    auto* run = new QVBoxLayout;
+    run->setContentsMargins(0, 0, 0, 0);
+    run->setSpacing(items.textSpacing);
+    for (QWidget* text : items.texts)
+        run->addWidget(text, 0, items.alignment);
+    run->addWidget(makeHelpButton(std::move(items.onHelp)), 0, items.alignment);
+    layout->addLayout(run);
     const auto addButton = [&](RoundIconButton::Icon icon, const QString& tooltip, std::function<void()> onTap) {
         layout->addSpacing(16);
         auto* button = new RoundIconButton(icon, tooltip);
@@ -110,6 +114,8 @@ void GameScreenFrame::addLeftColumn(LeftColumn items)
         settingsButton_ = addButton(RoundIconButton::Icon::settings, QStringLiteral("训练配置"), std::move(items.onSettings));
     if (items.onRestart)
         restartButton_ = addButton(RoundIconButton::Icon::refresh, QStringLiteral("重新开始"), std::move(items.onRestart));
+    if (items.belowButtons > 0)
+        layout->addSpacing(items.belowButtons);
     for (QWidget* child : column->findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
     new LeftBar(column, this);

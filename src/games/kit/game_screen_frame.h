@@ -65,12 +65,14 @@ protected:
     // settings and restart ("重新开始") where given, 16 px apart.
     struct LeftColumn {
         std::vector<QWidget*> texts;
-        // Below each text.
+        // Below each text that is shown.
         int textSpacing = 8;
         std::function<void()> onHelp;
         std::function<void()> onSettings;
         std::function<void()> onRestart;
         Qt::Alignment alignment = Qt::AlignHCenter;
+        // Empty space under the last button, which lifts the column in the bar.
+        int belowButtons = 0;
     };
     void addLeftColumn(LeftColumn column);
     // The help button on its white round background, for a screen that places it

@@ -4,7 +4,6 @@
 #include "engine/events/drag_events.h"
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -22,11 +21,11 @@ void printLine(const QString& line) { std::printf("%s\n", qPrintable(line)); }
 } // namespace
 
 ConnectDotsGame::ConnectDotsGame(ConnectDotsCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}())
+    : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}()))
 {
 }
 
-GameSoundInterface& ConnectDotsGame::sound() const { return simultaneously_view::soundOf(callbacks_.sound); }
+GameSoundInterface& ConnectDotsGame::sound() const { return callbacks_.services.soundService(); }
 
 bool ConnectDotsGame::coinFlip() { return std::uniform_int_distribution<int>(0, 1)(random_) == 1; }
 

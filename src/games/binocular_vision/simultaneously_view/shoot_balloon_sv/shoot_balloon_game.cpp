@@ -1,8 +1,6 @@
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/shoot_balloon_game.h"
 
-#include "common/utils/common_util.h"
 #include "game_audio/game_sound_interface.h"
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "games/kit/firework_component.h"
 
 #include <QKeyEvent>
@@ -20,11 +18,11 @@ constexpr double kDashStep = 15;
 } // namespace
 
 ShootBalloonGame::ShootBalloonGame(ShootBalloonCallbacks callbacks)
-    : clock(&monotonicMs), callbacks_(std::move(callbacks))
+    : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}()))
 {
 }
 
-GameSoundInterface& ShootBalloonGame::sound() const { return simultaneously_view::soundOf(callbacks_.sound); }
+GameSoundInterface& ShootBalloonGame::sound() const { return callbacks_.services.soundService(); }
 
 std::optional<QFuture<void>> ShootBalloonGame::onLoad()
 {
@@ -89,7 +87,7 @@ void ShootBalloonGame::spawnBalloon()
 
 void ShootBalloonGame::shoot()
 {
-    const qint64 now = clock();
+    const qint64 now = callbacks_.services.nowMs();
     if (lastShotTime && now - *lastShotTime < kCooldownMs)
         return;
     auto bullet = std::make_shared<Bullet>(pyrix::Vec2(mouse->position()));
