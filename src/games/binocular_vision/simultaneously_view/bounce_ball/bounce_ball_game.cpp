@@ -152,6 +152,12 @@ double BounceBallGame::serveAngle()
 
 void BounceBallGame::start()
 {
+    // A round started with the last level cleared (its card taken away) gets
+    // the bricks of the level it has reached.
+    if (bricks.empty()) {
+        initializeBricks();
+        paddle->reset(gameArea);
+    }
     isPlaying = true;
     isMovingLeft = false;
     isMovingRight = false;

@@ -136,6 +136,13 @@ void ConnectDotsGame::sendState(const QString& message)
 
 void ConnectDotsGame::start()
 {
+    // A solved level's copy waits for its card; a round started instead (the
+    // card taken away or not yet come) copies the reference again.
+    if (solved) {
+        timers_.newRound();
+        solved = false;
+        resetCurrentProgress();
+    }
     isPlaying = true;
     sendState(QStringLiteral("训练开始"));
 }

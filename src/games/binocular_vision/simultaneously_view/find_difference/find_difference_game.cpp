@@ -99,6 +99,10 @@ void FindDifferenceGame::renderTree(QPainter& canvas)
 
 void FindDifferenceGame::start()
 {
+    // Every difference of this layout found: a round started now (its card
+    // taken away) plays the next layout.
+    if (!differences.empty() && foundDifferences.size() == differences.size())
+        initializeGame();
     isPlaying = true;
     remainingSeconds = kRoundSeconds;
     elapsedSeconds = 0;

@@ -51,6 +51,10 @@ void ShootBalloonGame::spawnFirstBalloons()
 
 void ShootBalloonGame::start()
 {
+    // Every balloon shot: a round started now (its card taken away) begins
+    // from the opening scene.
+    if (balloons.empty())
+        reset();
     isPlaying = true;
     // A key let go under a card was never seen: start from still.
     isMovingUp = false;

@@ -22,7 +22,8 @@ namespace shoot_balloon_sv {
 
 struct ShootBalloonCallbacks {
     std::function<void(const QString& message)> onStateChanged;
-    // The sound, and the seed of the game's random numbers (a fresh one when unset).
+    // The sound, the clock of the cooldown, and the seed of the game's random
+    // numbers (a fresh one when unset).
     ScreenServices services;
 };
 
