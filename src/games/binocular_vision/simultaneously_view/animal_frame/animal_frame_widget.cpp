@@ -64,6 +64,12 @@ void AnimalFrameWidget::showTutorial()
         game_->pause();
     auto* gap = new QWidget;
     gap->setFixedHeight(16);
+    const auto restart = [this] {
+        askSettingsThen([this] {
+            game_->reset();
+            game_->start();
+        });
+    };
     showInstructions({
         .content = simultaneously_view::instructionsContent(
             QStringLiteral("训练前，请配戴好红蓝眼镜"),
@@ -71,13 +77,7 @@ void AnimalFrameWidget::showTutorial()
              QStringLiteral("3. 框选准确即可得分"), QStringLiteral("4. 如果框选不准确，动物会逃跑"),
              QStringLiteral("5. 动物会在5秒后自动逃跑")},
             gap),
-        .buttons = playButtons(wasPlaying, {.restart =
-                                                [this] {
-                                                    askSettingsThen([this] {
-                                                        game_->reset();
-                                                        game_->start();
-                                                    });
-                                                },
+        .buttons = playButtons(wasPlaying, {.restart = restart,
                                             .resume = [this] { game_->resume(); },
                                             .start = [this] { askSettingsThen([this] { game_->start(); }); }}),
     });

@@ -95,16 +95,16 @@ void BounceBallSVWidget::showTutorial()
     const bool wasPlaying = game_->isPlaying;
     if (wasPlaying)
         game_->pause();
+    const auto restart = [this] {
+        game_->reset();
+        game_->start();
+    };
     showInstructions({
         .content = simultaneously_view::instructionsContent(
             QStringLiteral("训练前，请配戴好红蓝眼镜"),
             {QStringLiteral("1. 使用左右方向键控制蓝色挡板移动"), QStringLiteral("2. 接住红色小球并反弹"),
              QStringLiteral("3. 击碎上方所有方块获胜"), QStringLiteral("4. 小球落地则训练结束")}),
-        .buttons = playButtons(wasPlaying, {.restart =
-                                                [this] {
-                                                    game_->reset();
-                                                    game_->start();
-                                                },
+        .buttons = playButtons(wasPlaying, {.restart = restart,
                                             .resume = [this] { game_->resume(); },
                                             .start = [this] { game_->start(); }}),
     });

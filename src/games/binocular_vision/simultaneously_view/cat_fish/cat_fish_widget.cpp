@@ -69,15 +69,15 @@ void CatFishWidget::showTutorial()
     game_->isPlaying = false;
     auto* gap = new QWidget;
     gap->setFixedHeight(16);
+    const auto restart = [this] {
+        game_->reset();
+        game_->start();
+    };
     showInstructions({
         .content = simultaneously_view::instructionsContent(
             QStringLiteral("训练前，请配戴好红蓝眼镜"),
             {QStringLiteral("1. 使用左右方向键或屏幕按钮控制猫咪移动"), QStringLiteral("2. 接住从上方掉落的蘑菇")}, gap),
-        .buttons = playButtons(wasPlaying, {.restart =
-                                                [this] {
-                                                    game_->reset();
-                                                    game_->start();
-                                                },
+        .buttons = playButtons(wasPlaying, {.restart = restart,
                                             .resume = [this] { game_->isPlaying = true; },
                                             .start = [this] { game_->start(); }}),
     });

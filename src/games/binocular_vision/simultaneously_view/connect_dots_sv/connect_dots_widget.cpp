@@ -88,20 +88,19 @@ void ConnectDotsWidget::_handleStateChange(const QString& message)
 
 void ConnectDotsWidget::showNextLevelOverlay()
 {
-    const QString next = QStringLiteral("下一关");
     overlay().setValue(new simultaneously_view::PlainCard(
         QStringLiteral("恭喜过关！"), std::nullopt,
-        {simultaneously_view::raisedButton(next, cardAction(next, [this] { game_->nextLevel(); }).onTap)}));
+        {simultaneously_view::raisedButton(cardAction(QStringLiteral("下一关"), [this] { game_->nextLevel(); }))}));
 }
 
 void ConnectDotsWidget::showGameCompleteOverlay()
 {
-    const QString again = QStringLiteral("重新开始");
+    const OverlayMessageAction again = cardAction(QStringLiteral("重新开始"), [this] {
+        game_->reset();
+        game_->start();
+    });
     overlay().setValue(new simultaneously_view::PlainCard(QStringLiteral("恭喜通关！"), QStringLiteral("要重新开始吗？"),
-                                                          {simultaneously_view::raisedButton(again, cardAction(again, [this] {
-                                                                                                 game_->reset();
-                                                                                                 game_->start();
-                                                                                             }).onTap)}));
+                                                          {simultaneously_view::raisedButton(again)}));
 }
 
 void ConnectDotsWidget::showTutorial()

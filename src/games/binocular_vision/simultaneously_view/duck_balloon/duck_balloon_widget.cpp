@@ -55,10 +55,9 @@ void DuckBalloonWidget::_handleStateChange(const QString& message)
 
 void DuckBalloonWidget::showLevelCompleteOverlay()
 {
-    const QString next = QStringLiteral("下一关");
     overlay().setValue(new simultaneously_view::PlainCard(
         QStringLiteral("完成"), QStringLiteral("太棒了！"),
-        {simultaneously_view::raisedButton(next, cardAction(next, [this] { game_->nextLevel(); }).onTap)},
+        {simultaneously_view::raisedButton(cardAction(QStringLiteral("下一关"), [this] { game_->nextLevel(); }))},
         kCardStyle));
     topLine_->raise();
 }

@@ -85,17 +85,17 @@ void FindDifferenceWidget::showTutorial()
     const bool wasPlaying = game_->isPlaying;
     // The clock stops while the instructions are open.
     game_->isPlaying = false;
+    const auto restart = [this] {
+        game_->reset();
+        game_->start();
+        setLevelValue(1);
+    };
     showInstructions({
         .content = simultaneously_view::instructionsContent(
             QStringLiteral("训练前，请配戴好红蓝眼镜"),
             {QStringLiteral("1. 左右两边会出现一些图形"), QStringLiteral("2. 找出左右两边不同的图形"),
              QStringLiteral("3. 点击不同的图形进行标记"), QStringLiteral("4. 点错会扣除5秒时间")}),
-        .buttons = playButtons(wasPlaying, {.restart =
-                                                [this] {
-                                                    game_->reset();
-                                                    game_->start();
-                                                    setLevelValue(1);
-                                                },
+        .buttons = playButtons(wasPlaying, {.restart = restart,
                                             .resume = [this] { game_->isPlaying = true; },
                                             .start = [this] { game_->start(); }}),
     });

@@ -111,17 +111,17 @@ void SchulteGridWidget::showTutorial()
     const bool wasPlaying = game_->isPlaying;
     // The clock and the taps wait while the instructions are open.
     game_->isPlaying = false;
+    const auto restart = [this] {
+        game_->reset();
+        game_->start();
+    };
     showInstructions({
         .content = simultaneously_view::instructionsContent(
             QStringLiteral("训练前，请配戴红蓝眼镜"),
             {QStringLiteral("1. 从1开始，按顺序点击数字"), QStringLiteral("2. 每级难度不同，时间有限"),
              QStringLiteral("3. 按时完成可以晋级，超时会降级")},
             sampleRow()),
-        .buttons = playButtons(wasPlaying, {.restart =
-                                                [this] {
-                                                    game_->reset();
-                                                    game_->start();
-                                                },
+        .buttons = playButtons(wasPlaying, {.restart = restart,
                                             .resume = [this] { game_->isPlaying = true; },
                                             .start = [this] { game_->start(); }}),
     });

@@ -92,13 +92,12 @@ void ShootBalloonWidget::_handleStateChange(const QString& message)
 
 void ShootBalloonWidget::showGameCompleteOverlay()
 {
-    const QString again = QStringLiteral("重新开始");
+    const OverlayMessageAction again = cardAction(QStringLiteral("重新开始"), [this] {
+        game_->reset();
+        game_->start();
+    });
     overlay().setValue(new simultaneously_view::PlainCard(QStringLiteral("恭喜完成训练！"), QStringLiteral("要重新开始吗？"),
-                                                          {simultaneously_view::raisedButton(again, cardAction(again, [this] {
-                                                                                                 game_->reset();
-                                                                                                 game_->start();
-                                                                                             }).onTap)},
-                                                          kCardStyle));
+                                                          {simultaneously_view::raisedButton(again)}, kCardStyle));
 }
 
 } // namespace shoot_balloon_sv
