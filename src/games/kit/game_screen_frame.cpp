@@ -94,15 +94,11 @@ void GameScreenFrame::addLeftColumn(LeftColumn items)
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // The texts and the help button as one run, so that a text the screen
-    // hides takes its gap with it.
-    auto* run = new QVBoxLayout;
-    run->setContentsMargins(0, 0, 0, 0);
-    run->setSpacing(items.textSpacing);
-    for (QWidget* text : items.texts)
-        run->addWidget(text, 0, items.alignment);
-    run->addWidget(makeHelpButton(std::move(items.onHelp)), 0, items.alignment);
-    layout->addLayout(run);
+    for (QWidget* text : items.texts) {
+        layout->addWidget(text, 0, items.alignment);
+        layout->addSpacing(items.textSpacing);
+    }
+    layout->addWidget(makeHelpButton(std::move(items.onHelp)), 0, items.alignment);
     const auto addButton = [&](RoundIconButton::Icon icon, const QString& tooltip, std::function<void()> onTap) {
         layout->addSpacing(16);
         auto* button = new RoundIconButton(icon, tooltip);

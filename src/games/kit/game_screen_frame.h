@@ -65,7 +65,7 @@ protected:
     // settings and restart ("重新开始") where given, 16 px apart.
     struct LeftColumn {
         std::vector<QWidget*> texts;
-        // Below each text that is shown.
+        // Below each text.
         int textSpacing = 8;
         std::function<void()> onHelp;
         std::function<void()> onSettings;

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace schulte_grid {
 namespace {
@@ -70,10 +71,15 @@ SchulteGridWidget::SchulteGridWidget(ScreenServices services, QWidget* parent)
     });
     hostGame(game_);
     setTopArea(topLine_, simultaneously_view::kTopLineTop);
-    addLeftColumn({.texts = {timeLabel_, levelLabel_},
-                   .textSpacing = 8,
-                   .onHelp = [this] { showTutorial(); },
-                   .alignment = Qt::AlignLeft});
+    // The time and the level as one text of the bar, so that the time, hidden
+    // before the first start, takes its gap along.
+    auto* values = new QWidget;
+    auto* rows = new QVBoxLayout(values);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(8);
+    rows->addWidget(timeLabel_, 0, Qt::AlignLeft);
+    rows->addWidget(levelLabel_, 0, Qt::AlignLeft);
+    addLeftColumn({.texts = {values}, .textSpacing = 8, .onHelp = [this] { showTutorial(); }, .alignment = Qt::AlignLeft});
     topLine_->setText(QStringLiteral("准备开始"));
     timeLabel_->hide();
     setLevelValue(1);
