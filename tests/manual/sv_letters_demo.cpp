@@ -45,7 +45,7 @@ void print(const char* scene, const Times& t)
 
 void benchDuck()
 {
-    auto game = std::make_shared<duck_balloon::DuckBalloonGame>(duck_balloon::DuckBalloonCallbacks{.seed = 3});
+    auto game = std::make_shared<duck_balloon::DuckBalloonGame>(duck_balloon::DuckBalloonCallbacks{.services = {.seed = 3}});
     game->completedLevels = 8;
     mount(*game);
     game->start();
@@ -64,12 +64,12 @@ void benchDuck()
 
 void benchShoot()
 {
-    auto game = std::make_shared<shoot_balloon_sv::ShootBalloonGame>(shoot_balloon_sv::ShootBalloonCallbacks{});
+    auto now = std::make_shared<qint64>(0);
+    auto game = std::make_shared<shoot_balloon_sv::ShootBalloonGame>(
+        shoot_balloon_sv::ShootBalloonCallbacks{.services = {.clock = [now] { return *now; }}});
     mount(*game);
-    qint64 now = 0;
-    game->clock = [&now] { return now; };
     const Times t = measure([&](QPainter& painter, int i) {
-        now += 17;
+        *now += 17'000;
         while (game->balloons.size() < 10)
             game->spawnBalloon();
         game->isMovingUp = (i / 60) % 2 == 0;
@@ -133,7 +133,7 @@ void pressCardAction(QWidget* window, const QString& text)
                 }
 }
 
-void clickCanvas(QWidget* window, simultaneously_view::SVGameScreen* screen, QPointF at)
+void clickCanvas(QWidget* window, GameScreenFrame* screen, QPointF at)
 {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, screen->gameView()->mapTo(window, at.toPoint()));
 }

@@ -35,7 +35,7 @@ void mount(Game& game)
 
 void benchFraming()
 {
-    auto game = std::make_shared<animal_frame::AnimalFrameGame>(animal_frame::AnimalFrameCallbacks{.seed = 3});
+    auto game = std::make_shared<animal_frame::AnimalFrameGame>(animal_frame::AnimalFrameCallbacks{.services = {.seed = 3}});
     mount(*game);
     game->start();
     std::mt19937 random(5);
@@ -59,7 +59,7 @@ void benchFraming()
 
 void benchDots()
 {
-    auto game = std::make_shared<connect_dots_sv::ConnectDotsGame>(connect_dots_sv::ConnectDotsCallbacks{.seed = 3});
+    auto game = std::make_shared<connect_dots_sv::ConnectDotsGame>(connect_dots_sv::ConnectDotsCallbacks{.services = {.seed = 3}});
     game->level = 5;
     mount(*game);
     game->start();

@@ -1,33 +1,76 @@
 #pragma once
 
-// A game screen (first of all a simultaneous-perception one) in the test
-// kit's window, with the services those screens are built with: the recording
-// sound and a clock that stands still. Frames come only when the test asks,
-// and the test moves time itself through the game's update(dt).
+// A simultaneous-perception screen played in the test kit's window: built
+// with the window's services (the recording sound, a clock that moves only
+// when the test moves it, a seed when the test gives one), its game's delays
+// and periodic jobs on the manual clock, and frames only when the test asks.
+// Nothing here waits for the machine's time: the test moves it.
+//
+//   struct Played : svtest::Played<BounceBallSVWidget> { ...the game's own helpers... };
+//   Played played;
+//   QVERIFY(played.start());          // the instructions answered by "开始训练"
+//   played.advance(500);              // the game's timers and the screen's clock
 
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
+#include "games/kit/game_screen_frame.h"
 #include "support/screen_window.h"
 
-#include <QPointer>
+#include <QString>
+#include <optional>
 
 namespace svtest {
 
 using kittest::hasLabel;
-using RecordingSound = kittest::RecordingSound;
 
-// Any screen with a gameView(): the simultaneous-perception ones and the kit's frames.
-struct ScreenWindow : kittest::GameScreenWindow<QWidget> {
-    using GameScreenWindow::GameScreenWindow;
-    using GameScreenWindow::show;
-    template <typename Screen>
-    bool show(const QPointer<Screen>& shown)
+// The first line of the family's instructions; the Schulte grid's reads "训练前，请配戴红蓝眼镜".
+inline const QString kTutorialLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
+
+template <typename Screen>
+struct Played : kittest::Played<Screen> {
+    using kittest::Played<Screen>::Played;
+    using kittest::Played<Screen>::window;
+    using kittest::Played<Screen>::screen;
+
+    // Built with the window's services and `seed`, and shown; from then on the
+    // game's timers run only through advance().
+    bool open(std::optional<quint32> seed = std::nullopt)
     {
-        return show(shown.data());
+        screen = new Screen(window.services(seed));
+        if (!window.show(screen.data()))
+            return false;
+        if constexpr (requires { this->game().timers(); }) {
+            // Work scheduled before the switch would stay on the real clock.
+            if (this->game().timers().pending() != 0)
+                return false;
+            this->game().timers().useManualClock();
+        }
+        return true;
+    }
+    // Waits until the instructions are up as an alert holding `line`.
+    bool instructionsShown(const QString& line = kTutorialLine)
+    {
+        return QTest::qWaitFor([&] { return window.card(line) != nullptr; });
+    }
+    // Opened, and started from the instructions' "开始训练".
+    bool start(std::optional<quint32> seed = std::nullopt, const QString& line = kTutorialLine)
+    {
+        return open(seed) && instructionsShown(line) && window.press(line, QStringLiteral("开始训练")) &&
+               this->game().isPlaying;
+    }
+    // Time passes for the screen's clock and for the game's delays and periodic jobs.
+    void advance(int ms)
+    {
+        window.advanceClock(ms);
+        if constexpr (requires { this->game().timers(); })
+            this->game().timers().advance(ms);
     }
 
-    simultaneously_view::ScreenServices services()
+    QWidget* view() const { return screen->gameView(); }
+    int played(const QString& sound) const { return int(window.sound.played.count(sound)); }
+    // The card in the screen's overlay slot when it is a `Card`, else null.
+    template <typename Card>
+    Card* slot() const
     {
-        return {.sound = &sound, .clock = [] { return qint64(1'000'000); }};
+        return qobject_cast<Card*>(screen->overlay().value());
     }
 };
 

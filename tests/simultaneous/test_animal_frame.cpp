@@ -1,5 +1,6 @@
 // The framing game through its real screen: real mouse drags into the game
-// view, time moved by the game's update(dt), colours read from rendered pixels.
+// view, time moved by the game's update(dt) and its timers, colours read from
+// rendered pixels.
 
 #define QTEST_QPA_MOUSE_HANDLING
 
@@ -18,7 +19,7 @@ using animal_frame::AnimalFrameWidget;
 
 namespace {
 
-const QString kTutorialLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
+using svtest::kTutorialLine;
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kBlue = 0xFF0000FF;
 
@@ -33,24 +34,10 @@ int countInTree(pyrix::Component& root)
     return found;
 }
 
-struct Played {
-    svtest::ScreenWindow window;
-    QPointer<AnimalFrameWidget> screen;
-
-    bool open()
-    {
-        screen = new AnimalFrameWidget({.services = window.services(), .seed = 11});
-        if (!window.show(screen))
-            return false;
-        return QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; });
-    }
-    AlertCard* settings() const
-    {
-        for (AlertCard* card : window.window.findChildren<AlertCard*>(QStringLiteral("SVSettingDialog")))
-            if (card->isVisible() && window.navigator->holds(card))
-                return card;
-        return nullptr;
-    }
+struct Played : svtest::Played<AnimalFrameWidget> {
+    // Up to the instructions.
+    bool open() { return svtest::Played<AnimalFrameWidget>::open(11) && instructionsShown(); }
+    AlertCard* settings() const { return window.settings(); }
     bool answerSettings(const QString& flashMode)
     {
         if (!QTest::qWaitFor([this] { return settings() != nullptr; }))
@@ -68,19 +55,10 @@ struct Played {
         return open() && window.press(kTutorialLine, QStringLiteral("开始训练")) && answerSettings(flashMode) &&
                game().isPlaying;
     }
-    AnimalFrameGame& game() const { return screen->game(); }
     pyrix::Vec2 framePosition() const { return game().frame->position(); }
 
     // A press, a walk in small steps and a release, through the window as a hand would do it.
-    void drag(QPoint from, QPoint to, int steps = 4)
-    {
-        QWindow* handle = window.window.windowHandle();
-        const QPoint origin = screen->gameView()->mapTo(&window.window, QPoint(0, 0));
-        QTest::mousePress(handle, Qt::LeftButton, {}, origin + from);
-        for (int i = 1; i <= steps; ++i)
-            QTest::mouseMove(handle, origin + from + (to - from) * i / steps);
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, origin + to);
-    }
+    void drag(QPoint from, QPoint to) { window.drag(from, to); }
     // Puts the animal's centre at a point of the canvas.
     void placeAnimal(pyrix::Vec2 centre)
     {
@@ -166,7 +144,11 @@ private Q_SLOTS:
             QVERIFY(animal.isVanishing);
             QCOMPARE(particles, animal_frame::AnimalFrameGame::kBurst.particleCount);
             QCOMPARE(texts, 0);
-            QTRY_COMPARE(played.screen->scoreValue(), 10);
+            // The next animal and the points come with it, after the vanishing.
+            played.advance(AnimalFrameGame::kSpawnDelayMs - 1);
+            QCOMPARE(played.screen->scoreValue(), 0);
+            played.advance(1);
+            QCOMPARE(played.screen->scoreValue(), 10);
             QVERIFY(played.game().currentAnimal.get() != &animal);
         } else if (outcome == "near") {
             QCOMPARE(played.window.sound.played, QStringList{"failed"});
@@ -255,9 +237,13 @@ private Q_SLOTS:
         played.drag({200, 600}, {300, 600});
         QVERIFY(played.game().currentAnimal->isVanishing);
         if (close) {
+            const std::shared_ptr<pyrix::PyrixGame> kept = played.screen->gameView()->gamePtr();
+            auto& game = static_cast<AnimalFrameGame&>(*kept);
             played.window.navigator->closeRouteOf(played.screen);
             QTRY_VERIFY(played.screen.isNull());
-            QTest::qWait(AnimalFrameGame::kSpawnDelayMs + 100);
+            QCOMPARE(game.timers().pending(), 0);
+            game.timers().advance(AnimalFrameGame::kSpawnDelayMs + 100);
+            QCOMPARE(game.score, 0);
             return;
         }
         const pyrix::Vec2 frameAt = played.framePosition();
@@ -266,7 +252,7 @@ private Q_SLOTS:
         QVERIFY(played.answerSettings(QStringLiteral("FlashMode.together")));
         QVERIFY(played.game().isPlaying);
         QCOMPARE(played.screen->scoreValue(), 0);
-        QTest::qWait(AnimalFrameGame::kSpawnDelayMs + 100);
+        played.advance(AnimalFrameGame::kSpawnDelayMs + 100);
         QCOMPARE(played.screen->scoreValue(), 0);
         QCOMPARE(played.game().score, 0);
         played.step(0);
@@ -297,7 +283,8 @@ private Q_SLOTS:
         played.drag({200, 600}, {300, 600});
         played.drag({300, 600}, {200, 600});
         played.drag({200, 600}, {300, 600});
-        QTRY_COMPARE(played.screen->scoreValue(), 20);
+        played.advance(AnimalFrameGame::kSpawnDelayMs);
+        QCOMPARE(played.screen->scoreValue(), 20);
     }
 };
 

@@ -17,24 +17,10 @@ using bounce_ball::BounceBallSVWidget;
 
 namespace {
 
-const QString kTutorialLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
+using svtest::kTutorialLine;
 
-struct Played {
-    svtest::ScreenWindow window;
-    BounceBallSVWidget* screen = nullptr;
-
-    bool start()
-    {
-        screen = new BounceBallSVWidget(window.services());
-        if (!window.show(screen))
-            return false;
-        if (!QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; }))
-            return false;
-        return window.press(kTutorialLine, QStringLiteral("开始训练")) && game().isPlaying;
-    }
-    BounceBallGame& game() const { return screen->game(); }
-    QWidget* view() const { return screen->gameView(); }
-    OverlayMessage* card() const { return qobject_cast<OverlayMessage*>(screen->overlay().value()); }
+struct Played : svtest::Played<BounceBallSVWidget> {
+    OverlayMessage* card() const { return slot<OverlayMessage>(); }
 
     // The ball parked where it meets nothing, so that only the paddle is watched.
     void parkBall()

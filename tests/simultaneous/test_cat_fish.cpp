@@ -19,23 +19,9 @@ using cat_fish::FishComponent;
 
 namespace {
 
-const QString kTutorialLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
+using svtest::kTutorialLine;
 
-struct Played {
-    svtest::ScreenWindow window;
-    CatFishWidget* screen = nullptr;
-
-    bool start()
-    {
-        screen = new CatFishWidget(window.services());
-        if (!window.show(screen))
-            return false;
-        if (!QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; }))
-            return false;
-        return window.press(kTutorialLine, QStringLiteral("开始训练")) && game().isPlaying;
-    }
-    CatFishGame& game() const { return screen->game(); }
-    QWidget* view() const { return screen->gameView(); }
+struct Played : svtest::Played<CatFishWidget> {
     void key(QEvent::Type type, int key, bool autoRepeat = false)
     {
         QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);

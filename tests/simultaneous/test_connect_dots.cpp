@@ -1,5 +1,6 @@
 // The dot-connecting game: its reference polylines over many seeds, the copy
-// judgement, and the screen through real clicks and drags.
+// judgement, and the screen through real clicks and drags, its message delay
+// moved by the test.
 
 #define QTEST_QPA_MOUSE_HANDLING
 
@@ -15,12 +16,11 @@
 
 using connect_dots_sv::ConnectDotsGame;
 using connect_dots_sv::ConnectDotsWidget;
+using connect_dots_sv::DotPtr;
 using connect_dots_sv::Line;
 using connect_dots_sv::LinePtr;
 
 namespace {
-
-const QString kTutorialLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
 
 int linesInTree(pyrix::Component& root)
 {
@@ -32,7 +32,7 @@ int linesInTree(pyrix::Component& root)
 
 std::shared_ptr<ConnectDotsGame> loadedGame(quint32 seed, int level)
 {
-    auto game = std::make_shared<ConnectDotsGame>(connect_dots_sv::ConnectDotsCallbacks{.seed = seed});
+    auto game = std::make_shared<ConnectDotsGame>(connect_dots_sv::ConnectDotsCallbacks{.services = {.seed = seed}});
     game->onGameResize({1280, 720});
     game->setLoaded();
     game->setMounted();
@@ -46,20 +46,39 @@ LinePtr line(double x0, double y0, double x1, double y1)
     return std::make_shared<Line>(pyrix::Vec2(x0, y0), pyrix::Vec2(x1, y1), true);
 }
 
-struct Played {
-    svtest::ScreenWindow window;
-    QPointer<ConnectDotsWidget> screen;
-
-    bool start(quint32 seed = 5)
-    {
-        screen = new ConnectDotsWidget({.services = window.services(), .seed = seed});
-        if (!window.show(screen))
-            return false;
-        if (!QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; }))
-            return false;
-        return window.press(kTutorialLine, QStringLiteral("开始训练")) && game().isPlaying;
+// The points of a line's middle part that lie clear of every dot (and its ring)
+// and at least `clearance` away from every line of `others`.
+std::vector<QPoint> clearPointsOf(const Line& line, const ConnectDotsGame& game, const std::vector<LinePtr>& others,
+                                  double clearance = 6)
+{
+    const auto distanceToSegment = [](const pyrix::Vec2& p, const Line& segment) {
+        const pyrix::Vec2 d = segment.end - segment.start;
+        const double length2 = d.x() * d.x() + d.y() * d.y();
+        const double t = length2 == 0 ? 0
+                                      : std::clamp(((p.x() - segment.start.x()) * d.x() + (p.y() - segment.start.y()) * d.y()) /
+                                                       length2,
+                                                   0.0, 1.0);
+        return p.distanceTo(segment.start + d * t);
+    };
+    std::vector<QPoint> points;
+    for (int step = 1; step < 40; ++step) {
+        const pyrix::Vec2 p = line.start + (line.end - line.start) * (step / 40.0);
+        bool clear = true;
+        for (const auto* dots : {&game.leftDots, &game.rightDots})
+            for (const DotPtr& dot : *dots)
+                clear = clear && p.distanceTo(dot->position()) > 1.2 * dot->radius + 4;
+        for (const LinePtr& other : others)
+            clear = clear && distanceToSegment(p, *other) > clearance;
+        if (clear)
+            points.push_back(QPointF(p.x(), p.y()).toPoint());
     }
-    ConnectDotsGame& game() const { return screen->game(); }
+    return points;
+}
+
+QRgb colourOf(const Line& line) { return line.paint.color().rgba(); }
+
+struct Played : svtest::Played<ConnectDotsWidget> {
+    bool start(quint32 seed = 5) { return svtest::Played<ConnectDotsWidget>::start(seed); }
 
     // The reference polyline's points moved onto the right grid.
     std::vector<QPoint> copyPoints() const
@@ -73,16 +92,8 @@ struct Played {
         }
         return points;
     }
-    QPoint inWindow(QPoint canvas) const { return screen->gameView()->mapTo(&window.window, canvas); }
     void click(QPoint canvas) { window.clickCanvas(canvas); }
-    void drag(QPoint from, QPoint to, int steps = 4)
-    {
-        QWindow* handle = window.window.windowHandle();
-        QTest::mousePress(handle, Qt::LeftButton, {}, inWindow(from));
-        for (int i = 1; i <= steps; ++i)
-            QTest::mouseMove(handle, inWindow(from + (to - from) * i / steps));
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, inWindow(to));
-    }
+    void drag(QPoint from, QPoint to) { window.drag(from, to); }
     void tapSegments(const std::vector<QPoint>& points)
     {
         for (size_t i = 0; i + 1 < points.size(); ++i) {
@@ -95,11 +106,7 @@ struct Played {
         for (size_t i = 0; i + 1 < points.size(); ++i)
             drag(points[i], points[i + 1]);
     }
-    simultaneously_view::PlainCard* card() const
-    {
-        auto* card = window.window.findChild<simultaneously_view::PlainCard*>();
-        return card && card->isVisible() ? card : nullptr;
-    }
+    simultaneously_view::PlainCard* card() const { return slot<simultaneously_view::PlainCard>(); }
     void pressCardButton()
     {
         QWidget* button = card()->card()->findChildren<QWidget*>().back();
@@ -108,7 +115,6 @@ struct Played {
                 button = child;
         kittest::clickCentreOf(button);
     }
-    int played(const QString& sound) const { return int(window.sound.played.count(sound)); }
 };
 
 } // namespace
@@ -232,8 +238,10 @@ private Q_SLOTS:
         played.tapSegments(points);
         QCOMPARE(played.played("success"), int(points.size()) - 1);
         QCOMPARE(played.played("failed"), 0);
+        played.advance(ConnectDotsGame::kMessageDelayMs - 1);
         QVERIFY(played.card() == nullptr);
-        QTRY_VERIFY(played.card() != nullptr);
+        played.advance(1);
+        QVERIFY(played.card() != nullptr);
         QVERIFY(svtest::hasLabel(played.card(), title));
         played.pressCardButton();
         QTRY_VERIFY(played.card() == nullptr);
@@ -259,11 +267,12 @@ private Q_SLOTS:
         kittest::clickCentreOf(played.screen->confirmButton());
         kittest::clickCentreOf(played.screen->confirmButton());
         QCOMPARE(played.played("victory"), 1);
-        QTRY_VERIFY(played.card() != nullptr);
+        played.advance(ConnectDotsGame::kMessageDelayMs);
+        QVERIFY(played.card() != nullptr);
         played.pressCardButton();
         QTRY_VERIFY(played.card() == nullptr);
         QCOMPARE(played.game().level, 5);
-        QTest::qWait(ConnectDotsGame::kMessageDelayMs + 200);
+        played.advance(ConnectDotsGame::kMessageDelayMs + 200);
         QVERIFY(played.card() == nullptr);
         QCOMPARE(played.game().level, 5);
     }
@@ -304,14 +313,78 @@ private Q_SLOTS:
         QCOMPARE(linesInTree(played.game()), int(played.game().referenceLines.size()));
     }
 
+    // "下一关" takes the solved level's reference and copy off the picture and
+    // draws the new reference, also when the screen is painted before the
+    // level's changes have landed in the tree (the card going away exposes it).
+    void theNextLevelRepaintsItsLines_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("the first level") << 1;
+        QTest::newRow("a later level") << 3;
+    }
+    void theNextLevelRepaintsItsLines()
+    {
+        QFETCH(int, level);
+        Played played;
+        QVERIFY(played.start());
+        ConnectDotsGame& game = played.game();
+        if (level != game.level) {
+            game.level = level;
+            game.generateLevelLines();
+            played.window.frame();
+        }
+        played.tapSegments(played.copyPoints());
+        played.window.frame();
+        const std::vector<LinePtr> oldLines = [&] {
+            std::vector<LinePtr> lines = game.referenceLines;
+            lines.insert(lines.end(), game.playerLines.begin(), game.playerLines.end());
+            return lines;
+        }();
+        QCOMPARE(int(oldLines.size()), 2 * ConnectDotsGame::wantedSegments(level));
+        played.advance(ConnectDotsGame::kMessageDelayMs);
+        QVERIFY(played.card() != nullptr);
+        played.pressCardButton();
+        QTRY_VERIFY(played.card() == nullptr);
+        QCOMPARE(game.level, level + 1);
+        // Painted as the card goes, then the next frame.
+        played.window.grab();
+        played.window.frame();
+        const QImage picture = played.window.grab();
+        const QRgb background = game.backgroundColor().rgba();
+        int oldChecked = 0;
+        for (const LinePtr& old : oldLines)
+            for (const QPoint& at : clearPointsOf(*old, game, game.referenceLines)) {
+                QVERIFY2(picture.pixel(at) == background,
+                         qPrintable(QStringLiteral("an old line still drawn at %1,%2").arg(at.x()).arg(at.y())));
+                ++oldChecked;
+            }
+        QVERIFY(oldChecked > 10);
+        int newChecked = 0;
+        for (const LinePtr& line : game.referenceLines) {
+            std::vector<LinePtr> others;
+            std::copy_if(game.referenceLines.begin(), game.referenceLines.end(), std::back_inserter(others),
+                         [&](const LinePtr& other) { return other != line; });
+            for (const QPoint& at : clearPointsOf(*line, game, others)) {
+                QVERIFY2(picture.pixel(at) == colourOf(*line),
+                         qPrintable(QStringLiteral("the new line missing at %1,%2").arg(at.x()).arg(at.y())));
+                ++newChecked;
+            }
+        }
+        QVERIFY(newChecked > 10);
+    }
+
     void closingThePageWithinTheMessageDelay()
     {
         Played played;
         QVERIFY(played.start());
         played.tapSegments(played.copyPoints());
+        const std::shared_ptr<pyrix::PyrixGame> kept = played.screen->gameView()->gamePtr();
+        auto& game = static_cast<ConnectDotsGame&>(*kept);
+        QCOMPARE(game.timers().pending(), 1);
         played.window.navigator->closeRouteOf(played.screen);
         QTRY_VERIFY(played.screen.isNull());
-        QTest::qWait(ConnectDotsGame::kMessageDelayMs + 200);
+        QCOMPARE(game.timers().pending(), 0);
+        game.timers().advance(ConnectDotsGame::kMessageDelayMs + 200);
     }
 };
 

@@ -1,6 +1,6 @@
 // The duck and its letters as a patient plays them: real clicks into the real
 // game view, the duck's flights moved through update(dt), its pause at a
-// balloon on the real clock, and the drawing read off rendered pixels.
+// balloon on the game's timers, and the drawing read off rendered pixels.
 
 #define QTEST_QPA_MOUSE_HANDLING
 
@@ -16,29 +16,18 @@
 #include <set>
 
 using duck_balloon::Balloon;
+using duck_balloon::Duck;
 using duck_balloon::DuckBalloonGame;
 using duck_balloon::DuckBalloonWidget;
 
 namespace {
 
-const QString kTutorialLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
+using svtest::kTutorialLine;
 const QRgb kRed = 0xFFFF0000;
 const QRgb kBlue = 0xFF0000FF;
 
-struct Played {
-    svtest::ScreenWindow window;
-    DuckBalloonWidget* screen = nullptr;
-
-    bool start(quint32 seed = 7)
-    {
-        screen = new DuckBalloonWidget({.services = window.services(), .seed = seed});
-        if (!window.show(screen))
-            return false;
-        if (!QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; }))
-            return false;
-        return window.press(kTutorialLine, QStringLiteral("开始训练")) && game().isPlaying;
-    }
-    DuckBalloonGame& game() const { return screen->game(); }
+struct Played : svtest::Played<DuckBalloonWidget> {
+    bool start(quint32 seed = 7) { return svtest::Played<DuckBalloonWidget>::start(seed); }
     pyrix::Vec2 duckAt() const { return pyrix::Vec2(game().duck->position()); }
     std::shared_ptr<Balloon> balloonOf(const QString& letter) const
     {
@@ -51,18 +40,16 @@ struct Played {
     {
         window.clickCanvas(balloon->position().toOffset() + offset);
     }
-    // The pause at the balloon on the real clock, and home again.
+    // The pause at the balloon, and home again.
     bool comeBack()
     {
-        if (!QTest::qWaitFor([this] { return game().duck->isReturning; }, 2000))
+        advance(Duck::kPauseMs);
+        if (!game().duck->isReturning)
             return false;
         game().update(1.0);
         return game().duck->isHome();
     }
-    simultaneously_view::PlainCard* card() const
-    {
-        return qobject_cast<simultaneously_view::PlainCard*>(screen->overlay().value());
-    }
+    simultaneously_view::PlainCard* card() const { return slot<simultaneously_view::PlainCard>(); }
     // A frame: queued changes of the tree land, then the drawing.
     QImage rendered() const
     {
@@ -73,7 +60,6 @@ struct Played {
         game().render(painter);
         return image;
     }
-    int played(const QString& sound) const { return int(window.sound.played.count(sound)); }
 };
 
 bool nearly(const pyrix::Vec2& a, const pyrix::Vec2& b) { return a.distanceTo(b) < 1e-6; }
@@ -111,9 +97,11 @@ private Q_SLOTS:
         // Waiting at the balloon: a tap does nothing, and time on the frame clock does not move it.
         played.tap(other);
         game.update(0.3);
+        played.advance(Duck::kPauseMs - 1);
         QVERIFY(!game.duck->isMoving);
         QVERIFY(nearly(played.duckAt(), target));
-        QVERIFY(QTest::qWaitFor([&] { return game.duck->isReturning; }, 2000));
+        played.advance(1);
+        QVERIFY(game.duck->isReturning);
         QVERIFY(game.duck->isMoving);
         game.update(0.5);
         QVERIFY(nearly(played.duckAt(), target + (home - target) * 0.5));
@@ -186,7 +174,8 @@ private Q_SLOTS:
         QCOMPARE(game.currentIndex, 0);
         QVERIFY(game.currentLetters != row);
         // The duck still comes home from the last balloon of the old level.
-        QVERIFY(QTest::qWaitFor([&] { return game.duck->isReturning; }, 2000));
+        played.advance(Duck::kPauseMs);
+        QVERIFY(game.duck->isReturning);
         game.update(1.0);
         QVERIFY(game.duck->isHome());
     }

@@ -21,22 +21,8 @@ using find_difference::WrongMarkEffect;
 
 namespace {
 
-const QString kTutorialLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
-
-struct Played {
-    svtest::ScreenWindow window;
-    FindDifferenceWidget* screen = nullptr;
-
-    bool start(quint32 seed = 7)
-    {
-        screen = new FindDifferenceWidget(window.services(), nullptr, seed);
-        if (!window.show(screen))
-            return false;
-        if (!QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; }))
-            return false;
-        return window.press(kTutorialLine, QStringLiteral("开始训练")) && game().isPlaying;
-    }
-    FindDifferenceGame& game() const { return screen->game(); }
+struct Played : svtest::Played<FindDifferenceWidget> {
+    bool start(quint32 seed = 7) { return svtest::Played<FindDifferenceWidget>::start(seed); }
 
     bool isDifference(int i) const
     {
@@ -103,7 +89,7 @@ private Q_SLOTS:
         for (quint32 seed = 1; seed <= 300; ++seed) {
             int found = -1, total = -1;
             auto shared = std::make_shared<FindDifferenceGame>(FindDifferenceCallbacks{
-                .onProgressChanged = [&](int f, int t) { found = f, total = t; }, .seed = seed});
+                .onProgressChanged = [&](int f, int t) { found = f, total = t; }, .services = {.seed = seed}});
             FindDifferenceGame& game = *shared;
             game.onGameResize({1280, 720});
             game.level = level;
@@ -139,7 +125,7 @@ private Q_SLOTS:
 
     void theGridSitsInItsHalves()
     {
-        auto shared = std::make_shared<FindDifferenceGame>(FindDifferenceCallbacks{.seed = 3});
+        auto shared = std::make_shared<FindDifferenceGame>(FindDifferenceCallbacks{.services = {.seed = 3}});
         FindDifferenceGame& game = *shared;
         game.onGameResize({1000, 600});
         game.initializeGame();

@@ -21,30 +21,19 @@ namespace {
 
 constexpr double kFrame = 1.0 / 64; // exact in binary: a bite clock of whole seconds stays whole
 
-struct Played {
-    svtest::ScreenWindow window;
-    SaveBeeWidget* screen = nullptr;
-
+struct Played : svtest::Played<SaveBeeWidget> {
+    // Up to the instructions, which this screen keeps in its slot.
     bool open()
     {
-        screen = new SaveBeeWidget(window.services());
-        return window.show(screen) && QTest::qWaitFor([this] { return card() != nullptr; });
+        return svtest::Played<SaveBeeWidget>::open() && QTest::qWaitFor([this] { return card() != nullptr; });
     }
     bool start() { return open() && pressCard(QStringLiteral("好的")) && game().isPlaying; }
-    SaveBeeGame& game() const { return screen->game(); }
-    OverlayMessage* card() const { return qobject_cast<OverlayMessage*>(screen->overlay().value()); }
+    OverlayMessage* card() const { return slot<OverlayMessage>(); }
+    // Presses the card's button that reads `action`; the card goes.
     bool pressCard(const QString& action)
     {
         OverlayMessage* shown = card();
-        if (!shown)
-            return false;
-        for (QWidget* child : shown->findChildren<QWidget*>())
-            if (svtest::hasLabel(child, action) && child->findChildren<QWidget*>().size() <= 2 &&
-                child->isVisible()) {
-                kittest::clickCentreOf(child);
-                return card() != shown;
-            }
-        return false;
+        return shown && window.pressSlot(action) && card() != shown;
     }
     // A spider of the letter at a corner, far from the bee.
     std::shared_ptr<Spider> spider(const QString& letter, pyrix::Vec2 at = {0, 0})
@@ -78,7 +67,6 @@ struct Played {
             if (button.letter == letter)
                 window.clickCanvas(button.rect.center() + offset);
     }
-    int played(const QString& sound) const { return int(window.sound.played.count(sound)); }
 };
 
 bool contains(const std::vector<std::shared_ptr<Spider>>& spiders, const std::shared_ptr<Spider>& spider)
@@ -297,7 +285,7 @@ private Q_SLOTS:
         QVERIFY(game->isSpiderTimerRunning());
         delete played->screen;
         QVERIFY(!game->isSpiderTimerRunning());
-        QTest::qWait(2200);
+        game->timers().advance(SaveBeeGame::kSpawnMs + 200);
         QVERIFY(game->spiders.empty());
     }
 
@@ -310,7 +298,10 @@ private Q_SLOTS:
         SaveBeeGame& game = played.game();
         kittest::clickCentreOf(played.screen->helpButton());
         QVERIFY(!game.isPlaying);
-        QVERIFY(QTest::qWaitFor([&] { return game.spiders.size() == 1; }, 2500));
+        played.advance(SaveBeeGame::kSpawnMs - 1);
+        QVERIFY(game.spiders.empty());
+        played.advance(1);
+        QCOMPARE(int(game.spiders.size()), 1);
         const auto spider = game.spiders.front();
         const QRectF area = game.gameArea;
         const pyrix::Vec2 p(spider->position());

@@ -1,6 +1,6 @@
 // The Schulte grid as a patient plays it: real clicks into the real game view
 // of the screen, dialogs answered by clicking their buttons, and time moved by
-// the test through the game's update.
+// the test through the game's update and its timers.
 
 #define QTEST_QPA_MOUSE_HANDLING
 
@@ -21,21 +21,12 @@ namespace {
 
 const QString kTutorialLine = QStringLiteral("训练前，请配戴红蓝眼镜");
 
-struct Played {
-    svtest::ScreenWindow window;
-    SchulteGridWidget* screen = nullptr;
+// The result card comes a second after the round ends.
+constexpr int kResultDelayMs = 1000;
 
+struct Played : svtest::Played<SchulteGridWidget> {
     // The screen with its tutorial answered by "开始训练".
-    bool start()
-    {
-        screen = new SchulteGridWidget(window.services());
-        if (!window.show(screen))
-            return false;
-        if (!QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; }))
-            return false;
-        return window.press(kTutorialLine, QStringLiteral("开始训练")) && game().isPlaying;
-    }
-    SchulteGridGame& game() const { return screen->game(); }
+    bool start() { return svtest::Played<SchulteGridWidget>::start(std::nullopt, kTutorialLine); }
 
     std::shared_ptr<GridCell> cellOf(int number) const
     {
@@ -61,7 +52,7 @@ struct Played {
         for (double done = 0; done < total - 1e-9; done += step)
             game().update(step);
     }
-    OverlayMessage* card() const { return qobject_cast<OverlayMessage*>(screen->overlay().value()); }
+    OverlayMessage* card() const { return slot<OverlayMessage>(); }
     int fireworks() const
     {
         int count = 0;
@@ -79,11 +70,10 @@ private Q_SLOTS:
     void instructionsThenPlay()
     {
         Played played;
-        played.screen = new SchulteGridWidget(played.window.services());
-        QVERIFY(played.window.show(played.screen));
+        QVERIFY(played.open());
         QCOMPARE(played.screen->topLine()->text(), QStringLiteral("准备开始"));
         QVERIFY(played.screen->timeLabel()->isHidden()); // no time before the first start
-        QTRY_VERIFY(played.window.card(kTutorialLine));
+        QVERIFY(played.instructionsShown(kTutorialLine));
         AlertCard* tutorial = played.window.card(kTutorialLine);
         for (const char* line : {"1. 从1开始，按顺序点击数字", "2. 每级难度不同，时间有限", "3. 按时完成可以晋级，超时会降级",
                                  "← 示例格子"})
@@ -149,10 +139,12 @@ private Q_SLOTS:
         QVERIFY(played.window.sound.played.contains(QStringLiteral("victory")));
         // Frozen in the second before the card: no clock, no taps.
         played.seconds(0.5);
+        played.advance(kResultDelayMs - 1);
         QCOMPARE(played.game().remainingSeconds, 60);
         QVERIFY(!played.card());
 
-        QTRY_VERIFY(played.card());
+        played.advance(1);
+        QVERIFY(played.card());
         played.window.frame();
         QCOMPARE(played.fireworks(), 10);
         QCOMPARE(played.card()->title(), QStringLiteral("你太棒了！"));
@@ -203,7 +195,8 @@ private Q_SLOTS:
         QCOMPARE(played.screen->topLine()->text(), status);
         QCOMPARE(played.game().level, levelAfter);
         QVERIFY(played.window.sound.played.contains(QStringLiteral("defeat")));
-        QTRY_VERIFY(played.card());
+        played.advance(kResultDelayMs);
+        QVERIFY(played.card());
         QCOMPARE(played.card()->title(), QStringLiteral("再接再厉"));
         QCOMPARE(*played.card()->message(), QStringLiteral("时间到了"));
         QCOMPARE(played.game().gridSize, SchulteGridGame::levelRow(level).size);
@@ -229,7 +222,7 @@ private Q_SLOTS:
         QVERIFY(played.window.press(kTutorialLine, QStringLiteral("重新开始")));
         QVERIFY(played.game().isPlaying);
         QCOMPARE(played.game().level, 1);
-        QTest::qWait(1300);
+        played.advance(kResultDelayMs + 300);
         played.window.frame();
         QVERIFY(!played.card());
         QVERIFY(played.fireworks() < 10);
@@ -247,7 +240,7 @@ private Q_SLOTS:
         delete played.screen;
         QCOMPARE(game.timers().pending(), 0);
         const int before = game.children().size();
-        QTest::qWait(1200);
+        game.timers().advance(kResultDelayMs + 200);
         QCOMPARE(game.children().size(), before);
     }
 

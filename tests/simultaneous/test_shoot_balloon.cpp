@@ -1,7 +1,7 @@
 // Balloon shooting as a patient plays it: real key events into the real game
 // view (a held space as X11 sends it), pellets and the mouse moved through
-// update(dt), the cooldown on a clock the test moves, and the balloon timer on
-// the real one.
+// update(dt), the cooldown on the screen's clock and the balloon timer on the
+// game's timers, both moved by the test.
 
 #define QTEST_QPA_MOUSE_HANDLING
 
@@ -22,30 +22,18 @@ using shoot_balloon_sv::ShootBalloonWidget;
 
 namespace {
 
-const QString kTutorialLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
-
-struct Played {
-    svtest::ScreenWindow window;
-    ShootBalloonWidget* screen = nullptr;
-    qint64 now = 50'000;
-
-    bool open()
-    {
-        screen = new ShootBalloonWidget(window.services());
-        if (!window.show(screen))
-            return false;
-        game().clock = [this] { return now; };
-        return QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; });
-    }
-    bool start() { return open() && window.press(kTutorialLine, QStringLiteral("开始训练")) && game().isPlaying; }
-    ShootBalloonGame& game() const { return screen->game(); }
+struct Played : svtest::Played<ShootBalloonWidget> {
+    // Up to the instructions.
+    bool open() { return svtest::Played<ShootBalloonWidget>::open() && instructionsShown(); }
+    // Milliseconds on the screen's clock.
+    qint64 now() const { return *window.clockUs / 1000; }
+    void setNow(qint64 ms) { *window.clockUs = ms * 1000; }
     void key(QEvent::Type type, int key, bool autoRepeat = false)
     {
         QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString(),
                         autoRepeat);
         QApplication::sendEvent(screen->gameView(), &event);
     }
-    int played(const QString& sound) const { return int(window.sound.played.count(sound)); }
     std::shared_ptr<Balloon> balloonAt(pyrix::Vec2 centre)
     {
         game().spawnBalloon();
@@ -66,10 +54,7 @@ struct Played {
         game().bullets.push_back(bullet);
         return bullet;
     }
-    simultaneously_view::PlainCard* card() const
-    {
-        return qobject_cast<simultaneously_view::PlainCard*>(screen->overlay().value());
-    }
+    simultaneously_view::PlainCard* card() const { return slot<simultaneously_view::PlainCard>(); }
 };
 
 } // namespace
@@ -114,13 +99,14 @@ private Q_SLOTS:
         std::vector<qint64> shots;
         const auto count = [&] {
             if (played.played("shoot") > int(shots.size()))
-                shots.push_back(played.now);
+                shots.push_back(played.now());
         };
         played.key(QEvent::KeyPress, Qt::Key_Space);
         count();
         QCOMPARE(int(shots.size()), 1);
         for (int i = 0; i < 90; ++i) {
-            played.now += 33;
+            // The cooldown's clock only: the balloon timer stays where it is.
+            played.window.advanceClock(33);
             played.key(QEvent::KeyRelease, Qt::Key_Space, true);
             played.key(QEvent::KeyPress, Qt::Key_Space, true);
             count();
@@ -146,13 +132,13 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.start());
-        played.now = 0;
+        played.setNow(0);
         played.game().shoot();
         QCOMPARE(played.played("shoot"), 1);
-        played.now = 499;
+        played.setNow(499);
         played.game().shoot();
         QCOMPARE(played.played("shoot"), 1);
-        played.now = 500;
+        played.setNow(500);
         played.game().shoot();
         QCOMPARE(played.played("shoot"), 2);
     }
@@ -223,12 +209,15 @@ private Q_SLOTS:
         for (int i = 0; i < 12; ++i)
             game.spawnBalloon();
         QCOMPARE(int(game.balloons.size()), 10);
-        QTest::qWait(2100);
+        played.advance(ShootBalloonGame::kSpawnMs + 100);
         QCOMPARE(int(game.balloons.size()), 10);
         played.pelletAt(pyrix::Vec2(game.balloons.front()->position()));
         game.update(0);
         QCOMPARE(int(game.balloons.size()), 9);
-        QVERIFY(QTest::qWaitFor([&] { return game.balloons.size() == 10; }, 2500));
+        played.advance(ShootBalloonGame::kSpawnMs - 100 - 1);
+        QCOMPARE(int(game.balloons.size()), 9);
+        played.advance(1);
+        QCOMPARE(int(game.balloons.size()), 10);
     }
 
     // Every balloon shot: play stops, the card comes once, and "重新开始" deals
@@ -282,8 +271,36 @@ private Q_SLOTS:
         delete played->screen;
         QVERIFY(!game->isBalloonTimerRunning());
         const size_t balloons = game->balloons.size();
-        QTest::qWait(2200);
+        game->timers().advance(ShootBalloonGame::kSpawnMs + 200);
         QCOMPARE(game->balloons.size(), balloons);
+    }
+
+    // The lane line's dashes: 10 px of black from each 15 px step, 5 px of
+    // background between, read down the line below its first dash.
+    void laneDashesAreTenOnFiveOff()
+    {
+        Played played;
+        QVERIFY(played.open());
+        ShootBalloonGame& game = played.game();
+        played.clearBalloons();
+        game.update(0);
+        QImage image(played.screen->gameView()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(game.backgroundColor());
+        {
+            QPainter painter(&image);
+            game.render(painter);
+        }
+        const QRectF area = game.gameArea;
+        const int x = int(game.balloonArea.left());
+        const int top = int(area.top());
+        int periods = 0;
+        for (int start = top + 15; start + 15 < int(area.bottom()) - 2; start += 15, ++periods) {
+            QString column;
+            for (int y = start - 2; y < start + 15; ++y)
+                column += image.pixel(x, y) == 0xFF000000u ? u'#' : u'.';
+            QCOMPARE(column, QStringLiteral("..##########....."));
+        }
+        QVERIFY(periods > 20);
     }
 
     // The frame and the dashed lane line in black, the mouse red, the pellets red.

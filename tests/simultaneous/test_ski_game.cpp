@@ -19,11 +19,8 @@ using ski_game::SkiGameWidget;
 
 namespace {
 
-struct Played {
-    svtest::ScreenWindow window;
-    SkiGameWidget* screen = nullptr;
-
-    OverlayMessage* card() const { return qobject_cast<OverlayMessage*>(screen->overlay().value()); }
+struct Played : svtest::Played<SkiGameWidget> {
+    OverlayMessage* card() const { return slot<OverlayMessage>(); }
     bool pressCard(const QString& title, const QString& button)
     {
         if (!card() || card()->title() != title || card()->buttons().empty())
@@ -37,8 +34,7 @@ struct Played {
     // The screen with its instructions answered by "好的".
     bool start()
     {
-        screen = new SkiGameWidget(window.services());
-        if (!window.show(screen))
+        if (!open())
             return false;
         if (!QTest::qWaitFor([this] { return card() != nullptr; }))
             return false;
@@ -46,8 +42,6 @@ struct Played {
             return false;
         return pressCard(QStringLiteral("训练说明"), QStringLiteral("好的")) && game().isPlaying;
     }
-    SkiGame& game() const { return screen->game(); }
-    QWidget* view() const { return screen->gameView(); }
     void key(QEvent::Type type, int key)
     {
         if (type == QEvent::KeyPress)

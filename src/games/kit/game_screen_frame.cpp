@@ -110,6 +110,8 @@ void GameScreenFrame::addLeftColumn(LeftColumn items)
         settingsButton_ = addButton(RoundIconButton::Icon::settings, QStringLiteral("训练配置"), std::move(items.onSettings));
     if (items.onRestart)
         restartButton_ = addButton(RoundIconButton::Icon::refresh, QStringLiteral("重新开始"), std::move(items.onRestart));
+    if (items.belowButtons > 0)
+        layout->addSpacing(items.belowButtons);
     for (QWidget* child : column->findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
     new LeftBar(column, this);

@@ -71,6 +71,8 @@ protected:
         std::function<void()> onSettings;
         std::function<void()> onRestart;
         Qt::Alignment alignment = Qt::AlignHCenter;
+        // Empty space under the last button, which lifts the column in the bar.
+        int belowButtons = 0;
     };
     void addLeftColumn(LeftColumn column);
     // The help button on its white round background, for a screen that places it

@@ -3,7 +3,6 @@
 #include "engine/events/drag_events.h"
 #include "game_audio/game_sound_interface.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/escape_text_effect.h"
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "games/kit/firework_component.h"
 
 namespace animal_frame {
@@ -16,11 +15,11 @@ const QStringList AnimalFrameGame::animalImages = {
 };
 
 AnimalFrameGame::AnimalFrameGame(AnimalFrameCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}())
+    : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}()))
 {
 }
 
-GameSoundInterface& AnimalFrameGame::sound() const { return simultaneously_view::soundOf(callbacks_.sound); }
+GameSoundInterface& AnimalFrameGame::sound() const { return callbacks_.services.soundService(); }
 
 double AnimalFrameGame::unitRandom() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
 

@@ -7,6 +7,7 @@
 #include "games/kit/firework_component.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/game_timers.h"
+#include "games/kit/screen_services.h"
 
 #include <QStringList>
 #include <functional>
@@ -21,10 +22,8 @@ namespace animal_frame {
 struct AnimalFrameCallbacks {
     std::function<void(int score)> onScoreChanged;
     std::function<void(const QString& status)> onStateChanged;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
-    // Unset: a fresh seed. Tests set one.
-    std::optional<quint32> seed;
+    // The sound, and the seed of the game's random numbers (a fresh one when unset).
+    ScreenServices services;
 };
 
 // An animal at a random place and a frame the patient drags over it; frame

@@ -1,5 +1,7 @@
 #include "games/binocular_vision/simultaneously_view/animal_frame/animal_frame_widget.h"
 
+#include "games/binocular_vision/simultaneously_view/components/instructions_content.h"
+#include "games/binocular_vision/simultaneously_view/components/title_styles.h"
 #include "games/kit/setting_dialog/sv_setting_dialog.h"
 
 #include <QLabel>
@@ -8,18 +10,19 @@ namespace animal_frame {
 
 using simultaneously_view::TitleStyle;
 
-AnimalFrameWidget::AnimalFrameWidget(Options options, QWidget* parent)
-    : SVGameScreen({.topLine = true, .topLineStyle = TitleStyle::medium}, options.services, parent)
+AnimalFrameWidget::AnimalFrameWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent), topLine_(simultaneously_view::topLineLabel(TitleStyle::medium))
 {
     QPointer<AnimalFrameWidget> self(this);
     game_ = std::make_shared<AnimalFrameGame>(AnimalFrameCallbacks{
         .onScoreChanged = [self](int score) { if (self) self->scoreValue_ = score; },
         .onStateChanged = [self](const QString& status) { if (self) self->setStatus(status); },
-        .sound = options.services.sound,
-        .seed = options.seed,
+        .services = this->services(),
     });
-    hostGame(game_, {});
-    topLine()->setText(QStringLiteral("拖动方框，并将小动物框住"));
+    hostGame(game_);
+    setTopArea(topLine_, simultaneously_view::kTopLineTop);
+    addLeftColumn({.onHelp = [this] { showTutorial(); }, .alignment = Qt::AlignLeft});
+    topLine_->setText(QStringLiteral("拖动方框，并将小动物框住"));
 }
 
 void AnimalFrameWidget::setStatus(const QString& status)
@@ -34,11 +37,10 @@ void AnimalFrameWidget::showGameCompleteDialog()
 {
     const QString text =
         QStringLiteral("最终得分: %1\n").arg(scoreValue_) + statusValue_.split(QLatin1Char('\n')).last();
-    QPointer<AnimalFrameWidget> self(this);
-    openAlert(QStringLiteral("训练结束"), text, QStringLiteral("再来一次"), [self] {
-        self->game_->reset();
-        self->game_->start();
-    });
+    showAlert(this, QStringLiteral("训练结束"), screenTextLabel(text, 14), QStringLiteral("再来一次"), thenFocus([this] {
+                  game_->reset();
+                  game_->start();
+              }));
 }
 
 void AnimalFrameWidget::askSettingsThen(std::function<void()> then)
@@ -60,26 +62,25 @@ void AnimalFrameWidget::showTutorial()
     const bool wasPlaying = game_->isPlaying;
     if (wasPlaying)
         game_->pause();
-    simultaneously_view::Tutorial tutorial{
-        .firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜"),
-        .lines = {QStringLiteral("1. 屏幕上会随机出现一个动物"), QStringLiteral("2. 拖动方框将动物框住"),
-                  QStringLiteral("3. 框选准确即可得分"), QStringLiteral("4. 如果框选不准确，动物会逃跑"),
-                  QStringLiteral("5. 动物会在5秒后自动逃跑")},
-    };
-    auto gap = new QWidget;
+    auto* gap = new QWidget;
     gap->setFixedHeight(16);
-    tutorial.extra = gap;
-    QPointer<AnimalFrameWidget> self(this);
-    tutorial.buttons = simultaneously_view::Tutorial::playButtons(
-        wasPlaying,
-        [self] {
-            self->askSettingsThen([self] {
-                self->game_->reset();
-                self->game_->start();
-            });
-        },
-        [self] { self->game_->resume(); }, [self] { self->askSettingsThen([self] { self->game_->start(); }); });
-    openTutorial(std::move(tutorial));
+    const auto restart = [this] {
+        askSettingsThen([this] {
+            game_->reset();
+            game_->start();
+        });
+    };
+    showInstructions({
+        .content = simultaneously_view::instructionsContent(
+            QStringLiteral("训练前，请配戴好红蓝眼镜"),
+            {QStringLiteral("1. 屏幕上会随机出现一个动物"), QStringLiteral("2. 拖动方框将动物框住"),
+             QStringLiteral("3. 框选准确即可得分"), QStringLiteral("4. 如果框选不准确，动物会逃跑"),
+             QStringLiteral("5. 动物会在5秒后自动逃跑")},
+            gap),
+        .buttons = playButtons(wasPlaying, {.restart = restart,
+                                            .resume = [this] { game_->resume(); },
+                                            .start = [this] { askSettingsThen([this] { game_->start(); }); }}),
+    });
 }
 
 } // namespace animal_frame

@@ -1,30 +1,31 @@
 #pragma once
 
 #include "games/binocular_vision/simultaneously_view/animal_frame/animal_frame_game.h"
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
+#include "games/kit/game_screen_frame.h"
 
 #include <memory>
-#include <optional>
+
+class QLabel;
 
 namespace animal_frame {
 
 // The screen of "框套动物": the instruction line at the top and the help
 // button; no score or time is shown.
-class AnimalFrameWidget : public simultaneously_view::SVGameScreen {
+class AnimalFrameWidget : public GameScreenFrame {
     Q_OBJECT
 public:
-    struct Options {
-        simultaneously_view::ScreenServices services;
-        std::optional<quint32> seed;
-    };
-
-    explicit AnimalFrameWidget(Options options = {}, QWidget* parent = nullptr);
+    explicit AnimalFrameWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     AnimalFrameGame& game() const { return *game_; }
+    QLabel* topLine() const { return topLine_; }
     int scoreValue() const { return scoreValue_; }
     const QString& statusValue() const { return statusValue_; }
 
-    void showTutorial() override;
+    // The help button opens them too.
+    void showTutorial();
+
+protected:
+    void afterFirstFrame() override { showTutorial(); }
 
 private:
     void setStatus(const QString& status);
@@ -33,6 +34,7 @@ private:
     void showGameCompleteDialog();
 
     std::shared_ptr<AnimalFrameGame> game_;
+    QLabel* topLine_;
     int scoreValue_ = 0;
     QString statusValue_ = QStringLiteral("准备开始");
 };

@@ -1,7 +1,6 @@
 #include "games/binocular_vision/simultaneously_view/bounce_ball/bounce_ball_game.h"
 
 #include "games/binocular_vision/simultaneously_view/components/arrow_keys.h"
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "game_audio/game_sound_interface.h"
 
 #include <QPainter>
@@ -21,12 +20,13 @@ BounceBallGame::Grid BounceBallGame::gridOf(int level)
     return {std::clamp(level + 1, 2, 4), std::clamp(2 * level, 2, 8)};
 }
 
-BounceBallGame::BounceBallGame(std::function<void(const QString&)> onStateChanged, GameSoundInterface* sound)
-    : onStateChanged(std::move(onStateChanged)), sound_(sound)
+BounceBallGame::BounceBallGame(std::function<void(const QString&)> onStateChanged, ScreenServices services)
+    : onStateChanged(std::move(onStateChanged)), services_(std::move(services)),
+      random_(services_.seed.value_or(std::random_device{}()))
 {
 }
 
-GameSoundInterface& BounceBallGame::sound() const { return simultaneously_view::soundOf(sound_); }
+GameSoundInterface& BounceBallGame::sound() const { return services_.soundService(); }
 
 void BounceBallGame::report(const QString& status)
 {
@@ -152,6 +152,12 @@ double BounceBallGame::serveAngle()
 
 void BounceBallGame::start()
 {
+    // A round started with the last level cleared (its card taken away) gets
+    // the bricks of the level it has reached.
+    if (bricks.empty()) {
+        initializeBricks();
+        paddle->reset(gameArea);
+    }
     isPlaying = true;
     isMovingLeft = false;
     isMovingRight = false;

@@ -5,6 +5,7 @@
 #include "games/binocular_vision/simultaneously_view/bounce_ball/components/ball.h"
 #include "games/binocular_vision/simultaneously_view/bounce_ball/components/paddle.h"
 #include "games/kit/flash_mixin.h"
+#include "games/kit/screen_services.h"
 
 #include <QRectF>
 #include <QString>
@@ -28,8 +29,8 @@ public:
     };
     static Grid gridOf(int level);
 
-    // `sound` is the program's sound service when null.
-    explicit BounceBallGame(std::function<void(const QString&)> onStateChanged, GameSoundInterface* sound = nullptr);
+    // From `services` the sound and the seed of the game's random numbers.
+    explicit BounceBallGame(std::function<void(const QString&)> onStateChanged, ScreenServices services = {});
 
     std::function<void(const QString&)> onStateChanged;
     std::shared_ptr<Ball> ball;
@@ -66,8 +67,8 @@ private:
     void report(const QString& status);
     void hitFirstBrick();
 
-    GameSoundInterface* sound_;
-    std::mt19937 random_{std::random_device{}()};
+    ScreenServices services_;
+    std::mt19937 random_;
 };
 
 } // namespace bounce_ball

@@ -1,7 +1,9 @@
 #include "games/binocular_vision/simultaneously_view/bounce_ball/bounce_ball_widget.h"
 
 #include "common/utils/common_util.h"
+#include "games/binocular_vision/simultaneously_view/components/instructions_content.h"
 #include "games/kit/overlay_host.h"
+#include "games/kit/overlay_message.h"
 
 namespace bounce_ball {
 namespace {
@@ -14,8 +16,8 @@ QWidget* gap(int height)
 }
 } // namespace
 
-BounceBallSVWidget::BounceBallSVWidget(simultaneously_view::ScreenServices services, QWidget* parent)
-    : SVGameScreen({.topLine = false, .barSpacing = 0}, services, parent)
+BounceBallSVWidget::BounceBallSVWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent)
 {
     QPointer<BounceBallSVWidget> self(this);
     game_ = std::make_shared<BounceBallGame>(
@@ -23,8 +25,12 @@ BounceBallSVWidget::BounceBallSVWidget(simultaneously_view::ScreenServices servi
             if (self)
                 self->onStatus(status);
         },
-        services.sound);
-    hostGame(game_, {gap(16)});
+        this->services());
+    hostGame(game_);
+    addLeftColumn({.texts = {gap(16)},
+                   .textSpacing = 0,
+                   .onHelp = [this] { showTutorial(); },
+                   .alignment = Qt::AlignLeft});
 
     if (showControls()) {
         controls_ = simultaneously_view::ArrowControls(
@@ -43,7 +49,7 @@ BounceBallSVWidget::BounceBallSVWidget(simultaneously_view::ScreenServices servi
 
 void BounceBallSVWidget::resizeEvent(QResizeEvent* event)
 {
-    SVGameScreen::resizeEvent(event);
+    GameScreenFrame::resizeEvent(event);
     placeControls();
 }
 
@@ -59,23 +65,29 @@ void BounceBallSVWidget::placeControls()
     }
 }
 
+void BounceBallSVWidget::showCard(const QString& title, std::optional<QString> message, const QString& action,
+                                  std::function<void()> then)
+{
+    overlay().setValue(new OverlayMessage(
+        {.title = title, .message = std::move(message), .actions = {cardAction(action, std::move(then))}}));
+}
+
 void BounceBallSVWidget::onStatus(const QString& status)
 {
     statusValue_ = status;
     if (status == QStringLiteral("训练结束"))
-        showCard(QStringLiteral("训练结束"), std::nullopt, QStringLiteral("再来一次"), [game = game_.get()] {
-            game->reset();
-            game->start();
+        showCard(QStringLiteral("训练结束"), std::nullopt, QStringLiteral("再来一次"), [this] {
+            game_->reset();
+            game_->start();
         });
     else if (status == QStringLiteral("next_level"))
         showCard(QStringLiteral("恭喜过关！"), std::nullopt, QStringLiteral("下一关"),
-                 [game = game_.get()] { game->prepareNextLevel(); });
+                 [this] { game_->prepareNextLevel(); });
     else if (status == QStringLiteral("game_complete"))
-        showCard(QStringLiteral("恭喜通关！"), QStringLiteral("要重新开始吗？"), QStringLiteral("重新开始"),
-                 [game = game_.get()] {
-                     game->reset();
-                     game->start();
-                 });
+        showCard(QStringLiteral("恭喜通关！"), QStringLiteral("要重新开始吗？"), QStringLiteral("重新开始"), [this] {
+            game_->reset();
+            game_->start();
+        });
 }
 
 void BounceBallSVWidget::showTutorial()
@@ -83,22 +95,19 @@ void BounceBallSVWidget::showTutorial()
     const bool wasPlaying = game_->isPlaying;
     if (wasPlaying)
         game_->pause();
-    simultaneously_view::Tutorial tutorial{
-        .firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜"),
-        .lines = {QStringLiteral("1. 使用左右方向键控制蓝色挡板移动"), QStringLiteral("2. 接住红色小球并反弹"),
-                  QStringLiteral("3. 击碎上方所有方块获胜"), QStringLiteral("4. 小球落地则训练结束")},
-        .extra = nullptr,
-        .buttons = {},
+    const auto restart = [this] {
+        game_->reset();
+        game_->start();
     };
-    QPointer<BounceBallSVWidget> self(this);
-    tutorial.buttons = simultaneously_view::Tutorial::playButtons(
-        wasPlaying,
-        [self] {
-            self->game_->reset();
-            self->game_->start();
-        },
-        [self] { self->game_->resume(); }, [self] { self->game_->start(); });
-    openTutorial(std::move(tutorial));
+    showInstructions({
+        .content = simultaneously_view::instructionsContent(
+            QStringLiteral("训练前，请配戴好红蓝眼镜"),
+            {QStringLiteral("1. 使用左右方向键控制蓝色挡板移动"), QStringLiteral("2. 接住红色小球并反弹"),
+             QStringLiteral("3. 击碎上方所有方块获胜"), QStringLiteral("4. 小球落地则训练结束")}),
+        .buttons = playButtons(wasPlaying, {.restart = restart,
+                                            .resume = [this] { game_->resume(); },
+                                            .start = [this] { game_->start(); }}),
+    });
 }
 
 } // namespace bounce_ball

@@ -2,7 +2,6 @@
 
 #include "game_audio/game_sound_interface.h"
 #include "games/binocular_vision/simultaneously_view/components/arrow_keys.h"
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "games/kit/firework_component.h"
 
 #include <cmath>
@@ -17,7 +16,7 @@ constexpr double kCatHeight = 80;
 constexpr double kBurstSide = 100;
 } // namespace
 
-CatFishGame::CatFishGame(CatFishCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+CatFishGame::CatFishGame(CatFishCallbacks callbacks) : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}())) {}
 
 void CatFishGame::reportScore()
 {
@@ -154,7 +153,7 @@ void CatFishGame::update(double dt)
         const bool caught = !gone && checkCollision(*fish);
         if (caught) {
             score += 10;
-            simultaneously_view::soundOf(callbacks_.sound).playSuccessSound();
+            callbacks_.services.soundService().playSuccessSound();
             reportScore();
         }
         if (gone || caught) {

@@ -5,6 +5,7 @@
 #include "games/binocular_vision/simultaneously_view/cat_fish/components/cat_component.h"
 #include "games/binocular_vision/simultaneously_view/cat_fish/components/fish_component.h"
 #include "games/kit/flash_mixin.h"
+#include "games/kit/screen_services.h"
 
 #include <QString>
 #include <functional>
@@ -23,8 +24,8 @@ struct CatFishCallbacks {
     std::function<void(int)> onScoreChanged;
     std::function<void(const QString&)> onStateChanged;
     std::function<void(int seconds)> onTimeChanged;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
+    // The sound, and the seed of the game's random numbers (a fresh one when unset).
+    ScreenServices services;
 };
 
 // A blue cat at the bottom catches red and blue mushrooms falling from the
@@ -69,7 +70,7 @@ private:
     void reportStatus(const QString& status);
 
     CatFishCallbacks callbacks_;
-    std::mt19937 random_{std::random_device{}()};
+    std::mt19937 random_;
 };
 
 } // namespace cat_fish

@@ -1,22 +1,23 @@
 #include "games/binocular_vision/simultaneously_view/cat_fish/cat_fish_widget.h"
 
 #include "common/utils/common_util.h"
+#include "games/binocular_vision/simultaneously_view/components/instructions_content.h"
 
-#include <QTimer>
+#include <QLabel>
 
 namespace cat_fish {
 
-CatFishWidget::CatFishWidget(simultaneously_view::ScreenServices services, QWidget* parent)
-    : SVGameScreen({.topLine = false}, services, parent)
+CatFishWidget::CatFishWidget(ScreenServices services, QWidget* parent) : GameScreenFrame(std::move(services), parent)
 {
     QPointer<CatFishWidget> self(this);
     game_ = std::make_shared<CatFishGame>(CatFishCallbacks{
         .onScoreChanged = [self](int score) { if (self) self->scoreValue_ = score; },
         .onStateChanged = [self](const QString& status) { if (self) self->onStatus(status); },
         .onTimeChanged = [self](int seconds) { if (self) self->timeValue_ = seconds; },
-        .sound = services.sound,
+        .services = this->services(),
     });
-    hostGame(game_, {});
+    hostGame(game_);
+    addLeftColumn({.onHelp = [this] { showTutorial(); }, .alignment = Qt::AlignLeft});
 
     if (showControls()) {
         controls_ = simultaneously_view::ArrowControls(
@@ -32,19 +33,16 @@ CatFishWidget::CatFishWidget(simultaneously_view::ScreenServices services, QWidg
     }
 }
 
-void CatFishWidget::showEvent(QShowEvent* event)
+void CatFishWidget::afterFirstFrame()
 {
-    SVGameScreen::showEvent(event);
-    if (shown_)
-        return;
-    shown_ = true;
-    // After the first frame, when the screen has its size; the instructions keep the game still until then.
-    QTimer::singleShot(0, this, [this] { catSpeed = width() / 1.5; });
+    showTutorial();
+    // Now the screen has its size; the instructions keep the game still until then.
+    catSpeed = width() / 1.5;
 }
 
 void CatFishWidget::resizeEvent(QResizeEvent* event)
 {
-    SVGameScreen::resizeEvent(event);
+    GameScreenFrame::resizeEvent(event);
     controls_.place(size());
 }
 
@@ -57,12 +55,11 @@ void CatFishWidget::onStatus(const QString& status)
 
 void CatFishWidget::showGameOverDialog()
 {
-    QPointer<CatFishWidget> self(this);
-    openAlert(QStringLiteral("训练结束"), QStringLiteral("最终得分: %1").arg(game_->score), QStringLiteral("重新开始"),
-              [self] {
-                  self->game_->reset();
-                  self->game_->start();
-              });
+    showAlert(this, QStringLiteral("训练结束"), screenTextLabel(QStringLiteral("最终得分: %1").arg(game_->score), 14),
+              QStringLiteral("重新开始"), thenFocus([this] {
+                  game_->reset();
+                  game_->start();
+              }));
 }
 
 void CatFishWidget::showTutorial()
@@ -72,21 +69,18 @@ void CatFishWidget::showTutorial()
     game_->isPlaying = false;
     auto* gap = new QWidget;
     gap->setFixedHeight(16);
-    simultaneously_view::Tutorial tutorial{
-        .firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜"),
-        .lines = {QStringLiteral("1. 使用左右方向键或屏幕按钮控制猫咪移动"), QStringLiteral("2. 接住从上方掉落的蘑菇")},
-        .extra = gap,
-        .buttons = {},
+    const auto restart = [this] {
+        game_->reset();
+        game_->start();
     };
-    QPointer<CatFishWidget> self(this);
-    tutorial.buttons = simultaneously_view::Tutorial::playButtons(
-        wasPlaying,
-        [self] {
-            self->game_->reset();
-            self->game_->start();
-        },
-        [self] { self->game_->isPlaying = true; }, [self] { self->game_->start(); });
-    openTutorial(std::move(tutorial));
+    showInstructions({
+        .content = simultaneously_view::instructionsContent(
+            QStringLiteral("训练前，请配戴好红蓝眼镜"),
+            {QStringLiteral("1. 使用左右方向键或屏幕按钮控制猫咪移动"), QStringLiteral("2. 接住从上方掉落的蘑菇")}, gap),
+        .buttons = playButtons(wasPlaying, {.restart = restart,
+                                            .resume = [this] { game_->isPlaying = true; },
+                                            .start = [this] { game_->start(); }}),
+    });
 }
 
 } // namespace cat_fish

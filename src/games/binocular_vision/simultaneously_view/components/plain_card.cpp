@@ -1,6 +1,7 @@
 #include "games/binocular_vision/simultaneously_view/components/plain_card.h"
 
 #include "common/widget/common_widget.h"
+#include "games/kit/overlay_message.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -76,5 +77,7 @@ QWidget* raisedButton(const QString& text, std::function<void()> onPressed)
     });
     return button;
 }
+
+QWidget* raisedButton(const OverlayMessageAction& action) { return raisedButton(action.text.value_or(QString()), action.onTap); }
 
 } // namespace simultaneously_view

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+struct OverlayMessageAction;
+
 namespace simultaneously_view {
 
 struct PlainCardStyle {
@@ -41,5 +43,7 @@ private:
 
 // The raised text button of the plain cards; it never takes the focus.
 QWidget* raisedButton(const QString& text, std::function<void()> onPressed);
+// The same for a card's action (GameScreenFrame::cardAction).
+QWidget* raisedButton(const OverlayMessageAction& action);
 
 } // namespace simultaneously_view

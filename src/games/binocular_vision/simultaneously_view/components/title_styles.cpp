@@ -42,4 +42,11 @@ QLabel* titleLabel(const QString& text, TitleStyle style)
     return label;
 }
 
+QLabel* topLineLabel(TitleStyle style)
+{
+    QLabel* line = titleLabel(QString(), style);
+    line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return line;
+}
+
 } // namespace simultaneously_view

@@ -16,4 +16,9 @@ QFont titleFont(TitleStyle style);
 QLabel* titleLabel(const QString& text, TitleStyle style);
 void applyTitleStyle(QLabel* label, TitleStyle style);
 
+// The status line some screens show across their top, centred, in the style;
+// it goes into the frame's top area, this far down.
+inline constexpr int kTopLineTop = 8;
+QLabel* topLineLabel(TitleStyle style);
+
 } // namespace simultaneously_view

@@ -4,7 +4,6 @@
 #include "engine/events/drag_events.h"
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -22,11 +21,11 @@ void printLine(const QString& line) { std::printf("%s\n", qPrintable(line)); }
 } // namespace
 
 ConnectDotsGame::ConnectDotsGame(ConnectDotsCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}())
+    : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}()))
 {
 }
 
-GameSoundInterface& ConnectDotsGame::sound() const { return simultaneously_view::soundOf(callbacks_.sound); }
+GameSoundInterface& ConnectDotsGame::sound() const { return callbacks_.services.soundService(); }
 
 bool ConnectDotsGame::coinFlip() { return std::uniform_int_distribution<int>(0, 1)(random_) == 1; }
 
@@ -137,6 +136,13 @@ void ConnectDotsGame::sendState(const QString& message)
 
 void ConnectDotsGame::start()
 {
+    // A solved level's copy waits for its card; a round started instead (the
+    // card taken away or not yet come) copies the reference again.
+    if (solved) {
+        timers_.newRound();
+        solved = false;
+        resetCurrentProgress();
+    }
     isPlaying = true;
     sendState(QStringLiteral("训练开始"));
 }
@@ -333,7 +339,9 @@ ConnectDotsGame::SceneKey ConnectDotsGame::sceneKey() const
             key.dotMarks |= quint64(dot->isConnected || dot->isHighlighted) << bit;
             ++bit;
         }
-    key.children = const_cast<ConnectDotsGame*>(this)->children().size();
+    auto* self = const_cast<ConnectDotsGame*>(this);
+    key.children = self->children().size();
+    key.settled = self->queue().isEmpty();
     key.version = sceneVersion_;
     key.size = QSize(int(std::ceil(canvasSize().x())), int(std::ceil(canvasSize().y())));
     return key;

@@ -6,6 +6,7 @@
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/components/dot.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/components/line.h"
 #include "games/kit/game_timers.h"
+#include "games/kit/screen_services.h"
 
 #include <QImage>
 #include <QRectF>
@@ -23,10 +24,8 @@ namespace connect_dots_sv {
 struct ConnectDotsCallbacks {
     std::function<void(int drawn, int wanted)> onProgress;
     std::function<void(const QString& message)> onStateChanged;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
-    // Unset: a fresh seed. Tests set one.
-    std::optional<quint32> seed;
+    // The sound, and the seed of the game's random numbers (a fresh one when unset).
+    ScreenServices services;
 };
 
 using LinePtr = std::shared_ptr<Line>;
@@ -68,6 +67,7 @@ public:
     bool onDragUpdate(pyrix::DragUpdateEvent& event) override;
     bool onDragEnd(pyrix::DragEndEvent& event) override;
     void onRemove() override;
+    GameTimers& timers() { return timers_; }
 
     void start();
     void reset();
@@ -102,6 +102,9 @@ private:
         quint64 dotMarks = 0;
         int children = -1;
         int version = -1;
+        // Lines added or removed but not yet in the tree: a picture drawn now
+        // still shows the old ones, so it is drawn again once they have landed.
+        bool settled = false;
         QSize size;
         bool operator==(const SceneKey&) const = default;
     };

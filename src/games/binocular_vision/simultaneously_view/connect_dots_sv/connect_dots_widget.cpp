@@ -1,8 +1,9 @@
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/connect_dots_widget.h"
 
 #include "common/widget/bl_view.h"
+#include "games/binocular_vision/simultaneously_view/components/instructions_content.h"
 #include "games/binocular_vision/simultaneously_view/components/plain_card.h"
-#include "games/kit/overlay_host.h"
+#include "games/kit/overlay_message.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,23 +40,18 @@ QString ConnectDotsWidget::progressText(int drawn, int wanted)
     return done;
 }
 
-ConnectDotsWidget::ConnectDotsWidget(Options options, QWidget* parent)
-    : SVGameScreen({}, options.services, parent), progress_(new QLabel(this)), buttons_(new QWidget(this))
+ConnectDotsWidget::ConnectDotsWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent), progress_(screenTextLabel(QString(), 18, true, false)),
+      buttons_(new QWidget(this))
 {
-    QFont font = progress_->font();
-    font.setPixelSize(18);
-    font.setBold(true);
-    progress_->setFont(font);
     progress_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    progress_->setAttribute(Qt::WA_TransparentForMouseEvents);
     progress_->setObjectName(QStringLiteral("progress"));
 
     QPointer<ConnectDotsWidget> self(this);
     game_ = std::make_shared<ConnectDotsGame>(ConnectDotsCallbacks{
         .onProgress = [self](int drawn, int wanted) { if (self) self->progress_->setText(progressText(drawn, wanted)); },
         .onStateChanged = [self](const QString& message) { if (self) self->_handleStateChange(message); },
-        .sound = options.services.sound,
-        .seed = options.seed,
+        .services = this->services(),
     });
 
     auto* row = new QHBoxLayout(buttons_);
@@ -68,27 +64,17 @@ ConnectDotsWidget::ConnectDotsWidget(Options options, QWidget* parent)
     for (QWidget* widget : buttons_->findChildren<QWidget*>())
         widget->setFocusPolicy(Qt::NoFocus);
 
-    hostGame(game_, {});
-    placeControls();
+    hostGame(game_);
+    addLeftColumn({.onHelp = [this] { showTutorial(); }, .alignment = Qt::AlignLeft});
+    setTopArea(progress_, kProgressTop);
 }
 
-void ConnectDotsWidget::resizeEvent(QResizeEvent* event)
+void ConnectDotsWidget::layoutExtraLayers()
 {
-    SVGameScreen::resizeEvent(event);
-    placeControls();
-}
-
-void ConnectDotsWidget::placeControls()
-{
-    progress_->setGeometry(0, kProgressTop, width(), progress_->sizeHint().height());
     const QSize size = buttons_->sizeHint();
     buttons_->setGeometry((width() - size.width()) / 2, height() - kButtonsBottom - size.height(), size.width(),
                           size.height());
-    progress_->raise();
     buttons_->raise();
-    // The overlay slot stays above everything.
-    if (auto* overlay = overlayWidget())
-        overlay->raise();
 }
 
 void ConnectDotsWidget::_handleStateChange(const QString& message)
@@ -102,39 +88,30 @@ void ConnectDotsWidget::_handleStateChange(const QString& message)
 
 void ConnectDotsWidget::showNextLevelOverlay()
 {
-    QPointer<ConnectDotsWidget> self(this);
     overlay().setValue(new simultaneously_view::PlainCard(
-        QStringLiteral("恭喜过关！"), std::nullopt, {simultaneously_view::raisedButton(QStringLiteral("下一关"), [self] {
-            if (!self)
-                return;
-            self->overlay().clear();
-            self->game_->nextLevel();
-        })}));
+        QStringLiteral("恭喜过关！"), std::nullopt,
+        {simultaneously_view::raisedButton(cardAction(QStringLiteral("下一关"), [this] { game_->nextLevel(); }))}));
 }
 
 void ConnectDotsWidget::showGameCompleteOverlay()
 {
-    QPointer<ConnectDotsWidget> self(this);
-    overlay().setValue(new simultaneously_view::PlainCard(
-        QStringLiteral("恭喜通关！"), QStringLiteral("要重新开始吗？"),
-        {simultaneously_view::raisedButton(QStringLiteral("重新开始"), [self] {
-            if (!self)
-                return;
-            self->overlay().clear();
-            self->game_->reset();
-            self->game_->start();
-        })}));
+    const OverlayMessageAction again = cardAction(QStringLiteral("重新开始"), [this] {
+        game_->reset();
+        game_->start();
+    });
+    overlay().setValue(new simultaneously_view::PlainCard(QStringLiteral("恭喜通关！"), QStringLiteral("要重新开始吗？"),
+                                                          {simultaneously_view::raisedButton(again)}));
 }
 
 void ConnectDotsWidget::showTutorial()
 {
     // The game goes on behind the instructions: the level and the lines stay.
-    QPointer<ConnectDotsWidget> self(this);
-    openTutorial({
-        .firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜"),
-        .lines = {QStringLiteral("1. 观察左侧参考图中的连线"), QStringLiteral("2. 在右侧按照相同顺序连接点"),
-                  QStringLiteral("3. 连线错误需要重新开始"), QStringLiteral("4. 完成所有连线后进入下一关")},
-        .buttons = {{QStringLiteral("开始训练"), [self] { self->game_->start(); }}},
+    showInstructions({
+        .content = simultaneously_view::instructionsContent(
+            QStringLiteral("训练前，请配戴好红蓝眼镜"),
+            {QStringLiteral("1. 观察左侧参考图中的连线"), QStringLiteral("2. 在右侧按照相同顺序连接点"),
+             QStringLiteral("3. 连线错误需要重新开始"), QStringLiteral("4. 完成所有连线后进入下一关")}),
+        .buttons = {{QStringLiteral("开始训练"), [this] { game_->start(); }}},
     });
 }
 

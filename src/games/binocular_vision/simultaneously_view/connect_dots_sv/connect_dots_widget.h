@@ -1,10 +1,9 @@
 #pragma once
 
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/connect_dots_game.h"
+#include "games/kit/game_screen_frame.h"
 
 #include <memory>
-#include <optional>
 
 class QLabel;
 
@@ -12,15 +11,10 @@ namespace connect_dots_sv {
 
 // The screen of "对点连线": the progress line at the top, "清空" and "确认"
 // at the bottom, the help button, and the plain card after a solved level.
-class ConnectDotsWidget : public simultaneously_view::SVGameScreen {
+class ConnectDotsWidget : public GameScreenFrame {
     Q_OBJECT
 public:
-    struct Options {
-        simultaneously_view::ScreenServices services;
-        std::optional<quint32> seed;
-    };
-
-    explicit ConnectDotsWidget(Options options = {}, QWidget* parent = nullptr);
+    explicit ConnectDotsWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     ConnectDotsGame& game() const { return *game_; }
     QLabel* progressLabel() const { return progress_; }
@@ -30,16 +24,17 @@ public:
 
     static QString progressText(int drawn, int wanted);
 
-    void showTutorial() override;
+    // The help button opens them too.
+    void showTutorial();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void afterFirstFrame() override { showTutorial(); }
+    void layoutExtraLayers() override;
 
 private:
     void _handleStateChange(const QString& message);
     void showNextLevelOverlay();
     void showGameCompleteOverlay();
-    void placeControls();
 
     std::shared_ptr<ConnectDotsGame> game_;
     QLabel* progress_;

@@ -2,7 +2,6 @@
 
 #include "engine/events/position_info.h"
 #include "game_audio/game_sound_interface.h"
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "games/kit/firework_component.h"
 
 #include <QFontMetricsF>
@@ -27,11 +26,11 @@ QFont rowFont(double pixels)
 } // namespace
 
 DuckBalloonGame::DuckBalloonGame(DuckBalloonCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}())
+    : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}()))
 {
 }
 
-GameSoundInterface& DuckBalloonGame::sound() const { return simultaneously_view::soundOf(callbacks_.sound); }
+GameSoundInterface& DuckBalloonGame::sound() const { return callbacks_.services.soundService(); }
 
 int DuckBalloonGame::letterCount(int completedLevels)
 {

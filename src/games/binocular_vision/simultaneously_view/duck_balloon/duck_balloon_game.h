@@ -5,6 +5,7 @@
 #include "games/binocular_vision/simultaneously_view/duck_balloon/components/balloon.h"
 #include "games/binocular_vision/simultaneously_view/duck_balloon/components/duck.h"
 #include "games/kit/game_timers.h"
+#include "games/kit/screen_services.h"
 
 #include <QImage>
 #include <QStringList>
@@ -20,10 +21,8 @@ namespace duck_balloon {
 
 struct DuckBalloonCallbacks {
     std::function<void(const QString& message)> onStateChanged;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
-    // Unset: a fresh seed. Tests set one.
-    std::optional<quint32> seed;
+    // The sound, and the seed of the game's random numbers (a fresh one when unset).
+    ScreenServices services;
 };
 
 // A row of letters at the bottom and a balloon for each in the upper half:

@@ -1,7 +1,9 @@
 #include "games/binocular_vision/simultaneously_view/duck_balloon/duck_balloon_widget.h"
 
+#include "games/binocular_vision/simultaneously_view/components/instructions_content.h"
 #include "games/binocular_vision/simultaneously_view/components/plain_card.h"
-#include "games/kit/overlay_host.h"
+#include "games/binocular_vision/simultaneously_view/components/title_styles.h"
+#include "games/kit/overlay_message.h"
 
 #include <QLabel>
 
@@ -10,43 +12,38 @@ namespace {
 const simultaneously_view::PlainCardStyle kCardStyle{.color = Qt::white, .radius = 8, .margin = 0, .spacing = 16};
 } // namespace
 
-DuckBalloonWidget::DuckBalloonWidget(Options options, QWidget* parent)
-    : SVGameScreen({.topLine = true, .topLineStyle = simultaneously_view::TitleStyle::small}, options.services,
-                   parent)
+DuckBalloonWidget::DuckBalloonWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent),
+      topLine_(simultaneously_view::topLineLabel(simultaneously_view::TitleStyle::small))
 {
     QPointer<DuckBalloonWidget> self(this);
     game_ = std::make_shared<DuckBalloonGame>(DuckBalloonCallbacks{
         .onStateChanged = [self](const QString& message) { if (self) self->_handleStateChange(message); },
-        .sound = options.services.sound,
-        .seed = options.seed,
+        .services = this->services(),
     });
-    hostGame(game_, {});
-    topLine()->setText(QStringLiteral("根据底部字母顺序，点击气球控制小鸭子"));
-    raiseTopLine();
+    hostGame(game_);
+    setTopArea(topLine_, simultaneously_view::kTopLineTop);
+    addLeftColumn({.onHelp = [this] { showTutorial(); }, .alignment = Qt::AlignLeft});
+    topLine_->setText(QStringLiteral("根据底部字母顺序，点击气球控制小鸭子"));
+    // The hint stays readable over the level card.
+    topLine_->raise();
 }
 
 void DuckBalloonWidget::resizeEvent(QResizeEvent* event)
 {
-    SVGameScreen::resizeEvent(event);
-    raiseTopLine();
-}
-
-// The hint stays readable over the level card.
-void DuckBalloonWidget::raiseTopLine()
-{
-    topLine()->setGeometry(0, topLine()->y(), width(), topLine()->sizeHint().height());
-    topLine()->raise();
+    GameScreenFrame::resizeEvent(event);
+    topLine_->raise();
 }
 
 void DuckBalloonWidget::showTutorial()
 {
     // The game goes on behind the instructions; the button always deals anew.
-    QPointer<DuckBalloonWidget> self(this);
-    openTutorial({
-        .firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜"),
-        .lines = {QStringLiteral("1. 屏幕下方会显示一组字母序列"), QStringLiteral("2. 点击气球后小鸭子会前往对应位置"),
-                  QStringLiteral("3. 需要按照字母顺序依次点击气球")},
-        .buttons = {{QStringLiteral("开始训练"), [self] { self->game_->start(); }}},
+    showInstructions({
+        .content = simultaneously_view::instructionsContent(
+            QStringLiteral("训练前，请配戴好红蓝眼镜"),
+            {QStringLiteral("1. 屏幕下方会显示一组字母序列"), QStringLiteral("2. 点击气球后小鸭子会前往对应位置"),
+             QStringLiteral("3. 需要按照字母顺序依次点击气球")}),
+        .buttons = {{QStringLiteral("开始训练"), [this] { game_->start(); }}},
     });
 }
 
@@ -58,19 +55,11 @@ void DuckBalloonWidget::_handleStateChange(const QString& message)
 
 void DuckBalloonWidget::showLevelCompleteOverlay()
 {
-    QPointer<DuckBalloonWidget> self(this);
     overlay().setValue(new simultaneously_view::PlainCard(
         QStringLiteral("完成"), QStringLiteral("太棒了！"),
-        {simultaneously_view::raisedButton(QStringLiteral("下一关"),
-                                           [self] {
-                                               if (!self)
-                                                   return;
-                                               self->overlay().clear();
-                                               self->game_->nextLevel();
-                                               self->focusGame();
-                                           })},
+        {simultaneously_view::raisedButton(cardAction(QStringLiteral("下一关"), [this] { game_->nextLevel(); }))},
         kCardStyle));
-    raiseTopLine();
+    topLine_->raise();
 }
 
 } // namespace duck_balloon

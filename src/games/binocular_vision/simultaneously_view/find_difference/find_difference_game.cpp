@@ -2,7 +2,6 @@
 
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/components/marks.h"
 
 #include <QPainter>
@@ -19,7 +18,7 @@ const QStringList FindDifferenceGame::pictures = {
 };
 
 FindDifferenceGame::FindDifferenceGame(FindDifferenceCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}())
+    : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}()))
 {
 }
 
@@ -37,7 +36,7 @@ std::pair<int, int> FindDifferenceGame::gridSize(int level)
     }
 }
 
-GameSoundInterface& FindDifferenceGame::sound() const { return simultaneously_view::soundOf(callbacks_.sound); }
+GameSoundInterface& FindDifferenceGame::sound() const { return callbacks_.services.soundService(); }
 
 void FindDifferenceGame::reportStatus(const QString& status)
 {
@@ -100,6 +99,10 @@ void FindDifferenceGame::renderTree(QPainter& canvas)
 
 void FindDifferenceGame::start()
 {
+    // Every difference of this layout found: a round started now (its card
+    // taken away) plays the next layout.
+    if (!differences.empty() && foundDifferences.size() == differences.size())
+        initializeGame();
     isPlaying = true;
     remainingSeconds = kRoundSeconds;
     elapsedSeconds = 0;

@@ -4,6 +4,7 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/components/game_element.h"
 #include "games/kit/flash_mixin.h"
+#include "games/kit/screen_services.h"
 
 #include <QImage>
 #include <QString>
@@ -25,10 +26,8 @@ struct FindDifferenceCallbacks {
     std::function<void(int seconds)> onTimeChanged;
     std::function<void(const QString& status)> onStateChanged;
     std::function<void(int found, int total)> onProgressChanged;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
-    // Unset: a fresh seed. Tests set one to replay a layout.
-    std::optional<quint32> seed;
+    // The sound, and the seed of the game's random numbers (a fresh one when unset).
+    ScreenServices services;
 };
 
 // Two halves of the same grid of animals, each picture red or blue at random;

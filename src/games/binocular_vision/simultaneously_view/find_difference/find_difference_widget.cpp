@@ -1,6 +1,8 @@
 #include "games/binocular_vision/simultaneously_view/find_difference/find_difference_widget.h"
 
 #include "common/extensions/int_ext.h"
+#include "games/binocular_vision/simultaneously_view/components/instructions_content.h"
+#include "games/binocular_vision/simultaneously_view/components/title_styles.h"
 
 #include <QLabel>
 
@@ -11,9 +13,8 @@ const QString kComplete = QStringLiteral("完成!");
 const QString kTimeUp = QStringLiteral("时间到!");
 } // namespace
 
-FindDifferenceWidget::FindDifferenceWidget(simultaneously_view::ScreenServices services, QWidget* parent,
-                                           std::optional<quint32> seed)
-    : SVGameScreen({.topLine = false, .barSpacing = 16}, std::move(services), parent),
+FindDifferenceWidget::FindDifferenceWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent),
       timeLabel_(simultaneously_view::titleLabel(QString(), TitleStyle::small)),
       progressLabel_(simultaneously_view::titleLabel(QStringLiteral("进度\n0/0"), TitleStyle::small)),
       levelLabel_(simultaneously_view::titleLabel(QString(), TitleStyle::small))
@@ -30,10 +31,13 @@ FindDifferenceWidget::FindDifferenceWidget(simultaneously_view::ScreenServices s
                 if (self)
                     self->progressLabel_->setText(QStringLiteral("进度\n%1/%2").arg(found).arg(total));
             },
-        .sound = services.sound,
-        .seed = seed,
+        .services = this->services(),
     });
-    hostGame(game_, {timeLabel_, progressLabel_, levelLabel_});
+    hostGame(game_);
+    addLeftColumn({.texts = {timeLabel_, progressLabel_, levelLabel_},
+                   .textSpacing = 16,
+                   .onHelp = [this] { showTutorial(); },
+                   .alignment = Qt::AlignLeft});
     setTimeValue(0);
     setLevelValue(1);
 }
@@ -60,19 +64,20 @@ void FindDifferenceWidget::setStatusValue(const QString& status)
 void FindDifferenceWidget::showGameCompleteDialog(bool success)
 {
     const bool complete = statusValue_ == kComplete;
-    QPointer<FindDifferenceWidget> self(this);
-    openAlert(complete ? QStringLiteral("恭喜完成!") : QStringLiteral("训练结束"),
-              complete ? QStringLiteral("剩余时间: %1秒").arg(timeValue_) : QStringLiteral("时间用完了，再接再厉！"),
-              success ? QStringLiteral("下一关") : QStringLiteral("重新开始"), [self, success] {
+    showAlert(this, complete ? QStringLiteral("恭喜完成!") : QStringLiteral("训练结束"),
+              screenTextLabel(complete ? QStringLiteral("剩余时间: %1秒").arg(timeValue_)
+                                       : QStringLiteral("时间用完了，再接再厉！"),
+                              14),
+              success ? QStringLiteral("下一关") : QStringLiteral("重新开始"), thenFocus([this, success] {
                   if (success) {
-                      self->game_->initializeGame();
-                      self->game_->start();
+                      game_->initializeGame();
+                      game_->start();
                       return;
                   }
-                  self->game_->reset();
-                  self->game_->start();
-                  self->setLevelValue(1);
-              });
+                  game_->reset();
+                  game_->start();
+                  setLevelValue(1);
+              }));
 }
 
 void FindDifferenceWidget::showTutorial()
@@ -80,21 +85,20 @@ void FindDifferenceWidget::showTutorial()
     const bool wasPlaying = game_->isPlaying;
     // The clock stops while the instructions are open.
     game_->isPlaying = false;
-    simultaneously_view::Tutorial tutorial{
-        .firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜"),
-        .lines = {QStringLiteral("1. 左右两边会出现一些图形"), QStringLiteral("2. 找出左右两边不同的图形"),
-                  QStringLiteral("3. 点击不同的图形进行标记"), QStringLiteral("4. 点错会扣除5秒时间")},
+    const auto restart = [this] {
+        game_->reset();
+        game_->start();
+        setLevelValue(1);
     };
-    QPointer<FindDifferenceWidget> self(this);
-    tutorial.buttons = simultaneously_view::Tutorial::playButtons(
-        wasPlaying,
-        [self] {
-            self->game_->reset();
-            self->game_->start();
-            self->setLevelValue(1);
-        },
-        [self] { self->game_->isPlaying = true; }, [self] { self->game_->start(); });
-    openTutorial(std::move(tutorial));
+    showInstructions({
+        .content = simultaneously_view::instructionsContent(
+            QStringLiteral("训练前，请配戴好红蓝眼镜"),
+            {QStringLiteral("1. 左右两边会出现一些图形"), QStringLiteral("2. 找出左右两边不同的图形"),
+             QStringLiteral("3. 点击不同的图形进行标记"), QStringLiteral("4. 点错会扣除5秒时间")}),
+        .buttons = playButtons(wasPlaying, {.restart = restart,
+                                            .resume = [this] { game_->isPlaying = true; },
+                                            .start = [this] { game_->start(); }}),
+    });
 }
 
 } // namespace find_difference

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/find_difference_game.h"
+#include "games/kit/game_screen_frame.h"
 
 #include <memory>
 
@@ -11,11 +11,10 @@ namespace find_difference {
 
 // The screen of "找差异": the time, the progress and the level in the left bar,
 // and an end dialog when a level is done or the time is up.
-class FindDifferenceWidget : public simultaneously_view::SVGameScreen {
+class FindDifferenceWidget : public GameScreenFrame {
     Q_OBJECT
 public:
-    explicit FindDifferenceWidget(simultaneously_view::ScreenServices services = {}, QWidget* parent = nullptr,
-                                  std::optional<quint32> seed = std::nullopt);
+    explicit FindDifferenceWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     FindDifferenceGame& game() const { return *game_; }
     QLabel* timeLabel() const { return timeLabel_; }
@@ -23,8 +22,12 @@ public:
     QLabel* levelLabel() const { return levelLabel_; }
     const QString& statusValue() const { return statusValue_; }
 
-    void showTutorial() override;
+    // The help button opens them too.
+    void showTutorial();
     void showGameCompleteDialog(bool success = true);
+
+protected:
+    void afterFirstFrame() override { showTutorial(); }
 
 private:
     void setTimeValue(int seconds);

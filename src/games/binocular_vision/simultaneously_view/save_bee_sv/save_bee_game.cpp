@@ -2,7 +2,6 @@
 
 #include "engine/events/position_info.h"
 #include "game_audio/game_sound_interface.h"
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "games/kit/firework_component.h"
 
 #include <QFontMetricsF>
@@ -37,9 +36,9 @@ bool LetterButton::contains(const QPointF& point) const
     return dx * dx + dy * dy <= radius * radius;
 }
 
-SaveBeeGame::SaveBeeGame(SaveBeeCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+SaveBeeGame::SaveBeeGame(SaveBeeCallbacks callbacks) : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}())) {}
 
-GameSoundInterface& SaveBeeGame::sound() const { return simultaneously_view::soundOf(callbacks_.sound); }
+GameSoundInterface& SaveBeeGame::sound() const { return callbacks_.services.soundService(); }
 
 std::optional<QFuture<void>> SaveBeeGame::onLoad()
 {

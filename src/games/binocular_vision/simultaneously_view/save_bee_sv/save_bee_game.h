@@ -7,6 +7,7 @@
 #include "games/binocular_vision/simultaneously_view/save_bee_sv/components/spider.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/game_timers.h"
+#include "games/kit/screen_services.h"
 
 #include <QImage>
 #include <QRectF>
@@ -22,8 +23,8 @@ namespace save_bee_sv {
 
 struct SaveBeeCallbacks {
     std::function<void(const QString& message)> onStateChanged;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
+    // The sound, and the seed of the game's random numbers (a fresh one when unset).
+    ScreenServices services;
 };
 
 // One of the four letter buttons at the bottom, as last drawn.
@@ -73,6 +74,7 @@ public:
     // A tap at a point of the canvas; whether a letter was used.
     bool tapAt(const QPointF& point);
     bool isSpiderTimerRunning() const { return spiderTimer_.isRunning(); }
+    GameTimers& timers() { return timers_; }
     // The health bar's fill.
     QRectF healthFill() const;
 
@@ -87,7 +89,7 @@ private:
     void drawBottomButtons(QPainter& canvas);
 
     SaveBeeCallbacks callbacks_;
-    std::mt19937 random_{std::random_device{}()};
+    std::mt19937 random_;
     GameTimers timers_;
     // Its ticks do not look at isPlaying, and there is no cap on spiders.
     RepeatingTick spiderTimer_{timers_, kSpawnMs, [this] { spawnSpider(); }};

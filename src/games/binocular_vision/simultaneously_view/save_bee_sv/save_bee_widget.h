@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "games/binocular_vision/simultaneously_view/save_bee_sv/save_bee_game.h"
+#include "games/kit/game_screen_frame.h"
 
 #include <memory>
 
@@ -9,13 +9,17 @@ namespace save_bee_sv {
 
 // The screen of "抢救蜜蜂": the help button, the instructions and the
 // game-over card on the shared card.
-class SaveBeeWidget : public simultaneously_view::SVGameScreen {
+class SaveBeeWidget : public GameScreenFrame {
     Q_OBJECT
 public:
-    explicit SaveBeeWidget(simultaneously_view::ScreenServices services = {}, QWidget* parent = nullptr);
+    explicit SaveBeeWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     SaveBeeGame& game() const { return *game_; }
-    void showTutorial() override;
+    // The help button opens them too.
+    void showTutorial();
+
+protected:
+    void afterFirstFrame() override { showTutorial(); }
 
 private:
     void _handleStateChange(const QString& message);

@@ -2,7 +2,6 @@
 
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "games/kit/firework_component.h"
 
 #include <algorithm>
@@ -25,9 +24,12 @@ SchulteGridGame::Level SchulteGridGame::levelRow(int level)
     return levels[std::clamp(level, 1, int(levels.size())) - 1];
 }
 
-SchulteGridGame::SchulteGridGame(SchulteGridCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+SchulteGridGame::SchulteGridGame(SchulteGridCallbacks callbacks)
+    : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}()))
+{
+}
 
-GameSoundInterface& SchulteGridGame::sound() const { return simultaneously_view::soundOf(callbacks_.sound); }
+GameSoundInterface& SchulteGridGame::sound() const { return callbacks_.services.soundService(); }
 
 std::optional<QFuture<void>> SchulteGridGame::onLoad()
 {
@@ -116,8 +118,7 @@ void SchulteGridGame::initializeGrid()
 
     std::vector<int> numbers(size_t(n) * n);
     std::iota(numbers.begin(), numbers.end(), 1);
-    std::mt19937 random{std::random_device{}()};
-    std::shuffle(numbers.begin(), numbers.end(), random);
+    std::shuffle(numbers.begin(), numbers.end(), random_);
 
     cells.resize(n);
     for (int j = 0; j < n; ++j) {
@@ -180,10 +181,9 @@ void SchulteGridGame::levelComplete()
     nextNumber = 1;
     reportLevel();
     reportStatus(QStringLiteral("升级！准备进入第 %1 级").arg(level));
-    auto random = std::make_shared<std::mt19937>(std::random_device{}());
     for (int i = 0; i < kBursts; ++i) {
-        timers_.after(i * kBurstSpacingMs, [this, random] {
-            const double r = std::uniform_real_distribution<double>(0, 1)(*random);
+        timers_.after(i * kBurstSpacingMs, [this] {
+            const double r = std::uniform_real_distribution<double>(0, 1)(random_);
             const pyrix::Vec2 canvas = size();
             add(std::make_shared<FireworkEffect>(canvas * (0.3 + 0.4 * r), pyrix::Vec2(0, 0)));
         });

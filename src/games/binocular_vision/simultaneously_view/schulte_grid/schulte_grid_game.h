@@ -5,11 +5,13 @@
 #include "games/binocular_vision/simultaneously_view/schulte_grid/components/grid_cell.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/game_timers.h"
+#include "games/kit/screen_services.h"
 
 #include <QString>
 #include <array>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 class GameSoundInterface;
@@ -21,8 +23,8 @@ struct SchulteGridCallbacks {
     std::function<void(const QString& status)> onStateChanged;
     std::function<void(int level)> onLevelChanged;
     std::function<void(bool success)> onResult;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
+    // The sound, and the seed of the game's random numbers (a fresh one when unset).
+    ScreenServices services;
 };
 
 // The numbers 1 to n² shuffled in an n × n table, red and blue in a
@@ -75,6 +77,7 @@ private:
     void reportResultLater(bool success);
 
     SchulteGridCallbacks callbacks_;
+    std::mt19937 random_;
     GameTimers timers_;
 };
 

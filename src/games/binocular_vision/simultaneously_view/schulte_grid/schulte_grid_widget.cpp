@@ -2,11 +2,14 @@
 
 #include "common/extensions/int_ext.h"
 #include "game_audio/game_sound_interface.h"
+#include "games/binocular_vision/simultaneously_view/components/instructions_content.h"
+#include "games/binocular_vision/simultaneously_view/components/title_styles.h"
 #include "games/kit/overlay_message.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace schulte_grid {
 namespace {
@@ -51,8 +54,8 @@ QWidget* sampleRow()
 
 } // namespace
 
-SchulteGridWidget::SchulteGridWidget(simultaneously_view::ScreenServices services, QWidget* parent)
-    : SVGameScreen({.topLine = true, .topLineStyle = TitleStyle::large, .barSpacing = 8}, std::move(services), parent),
+SchulteGridWidget::SchulteGridWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent), topLine_(simultaneously_view::topLineLabel(TitleStyle::large)),
       timeLabel_(simultaneously_view::titleLabel(QString(), TitleStyle::small)),
       levelLabel_(simultaneously_view::titleLabel(QString(), TitleStyle::small))
 {
@@ -61,13 +64,23 @@ SchulteGridWidget::SchulteGridWidget(simultaneously_view::ScreenServices service
     QPointer<SchulteGridWidget> self(this);
     game_ = std::make_shared<SchulteGridGame>(SchulteGridCallbacks{
         .onTimeChanged = [self](int seconds) { if (self) self->setTimeValue(seconds); },
-        .onStateChanged = [self](const QString& status) { if (self) self->topLine()->setText(status); },
+        .onStateChanged = [self](const QString& status) { if (self) self->topLine_->setText(status); },
         .onLevelChanged = [self](int level) { if (self) self->setLevelValue(level); },
         .onResult = [self](bool success) { if (self) self->_handleResult(success); },
-        .sound = services.sound,
+        .services = this->services(),
     });
-    hostGame(game_, {timeLabel_, levelLabel_});
-    topLine()->setText(QStringLiteral("准备开始"));
+    hostGame(game_);
+    setTopArea(topLine_, simultaneously_view::kTopLineTop);
+    // The time and the level as one text of the bar, so that the time, hidden
+    // before the first start, takes its gap along.
+    auto* values = new QWidget;
+    auto* rows = new QVBoxLayout(values);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(8);
+    rows->addWidget(timeLabel_, 0, Qt::AlignLeft);
+    rows->addWidget(levelLabel_, 0, Qt::AlignLeft);
+    addLeftColumn({.texts = {values}, .textSpacing = 8, .onHelp = [this] { showTutorial(); }, .alignment = Qt::AlignLeft});
+    topLine_->setText(QStringLiteral("准备开始"));
     timeLabel_->hide();
     setLevelValue(1);
 }
@@ -92,18 +105,10 @@ void SchulteGridWidget::setLevelValue(int level) { levelLabel_->setText(QStringL
 
 void SchulteGridWidget::_handleResult(bool success)
 {
-    QPointer<SchulteGridWidget> self(this);
     overlay().setValue(new OverlayMessage({
         .title = success ? QStringLiteral("你太棒了！") : QStringLiteral("再接再厉"),
         .message = success ? QStringLiteral("准备进入下一级") : QStringLiteral("时间到了"),
-        .actions = {{.onTap =
-                         [self] {
-                             if (!self)
-                                 return;
-                             self->overlay().clear();
-                             self->game_->startNewRound();
-                         },
-                     .text = QStringLiteral("继续")}},
+        .actions = {cardAction(QStringLiteral("继续"), [this] { game_->startNewRound(); })},
     }));
 }
 
@@ -112,21 +117,20 @@ void SchulteGridWidget::showTutorial()
     const bool wasPlaying = game_->isPlaying;
     // The clock and the taps wait while the instructions are open.
     game_->isPlaying = false;
-    simultaneously_view::Tutorial tutorial{
-        .firstLine = QStringLiteral("训练前，请配戴红蓝眼镜"),
-        .lines = {QStringLiteral("1. 从1开始，按顺序点击数字"), QStringLiteral("2. 每级难度不同，时间有限"),
-                  QStringLiteral("3. 按时完成可以晋级，超时会降级")},
-        .extra = sampleRow(),
+    const auto restart = [this] {
+        game_->reset();
+        game_->start();
     };
-    QPointer<SchulteGridWidget> self(this);
-    tutorial.buttons = simultaneously_view::Tutorial::playButtons(
-        wasPlaying,
-        [self] {
-            self->game_->reset();
-            self->game_->start();
-        },
-        [self] { self->game_->isPlaying = true; }, [self] { self->game_->start(); });
-    openTutorial(std::move(tutorial));
+    showInstructions({
+        .content = simultaneously_view::instructionsContent(
+            QStringLiteral("训练前，请配戴红蓝眼镜"),
+            {QStringLiteral("1. 从1开始，按顺序点击数字"), QStringLiteral("2. 每级难度不同，时间有限"),
+             QStringLiteral("3. 按时完成可以晋级，超时会降级")},
+            sampleRow()),
+        .buttons = playButtons(wasPlaying, {.restart = restart,
+                                            .resume = [this] { game_->isPlaying = true; },
+                                            .start = [this] { game_->start(); }}),
+    });
 }
 
 } // namespace schulte_grid

@@ -1,8 +1,6 @@
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/shoot_balloon_game.h"
 
-#include "common/utils/common_util.h"
 #include "game_audio/game_sound_interface.h"
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "games/kit/firework_component.h"
 
 #include <QKeyEvent>
@@ -20,11 +18,11 @@ constexpr double kDashStep = 15;
 } // namespace
 
 ShootBalloonGame::ShootBalloonGame(ShootBalloonCallbacks callbacks)
-    : clock(&monotonicMs), callbacks_(std::move(callbacks))
+    : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}()))
 {
 }
 
-GameSoundInterface& ShootBalloonGame::sound() const { return simultaneously_view::soundOf(callbacks_.sound); }
+GameSoundInterface& ShootBalloonGame::sound() const { return callbacks_.services.soundService(); }
 
 std::optional<QFuture<void>> ShootBalloonGame::onLoad()
 {
@@ -53,6 +51,10 @@ void ShootBalloonGame::spawnFirstBalloons()
 
 void ShootBalloonGame::start()
 {
+    // Every balloon shot: a round started now (its card taken away) begins
+    // from the opening scene.
+    if (balloons.empty())
+        reset();
     isPlaying = true;
     // A key let go under a card was never seen: start from still.
     isMovingUp = false;
@@ -89,7 +91,7 @@ void ShootBalloonGame::spawnBalloon()
 
 void ShootBalloonGame::shoot()
 {
-    const qint64 now = clock();
+    const qint64 now = callbacks_.services.nowMs();
     if (lastShotTime && now - *lastShotTime < kCooldownMs)
         return;
     auto bullet = std::make_shared<Bullet>(pyrix::Vec2(mouse->position()));
@@ -148,6 +150,10 @@ void ShootBalloonGame::render(QPainter& canvas)
     canvas.setPen(QPen(Qt::black, kOutlineWidth));
     canvas.setBrush(Qt::NoBrush);
     canvas.drawRect(gameArea);
+    // Flat ends: a square cap would lengthen each dash by the pen's width.
+    QPen dashes = canvas.pen();
+    dashes.setCapStyle(Qt::FlatCap);
+    canvas.setPen(dashes);
     const double x = balloonArea.left();
     for (double y = gameArea.top(); y < gameArea.bottom(); y += kDashStep)
         canvas.drawLine(QPointF(x, y), QPointF(x, std::min(y + kDash, gameArea.bottom())));

@@ -7,6 +7,7 @@
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/components/mouse.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/game_timers.h"
+#include "games/kit/screen_services.h"
 
 #include <QRectF>
 #include <functional>
@@ -21,8 +22,9 @@ namespace shoot_balloon_sv {
 
 struct ShootBalloonCallbacks {
     std::function<void(const QString& message)> onStateChanged;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
+    // The sound, the clock of the cooldown, and the seed of the game's random
+    // numbers (a fresh one when unset).
+    ScreenServices services;
 };
 
 // A red mouse on the left of a framed area fires pellets to the right at
@@ -45,10 +47,8 @@ public:
     std::vector<std::shared_ptr<Bullet>> bullets;
     bool isMovingUp = false;
     bool isMovingDown = false;
-    // Monotonic milliseconds of the last shot; unset until the first, which always fires.
+    // Milliseconds of the screen's clock at the last shot; unset until the first, which always fires.
     std::optional<qint64> lastShotTime;
-    // The clock of the cooldown; tests move it themselves.
-    std::function<qint64()> clock;
 
     std::optional<QFuture<void>> onLoad() override;
     void update(double dt) override;
@@ -62,6 +62,7 @@ public:
     void shoot();
     void spawnBalloon();
     bool isBalloonTimerRunning() const { return balloonTimer_.isRunning(); }
+    GameTimers& timers() { return timers_; }
 
 private:
     void placeMouse();
@@ -70,7 +71,7 @@ private:
     GameSoundInterface& sound() const;
 
     ShootBalloonCallbacks callbacks_;
-    std::mt19937 random_{std::random_device{}()};
+    std::mt19937 random_;
     GameTimers timers_;
     // Its ticks do not look at isPlaying.
     RepeatingTick balloonTimer_{timers_, kSpawnMs, [this] { spawnBalloon(); }};

@@ -1,7 +1,9 @@
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/shoot_balloon_widget.h"
 
 #include "common/utils/common_util.h"
+#include "games/binocular_vision/simultaneously_view/components/instructions_content.h"
 #include "games/binocular_vision/simultaneously_view/components/plain_card.h"
+#include "games/kit/overlay_message.h"
 #include "games/kit/overlay_host.h"
 
 namespace shoot_balloon_sv {
@@ -16,15 +18,16 @@ constexpr int kTallMargin = 80;
 constexpr int kButtonGap = 8;
 } // namespace
 
-ShootBalloonWidget::ShootBalloonWidget(simultaneously_view::ScreenServices services, QWidget* parent)
-    : SVGameScreen({}, services, parent)
+ShootBalloonWidget::ShootBalloonWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent)
 {
     QPointer<ShootBalloonWidget> self(this);
     game_ = std::make_shared<ShootBalloonGame>(ShootBalloonCallbacks{
         .onStateChanged = [self](const QString& message) { if (self) self->_handleStateChange(message); },
-        .sound = services.sound,
+        .services = this->services(),
     });
-    hostGame(game_, {});
+    hostGame(game_);
+    addLeftColumn({.onHelp = [this] { showTutorial(); }, .alignment = Qt::AlignLeft});
 
     if (showControls()) {
         // The buttons work whether or not the game plays.
@@ -55,7 +58,7 @@ simultaneously_view::HoldButton* ShootBalloonWidget::_buildControlButton(simulta
 
 void ShootBalloonWidget::resizeEvent(QResizeEvent* event)
 {
-    SVGameScreen::resizeEvent(event);
+    GameScreenFrame::resizeEvent(event);
     placeControls();
 }
 
@@ -73,11 +76,11 @@ void ShootBalloonWidget::placeControls()
 void ShootBalloonWidget::showTutorial()
 {
     // The game goes on behind the instructions.
-    QPointer<ShootBalloonWidget> self(this);
-    openTutorial({
-        .firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜"),
-        .lines = {QStringLiteral("1. 使用↑↓方向键控制小老鼠上下移动"), QStringLiteral("2. 按空格或发射键发射弹丸射击气球")},
-        .buttons = {{QStringLiteral("开始训练"), [self] { self->game_->start(); }}},
+    showInstructions({
+        .content = simultaneously_view::instructionsContent(
+            QStringLiteral("训练前，请配戴好红蓝眼镜"),
+            {QStringLiteral("1. 使用↑↓方向键控制小老鼠上下移动"), QStringLiteral("2. 按空格或发射键发射弹丸射击气球")}),
+        .buttons = {{QStringLiteral("开始训练"), [this] { game_->start(); }}},
     });
 }
 
@@ -89,19 +92,12 @@ void ShootBalloonWidget::_handleStateChange(const QString& message)
 
 void ShootBalloonWidget::showGameCompleteOverlay()
 {
-    QPointer<ShootBalloonWidget> self(this);
-    overlay().setValue(new simultaneously_view::PlainCard(
-        QStringLiteral("恭喜完成训练！"), QStringLiteral("要重新开始吗？"),
-        {simultaneously_view::raisedButton(QStringLiteral("重新开始"),
-                                           [self] {
-                                               if (!self)
-                                                   return;
-                                               self->overlay().clear();
-                                               self->game_->reset();
-                                               self->game_->start();
-                                               self->focusGame();
-                                           })},
-        kCardStyle));
+    const OverlayMessageAction again = cardAction(QStringLiteral("重新开始"), [this] {
+        game_->reset();
+        game_->start();
+    });
+    overlay().setValue(new simultaneously_view::PlainCard(QStringLiteral("恭喜完成训练！"), QStringLiteral("要重新开始吗？"),
+                                                          {simultaneously_view::raisedButton(again)}, kCardStyle));
 }
 
 } // namespace shoot_balloon_sv

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "games/binocular_vision/simultaneously_view/components/hold_button.h"
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/shoot_balloon_game.h"
+#include "games/kit/game_screen_frame.h"
 
 #include <functional>
 #include <memory>
@@ -11,15 +11,17 @@ namespace shoot_balloon_sv {
 
 // The screen of "射气球": the help button, the completion card and, on
 // screens without a keyboard, the up, down and fire buttons.
-class ShootBalloonWidget : public simultaneously_view::SVGameScreen {
+class ShootBalloonWidget : public GameScreenFrame {
     Q_OBJECT
 public:
-    explicit ShootBalloonWidget(simultaneously_view::ScreenServices services = {}, QWidget* parent = nullptr);
+    explicit ShootBalloonWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     ShootBalloonGame& game() const { return *game_; }
-    void showTutorial() override;
+    // The help button opens them too.
+    void showTutorial();
 
 protected:
+    void afterFirstFrame() override { showTutorial(); }
     void resizeEvent(QResizeEvent* event) override;
 
 private:

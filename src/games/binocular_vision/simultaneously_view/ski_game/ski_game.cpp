@@ -1,7 +1,6 @@
 #include "games/binocular_vision/simultaneously_view/ski_game/ski_game.h"
 
 #include "game_audio/game_sound_interface.h"
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "games/kit/firework_component.h"
 
 #include <QKeyEvent>
@@ -15,8 +14,9 @@ constexpr double kObstacleSide = 0.12;
 constexpr double kCakeSide = 0.08;
 } // namespace
 
-SkiGame::SkiGame(std::function<void(const QString&)> onStateChanged, GameSoundInterface* sound)
-    : onStateChanged(std::move(onStateChanged)), sound_(sound)
+SkiGame::SkiGame(std::function<void(const QString&)> onStateChanged, ScreenServices services)
+    : onStateChanged(std::move(onStateChanged)), services_(std::move(services)),
+      random_(services_.seed.value_or(std::random_device{}()))
 {
 }
 
@@ -150,7 +150,7 @@ void SkiGame::update(double dt)
         cake->position().setY(cake->position().y() + speed * dt);
         const bool caught = cake->isColliding(*skier);
         if (caught) {
-            simultaneously_view::soundOf(sound_).playSuccessSound();
+            services_.soundService().playSuccessSound();
             add(std::make_shared<FireworkEffect>(pyrix::Vec2(cake->position().x(), cake->position().y()),
                                                  pyrix::Vec2(1, 1), FireworkOptions{.alpha = 0.7, .seed = std::nullopt}));
         }
@@ -164,7 +164,7 @@ void SkiGame::update(double dt)
 void SkiGame::_gameOver()
 {
     isPlaying = false;
-    simultaneously_view::soundOf(sound_).playFailedSound();
+    services_.soundService().playFailedSound();
     if (onStateChanged)
         onStateChanged(QStringLiteral("game_over"));
 }

@@ -5,6 +5,7 @@
 #include "games/binocular_vision/simultaneously_view/ski_game/components/skier.h"
 #include "games/binocular_vision/simultaneously_view/ski_game/components/track_border.h"
 #include "games/binocular_vision/simultaneously_view/ski_game/components/track_object.h"
+#include "games/kit/screen_services.h"
 
 #include <QString>
 #include <functional>
@@ -26,8 +27,8 @@ public:
     static constexpr double kMaxSpeed = 400;
     static constexpr double kSpeedStep = 50;
 
-    // `sound` is the program's sound service when null.
-    explicit SkiGame(std::function<void(const QString&)> onStateChanged, GameSoundInterface* sound = nullptr);
+    // From `services` the sound and the seed of the game's random numbers.
+    explicit SkiGame(std::function<void(const QString&)> onStateChanged, ScreenServices services = {});
 
     std::function<void(const QString&)> onStateChanged;
     bool isPlaying = false;
@@ -65,8 +66,8 @@ private:
     // x of a new object of side s, clear of both borders by half its width.
     double spawnX(double s);
 
-    GameSoundInterface* sound_;
-    std::mt19937 random_{std::random_device{}()};
+    ScreenServices services_;
+    std::mt19937 random_;
 };
 
 } // namespace ski_game

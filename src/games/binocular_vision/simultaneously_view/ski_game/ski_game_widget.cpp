@@ -2,11 +2,11 @@
 
 #include "common/utils/common_util.h"
 #include "games/kit/overlay_host.h"
+#include "games/kit/overlay_message.h"
 
 namespace ski_game {
 
-SkiGameWidget::SkiGameWidget(simultaneously_view::ScreenServices services, QWidget* parent)
-    : SVGameScreen({.topLine = false, .barSpacing = 0, .belowHelp = 50}, services, parent)
+SkiGameWidget::SkiGameWidget(ScreenServices services, QWidget* parent) : GameScreenFrame(std::move(services), parent)
 {
     QPointer<SkiGameWidget> self(this);
     game_ = std::make_shared<SkiGame>(
@@ -14,8 +14,9 @@ SkiGameWidget::SkiGameWidget(simultaneously_view::ScreenServices services, QWidg
             if (self)
                 self->_handleStateChange(message);
         },
-        services.sound);
-    hostGame(game_, {});
+        this->services());
+    hostGame(game_);
+    addLeftColumn({.onHelp = [this] { showTutorial(); }, .alignment = Qt::AlignLeft, .belowButtons = 50});
 
     if (showControls()) {
         joystick_ = new VirtualJoystick(this, {
@@ -31,7 +32,7 @@ SkiGameWidget::SkiGameWidget(simultaneously_view::ScreenServices services, QWidg
 
 void SkiGameWidget::resizeEvent(QResizeEvent* event)
 {
-    SVGameScreen::resizeEvent(event);
+    GameScreenFrame::resizeEvent(event);
     if (joystick_)
         joystick_->place(size());
 }
@@ -39,9 +40,10 @@ void SkiGameWidget::resizeEvent(QResizeEvent* event)
 void SkiGameWidget::showTutorial()
 {
     game_->isPlaying = false;
-    showCard(QStringLiteral("训练说明"),
-             QStringLiteral("1. 使用 ← → 方向键控制滑雪者左右移动\n2. 使用 ↑ ↓ 方向键控制速度\n3. 注意避开障碍物"),
-             QStringLiteral("好的"), [game = game_.get()] { game->start(); });
+    showInstructions({
+        .message = QStringLiteral("1. 使用 ← → 方向键控制滑雪者左右移动\n2. 使用 ↑ ↓ 方向键控制速度\n3. 注意避开障碍物"),
+        .buttons = {{QStringLiteral("好的"), [this] { game_->start(); }}},
+    });
 }
 
 void SkiGameWidget::_handleStateChange(const QString& message)
@@ -52,8 +54,10 @@ void SkiGameWidget::_handleStateChange(const QString& message)
 
 void SkiGameWidget::showGameOverOverlay()
 {
-    showCard(QStringLiteral("结果"), QStringLiteral("撞到障碍物了"), QStringLiteral("再来一次"),
-             [game = game_.get()] { game->restart(); });
+    overlay().setValue(new OverlayMessage(
+        {.title = QStringLiteral("结果"),
+         .message = QStringLiteral("撞到障碍物了"),
+         .actions = {cardAction(QStringLiteral("再来一次"), [this] { game_->restart(); })}}));
 }
 
 } // namespace ski_game

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/binocular_vision/simultaneously_view/components/sv_game_screen.h"
 #include "games/binocular_vision/simultaneously_view/ski_game/components/virtual_joystick.h"
 #include "games/binocular_vision/simultaneously_view/ski_game/ski_game.h"
+#include "games/kit/game_screen_frame.h"
 
 #include <memory>
 
@@ -10,16 +10,18 @@ namespace ski_game {
 
 // The screen of "滑雪": the track, the help button, the joystick where there is
 // no keyboard, and the instructions and the result on the game's card.
-class SkiGameWidget : public simultaneously_view::SVGameScreen {
+class SkiGameWidget : public GameScreenFrame {
     Q_OBJECT
 public:
-    explicit SkiGameWidget(simultaneously_view::ScreenServices services = {}, QWidget* parent = nullptr);
+    explicit SkiGameWidget(ScreenServices services = {}, QWidget* parent = nullptr);
 
     SkiGame& game() const { return *game_; }
 
-    void showTutorial() override;
+    // The help button opens them too.
+    void showTutorial();
 
 protected:
+    void afterFirstFrame() override { showTutorial(); }
     void resizeEvent(QResizeEvent* event) override;
 
 private:
