@@ -10,6 +10,7 @@ LeftBar::LeftBar(QWidget* child, QWidget* screen) : QWidget(screen)
     layout->addWidget(child, 0, Qt::AlignCenter);
     screen->installEventFilter(this);
     place();
+    raise();
 }
 
 bool LeftBar::eventFilter(QObject* watched, QEvent* event)
@@ -25,5 +26,4 @@ void LeftBar::place()
     if (!screen)
         return;
     setGeometry(kLeftInset, 0, sizeHint().width(), screen->height());
-    raise();
 }

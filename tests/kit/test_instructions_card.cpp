@@ -176,6 +176,30 @@ private Q_SLOTS:
         QVERIFY(shown.screen->ran.size() == 1);
     }
 
+    // The result card lies over the whole screen, the left bar too, whatever
+    // the screen lays out again meanwhile: help is not reachable through it.
+    void theResultCardCoversTheHelpButton()
+    {
+        Shown shown;
+        QVERIFY(shown.open(false, false));
+        QVERIFY(shown.pressInstructions(QStringLiteral("开始训练")));
+        QTRY_VERIFY(!shown.instructions());
+        shown.screen->showResult();
+        QTRY_VERIFY(shown.slotCard());
+        QCoreApplication::postEvent(shown.screen, new QEvent(QEvent::LayoutRequest));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+
+        const QWidget* help = shown.screen->helpButton();
+        const QPoint atHelp = help->mapTo(&shown.window, help->rect().center());
+        QWidget* under = shown.window.childAt(atHelp);
+        QVERIFY(under);
+        QVERIFY(shown.slotCard() == under || shown.slotCard()->isAncestorOf(under));
+        kittest::clickWindowAt(&shown.window, atHelp);
+        QCoreApplication::processEvents();
+        QVERIFY(!shown.instructions());
+    }
+
     void closedFromOutsideRunsNothing()
     {
         Shown shown;

@@ -447,4 +447,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestResultCards)
-#include "test_result_cards.moc"
+#include "test_visual_skills_result_cards.moc"

@@ -423,4 +423,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestResultCards)
-#include "test_result_cards.moc"
+#include "test_simultaneous_result_cards.moc"

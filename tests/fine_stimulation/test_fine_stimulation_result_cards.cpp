@@ -3,12 +3,10 @@
 // card away first and leaves nothing of it to run later; "继续训练" and the
 // screens' own buttons do what they did before.
 //
-// Each row first clicks the help button as a person would. Over most result
-// cards it is out of reach, under the slot card's backdrop or the score
-// dialog's barrier; there the instructions are opened by the help button's
-// own action. 智力棋's left bar comes back above its result card (its clock
-// goes on behind it), so there the click itself opens them. Their buttons are
-// pressed for real where they lie on top.
+// Each row first clicks the help button as a person would. Over a result card
+// it is out of reach, under the slot card's backdrop or the score dialog's
+// barrier, so the instructions are then opened by the help button's own
+// action. Their buttons are pressed for real where they lie on top.
 
 #define QTEST_QPA_MOUSE_HANDLING
 
@@ -225,21 +223,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pressed");
         // A dialog over the screen: the instructions open beneath it, out of reach.
         QTest::addColumn<bool>("underDialog");
-        // A person's click on the help button reaches it over the result card.
-        QTest::addColumn<bool>("helpWithinReach");
         const QStringList duringPlay{QStringLiteral("重新开始"), QStringLiteral("继续训练")};
         QTest::newRow("精细描点: 开始训练") << QStringLiteral("精细描点") << QStringList{QStringLiteral("开始训练")}
-                                      << QStringLiteral("开始训练") << true << false;
+                                      << QStringLiteral("开始训练") << true;
         QTest::newRow("连线: 好的") << QStringLiteral("连线") << QStringList{QStringLiteral("好的")}
-                                << QStringLiteral("好的") << true << false;
+                                << QStringLiteral("好的") << true;
         QTest::newRow("记忆找相同: 开始训练") << QStringLiteral("记忆找相同") << QStringList{QStringLiteral("开始训练")}
-                                       << QStringLiteral("开始训练") << false << false;
-        QTest::newRow("智力棋: 重新开始") << QStringLiteral("智力棋") << duringPlay << QStringLiteral("重新开始") << false
-                                    << true;
-        QTest::newRow("智力棋: 继续训练") << QStringLiteral("智力棋") << duringPlay << QStringLiteral("继续训练") << false
-                                    << true;
+                                       << QStringLiteral("开始训练") << false;
+        QTest::newRow("智力棋: 重新开始") << QStringLiteral("智力棋") << duringPlay << QStringLiteral("重新开始") << false;
+        QTest::newRow("智力棋: 继续训练") << QStringLiteral("智力棋") << duringPlay << QStringLiteral("继续训练") << false;
         QTest::newRow("穿钢丝: 知道了") << QStringLiteral("穿钢丝") << QStringList{QStringLiteral("知道了")}
-                                   << QStringLiteral("知道了") << false << false;
+                                   << QStringLiteral("知道了") << false;
     }
     void theInstructionsOverTheResultCard()
     {
@@ -247,7 +241,6 @@ private Q_SLOTS:
         QFETCH(QStringList, offered);
         QFETCH(QString, pressed);
         QFETCH(bool, underDialog);
-        QFETCH(bool, helpWithinReach);
         std::unique_ptr<ResultCase> played = caseOf(screen);
         QWidget* result = played->playToResult();
         QVERIFY(result);
@@ -255,14 +248,9 @@ private Q_SLOTS:
 
         kittest::clickCentreOf(played->helpButton());
         QCoreApplication::processEvents();
-        if (helpWithinReach) {
-            // The instructions take the result card's place in the slot.
-            QVERIFY(!played->shownResult());
-        } else {
-            QCOMPARE(played->shownResult(), watched.data());
-            QVERIFY(played->instructionButtons().isEmpty());
-            played->help();
-        }
+        QCOMPARE(played->shownResult(), watched.data());
+        QVERIFY(played->instructionButtons().isEmpty());
+        played->help();
         QCOMPARE(played->instructionButtons(), offered);
         QVERIFY(played->pressInstructions(pressed));
         if (underDialog) {
@@ -281,4 +269,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestResultCards)
-#include "test_result_cards.moc"
+#include "test_fine_stimulation_result_cards.moc"
