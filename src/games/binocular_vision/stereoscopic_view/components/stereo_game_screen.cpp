@@ -58,13 +58,8 @@ void StereoGameScreen::showSetting()
 
 void StereoGameScreen::showTutorial()
 {
-    QPointer<StereoGameScreen> self(this);
-    showGlassesInstructions(this, texts_.tutorialLines, [self] {
-        if (!self)
-            return;
-        self->startGame();
-        self->focusGame();
-    });
+    showInstructions({.content = glassesInstructionsContent(texts_.tutorialLines),
+                      .buttons = {{QStringLiteral("开始训练"), [this] { startGame(); }}}});
 }
 
 void StereoGameScreen::handleStateChange(const QString& text)
