@@ -226,7 +226,9 @@ private Q_SLOTS:
     void screenModeTextsAndFocus()
     {
         fusiontest::Played<line_fusion::LineFusionWidget> played;
-        QVERIFY(played.open());
+        played.screen = new line_fusion::LineFusionWidget(played.window.services());
+        played.screen->game().timers().useManualClock(); // the pictures' delay, moved below
+        QVERIFY(played.window.show(played.screen.data()));
         auto& root = played.window;
         line_fusion::LineFusionWidget* screen = played.screen;
         const QString firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
@@ -247,7 +249,9 @@ private Q_SLOTS:
         QTRY_COMPARE(screen->statusValue(), QStringLiteral("训练开始"));
         QCOMPARE(game.bean, sharedSVBean());
         QTRY_VERIFY(screen->gameView()->hasFocus());
-        QTRY_VERIFY(game.leftImage());
+        QVERIFY(!game.leftImage());
+        game.timers().advance(LineGame::kPictureDelayMs);
+        QVERIFY(game.leftImage());
         QCOMPARE(game.leftImage()->color(), QColor::fromRgba(0xFFFF0000)); // blueRed, divergence
 
         const auto modeIs = [&](bool divergence) {
