@@ -76,7 +76,9 @@ int main(int argc, char** argv)
     }
     {
         qint64 now = 0;
-        auto owned = std::make_shared<frame_merge::FrameMergeGame>(false, random_dot::FusionCallbacks{}, [&] { return now; });
+        // Milliseconds; the game reads microseconds.
+        auto owned = std::make_shared<frame_merge::FrameMergeGame>(false, random_dot::FusionCallbacks{},
+                                                                   [&] { return now * 1000; });
         auto& game = *owned;
         measure("outline cue, growing, a reset at frame 300", game, [&](int frame) {
             now += 16;

@@ -131,9 +131,9 @@ const std::vector<GameInfo>& gameList4()
         {GameType::type4, QStringLiteral("随机点融合（苹果香蕉）"),
          {[] { return new shape_merge::ShapeMergeWidget; }, std::nullopt}},
         {GameType::type4, QStringLiteral("随机点框图提示"),
-         {[] { return new frame_merge::FrameMergeWidget(false); }, std::nullopt}},
+         {[] { return new frame_merge::FrameMergeWidget({}, false); }, std::nullopt}},
         {GameType::type4, QStringLiteral("随机点实体图提示"),
-         {[] { return new frame_merge::FrameMergeWidget(true); }, std::nullopt}},
+         {[] { return new frame_merge::FrameMergeWidget({}, true); }, std::nullopt}},
     };
     return list;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-// A fusion game hosted in a real game view in a real window, with a clock the
-// test moves and a sound service that records what it was asked to play.
+// The fusion family's fixture: a fusion game hosted in a real game view in a
+// real window, with a clock the test moves and a sound service that records
+// what it was asked to play; and the fusion screens played in the test kit's
+// window, whose settings ask for the glasses and the mode.
 
 #include "engine/game/frame_ticker.h"
 #include "engine/game/game_loop.h"
@@ -9,6 +11,7 @@
 #include "engine/widget/game_widget.h"
 #include "game_audio/game_sound_interface.h"
 #include "support/recording_sound.h"
+#include "support/screen_window.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -20,6 +23,40 @@
 namespace fusiontest {
 
 using RecordingSound = kittest::RecordingSound;
+using kittest::clickCentreOf;
+using kittest::hasLabel;
+
+// The first line of every fusion game's instructions.
+inline const QString kInstructionsLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
+
+// Picks the glasses "左红右蓝" and, where the dialog asks for it, the mode "集合", and confirms.
+inline void answerSettings(kittest::ScreenRoot& root)
+{
+    AlertCard* dialog = root.settings();
+    QVERIFY(dialog);
+    clickCentreOf(dialog->findChild<RadioRow*>(QStringLiteral("GlassesType.redBlue")));
+    if (auto* mode = dialog->findChild<RadioRow*>(QStringLiteral("Mode.close")))
+        clickCentreOf(mode);
+    clickCentreOf(dialog->actionButtons().at(0));
+}
+
+// A fusion screen played in the test kit's window, with its services (the
+// recording sound, the window's clock, a seed where given).
+template <typename Screen>
+struct Played : kittest::Played<Screen> {
+    using kittest::Played<Screen>::Played;
+
+    // Opens it with a seed of its random numbers.
+    template <typename... Args>
+    bool openSeeded(quint32 seed, Args&&... args)
+    {
+        this->screen = new Screen(this->window.services(seed), std::forward<Args>(args)...);
+        return this->window.show(this->screen.data());
+    }
+    void answerSettings() { fusiontest::answerSettings(this->window); }
+    // The open instructions card, or null.
+    AlertCard* instructions() const { return this->window.card(kInstructionsLine); }
+};
 
 struct FakeClock {
     qint64 now = 1'000'000;

@@ -7,7 +7,6 @@
 
 #include "common/utils/screen_height.h"
 #include "fusion_fixture.h"
-#include "fusion_screen_fixture.h"
 #include "games/binocular_vision/merge_view/animal_bound/animal_bound_widget.h"
 #include "games/kit/firework_component.h"
 #include "games/kit/picture_store.h"
@@ -31,11 +30,6 @@ public:
                            .sound = sound})
     {
     }
-};
-
-class Screen : public animal_bound::AnimalBoundWidget {
-public:
-    explicit Screen(GameSoundInterface* sound) : AnimalBoundWidget(sound, nullptr) {}
 };
 
 int matches(const AnimalBoundGame& game)
@@ -187,10 +181,10 @@ private Q_SLOTS:
 
     void screenInstructionsPauseAndResume()
     {
-        fusiontest::RecordingSound sound;
-        fusiontest::Root root;
-        auto* screen = new Screen(&sound);
-        QVERIFY(root.show(screen));
+        fusiontest::Played<animal_bound::AnimalBoundWidget> played;
+        QVERIFY(played.open());
+        auto& root = played.window;
+        animal_bound::AnimalBoundWidget* screen = played.screen;
         const QString firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
         QTRY_VERIFY(root.card(firstLine)); // the instructions come first
         QVERIFY(!root.settings());
@@ -199,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(int(tutorial->actionButtons().size()), 1);
         clickCentreOf(tutorial->actionButtons().at(0));
         QTRY_VERIFY(root.settings());
-        root.answerSettings();
+        played.answerSettings();
         auto& game = screen->game();
         QTRY_VERIFY(game.isPlaying);
         QCOMPARE(game.bean, sharedSVBean());
@@ -243,10 +237,10 @@ private Q_SLOTS:
 
     void screenClosedDuringTheFirstSettings()
     {
-        fusiontest::RecordingSound sound;
-        fusiontest::Root root;
-        auto* screen = new Screen(&sound);
-        QVERIFY(root.show(screen));
+        fusiontest::Played<animal_bound::AnimalBoundWidget> played;
+        QVERIFY(played.open());
+        auto& root = played.window;
+        animal_bound::AnimalBoundWidget* screen = played.screen;
         const auto ownRecord = screen->game().bean;
         const QString firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
         QTRY_VERIFY(root.card(firstLine));

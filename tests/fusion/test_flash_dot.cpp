@@ -7,7 +7,6 @@
 
 #include "common/utils/screen_height.h"
 #include "fusion_fixture.h"
-#include "fusion_screen_fixture.h"
 #include "games/binocular_vision/merge_view/flash_dot/flash_dot_widget.h"
 
 #include <QLabel>
@@ -195,12 +194,13 @@ private Q_SLOTS:
 
     void screenGrowsTo300AndStops()
     {
-        fusiontest::Root root;
-        auto* screen = new flash_dot::FlashDotWidget;
-        QVERIFY(root.show(screen));
+        fusiontest::Played<flash_dot::FlashDotWidget> played;
+        QVERIFY(played.open());
+        auto& root = played.window;
+        flash_dot::FlashDotWidget* screen = played.screen;
         QVERIFY(fusiontest::hasLabel(screen, QStringLiteral("注视中央图形，无法辨认时按空格键重新开始")));
         QTRY_VERIFY(root.settings());
-        root.answerSettings();
+        played.answerSettings();
         const QString firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
         QTRY_VERIFY(root.card(firstLine));
         for (const char* line : {"1. 戴上红蓝眼镜后，注视屏幕中央的图形", "2. 图形会随时间逐渐增加难度",

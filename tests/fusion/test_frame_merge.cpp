@@ -7,7 +7,6 @@
 #include "common/utils/asset_bundle.h"
 #include "common/utils/screen_height.h"
 #include "fusion_fixture.h"
-#include "fusion_screen_fixture.h"
 #include "games/binocular_vision/merge_view/frame_merge/frame_merge_widget.h"
 
 #include <QLabel>
@@ -25,9 +24,10 @@ class FrameGame : public frame_merge::FrameMergeGame {
 public:
     FrameGame(GameSoundInterface* sound, QStringList* log)
         : FrameMergeGame(false, {.onStateChanged = [log](const QString& text) { *log << text; }, .sound = sound},
-                         [this] { return now; })
+                         [this] { return now * 1000; })
     {
     }
+    // Milliseconds.
     qint64 now = 5'000;
 };
 
@@ -170,11 +170,12 @@ private Q_SLOTS:
 
     void screenShowsTheNameAndTheSeparation()
     {
-        fusiontest::Root root;
-        auto* screen = new frame_merge::FrameMergeWidget(true);
-        QVERIFY(root.show(screen));
+        fusiontest::Played<frame_merge::FrameMergeWidget> played;
+        QVERIFY(played.open(true));
+        auto& root = played.window;
+        frame_merge::FrameMergeWidget* screen = played.screen;
         QTRY_VERIFY(root.settings());
-        root.answerSettings();
+        played.answerSettings();
         const QString firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
         QTRY_VERIFY(root.card(firstLine));
         QVERIFY(fusiontest::hasLabel(root.card(firstLine), QStringLiteral("3. 根据提示，努力将物体看成凸出或凹进的形状")));
@@ -187,8 +188,16 @@ private Q_SLOTS:
             return QStringLiteral("当前形状：") + FramePattern::shapeName(game.pattern()->getCurrentImagePath()) +
                    QStringLiteral("  |  当前距离：") + QString::number(game.separation(), 'f', 1);
         };
-        QTRY_VERIFY(game.separation() > 0);
-        QTRY_COMPARE(screen->separationLabel()->text(), line());
+        // The growth is paced by the screen's clock.
+        root.frame(0.016);
+        QCOMPARE(game.separation(), 1.0);
+        root.advanceClock(50);
+        root.frame(0.016);
+        QCOMPARE(game.separation(), 1.0);
+        root.advanceClock(50);
+        root.frame(0.016);
+        QCOMPARE(game.separation(), 2.0);
+        QCOMPARE(screen->separationLabel()->text(), line());
         QVERIFY(screen->separationLabel()->text().startsWith(QStringLiteral("当前形状：")));
 
         const int before = FramePattern::currentImageIndex();

@@ -6,8 +6,11 @@
 #include "common/utils/screen_height.h"
 #include "common/widget/loading_overlay.h"
 #include "common/widget/navigator.h"
-#include "fusion_screen_fixture.h"
+#include "fusion_fixture.h"
+#include "games/binocular_vision/merge_view/animal_bound/animal_bound_widget.h"
 #include "games/binocular_vision/merge_view/e_direction_merge/e_direction_merge_widget.h"
+#include "games/binocular_vision/merge_view/flash_dot/flash_dot_widget.h"
+#include "games/binocular_vision/merge_view/frame_merge/frame_merge_widget.h"
 #include "games/binocular_vision/merge_view/shape_fusion/shape_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
 #include "games/kit/alert_card.h"
@@ -22,15 +25,130 @@ using kittest::clickCentreOf;
 
 namespace {
 
-using fusiontest::Root;
 using fusiontest::hasLabel;
+using fusiontest::Played;
 
 class EScreen : public e_direction_merge::EDirectionMergeWidget {
 public:
+    using EDirectionMergeWidget::EDirectionMergeWidget;
     using FusionGameScreen::handleStateChange;
 };
 
-const QString kTutorialTitleLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
+const QString kTutorialTitleLine = fusiontest::kInstructionsLine;
+
+// The family's catalogue entries whose games draw random numbers: all but the line fusion game.
+void addEntries()
+{
+    QTest::addColumn<QString>("entry");
+    for (const char* entry : {"随机点融合（E字方向）", "随机点融合（苹果香蕉）", "随机点融合", "随机点交替闪烁",
+                              "随机点框图提示", "随机点实体图提示", "融合找相同"})
+        QTest::newRow(entry) << QString::fromUtf8(entry);
+}
+
+// A random-dot screen with its game's status texts open to the test.
+template <typename S>
+class Noticing : public S {
+public:
+    using S::S;
+    using merge_view::FusionGameScreen::handleStateChange;
+};
+
+// The first round of a screen built with `seed`, as its game draws it once started.
+template <typename Screen, typename... Args>
+QImage firstRound(quint32 seed, Args... args)
+{
+    frame_merge::FramePattern::resetImageIndicesForTesting();
+    Played<Screen> played;
+    if (!played.openSeeded(seed, args...))
+        return {};
+    played.game().start();
+    played.window.frame();
+    return kittest::renderGame(played.game());
+}
+
+QImage firstRoundOf(const QString& entry, quint32 seed)
+{
+    if (entry == "随机点融合（E字方向）")
+        return firstRound<e_direction_merge::EDirectionMergeWidget>(seed);
+    if (entry == "随机点融合（苹果香蕉）")
+        return firstRound<shape_merge::ShapeMergeWidget>(seed);
+    if (entry == "随机点融合")
+        return firstRound<shape_fusion::ShapeFusionWidget>(seed);
+    if (entry == "随机点交替闪烁")
+        return firstRound<flash_dot::FlashDotWidget>(seed);
+    if (entry == "随机点框图提示")
+        return firstRound<frame_merge::FrameMergeWidget>(seed, false);
+    if (entry == "随机点实体图提示")
+        return firstRound<frame_merge::FrameMergeWidget>(seed, true);
+    return firstRound<animal_bound::AnimalBoundWidget>(seed);
+}
+
+// Presses "开始训练" in the open instructions and answers the settings the
+// rotating pairs then ask for; true once nothing is left over the game.
+template <typename Screen>
+bool startFromTheInstructions(Played<Screen>& played)
+{
+    auto& root = played.window;
+    if (!root.press(kTutorialTitleLine, QStringLiteral("开始训练")))
+        return false;
+    if (!QTest::qWaitFor([&] { return !played.instructions(); }))
+        return false;
+    // The dialog opens as the instructions close.
+    if (root.settings())
+        played.answerSettings();
+    return QTest::qWaitFor([&] { return !root.settings(); });
+}
+
+// Played past the first instructions: the game runs.
+template <typename Screen, typename... Args>
+bool playing(Played<Screen>& played, Args... args)
+{
+    if (!played.open(args...))
+        return false;
+    auto& root = played.window;
+    // The random-dot screens ask for the settings before their instructions.
+    if (!QTest::qWaitFor([&] { return root.settings() || played.instructions(); }))
+        return false;
+    if (root.settings()) {
+        played.answerSettings();
+        if (!QTest::qWaitFor([&] { return played.instructions() != nullptr; }))
+            return false;
+    }
+    return startFromTheInstructions(played);
+}
+
+// The round rule on one screen: the card a round leaves over the screen
+// (`leaveCard` opens it and says the text it shows), help pressed under it,
+// then "开始训练" from the instructions: the card goes before the new round
+// starts, and nothing of it is left over the game.
+template <typename Screen, typename... Args>
+void checkRoundRule(const std::function<QString(Screen&)>& leaveCard, const std::function<bool(Screen&)>& runs,
+                    Args... args)
+{
+    Played<Screen> played;
+    QVERIFY(playing(played, args...));
+    auto& root = played.window;
+    Screen& screen = *played.screen;
+    const QString cardText = leaveCard(screen);
+    QTRY_VERIFY(root.card(cardText));
+
+    // The card's barrier covers the help button: a click at it opens nothing.
+    kittest::clickCentreOf(screen.helpButton());
+    QCoreApplication::processEvents();
+    QVERIFY(!played.instructions());
+    QVERIFY(root.card(cardText));
+    // Opened under the card all the same, the instructions start the round
+    // only after taking the card away.
+    screen.showTutorial();
+    QTRY_VERIFY(played.instructions());
+    QCOMPARE(root.buttonsOf(kTutorialTitleLine), QStringList{QStringLiteral("开始训练")});
+    QVERIFY(startFromTheInstructions(played));
+    QVERIFY(!root.card(cardText));
+    QCOMPARE(root.navigator->depth(), 2); // the page under the screen and the screen
+    QVERIFY(runs(screen));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(root.view));
+}
+
 
 } // namespace
 
@@ -41,15 +159,16 @@ private Q_SLOTS:
 
     void eScreenFromSettingsToPlay()
     {
-        Root root;
-        auto* screen = new EScreen;
-        QVERIFY(root.show(screen));
+        Played<EScreen> played;
+        QVERIFY(played.open());
+        auto& root = played.window;
+        EScreen* screen = played.screen;
         QTRY_VERIFY(root.settings());
         QVERIFY(!screen->game().isStarted);
         QVERIFY(hasLabel(screen, QStringLiteral("使用方向键判断E字开口方向，无法辨认时按空格键重新开始")));
         QCOMPARE(screen->separationLabel()->text(), QStringLiteral("当前距离: 4.0"));
 
-        root.answerSettings();
+        played.answerSettings();
         QTRY_VERIFY(root.card(kTutorialTitleLine));
         AlertCard* tutorial = root.card(kTutorialTitleLine);
         for (const char* line : {"1. 戴上红蓝眼镜后，注视屏幕中央的E字图形", "2. 使用方向键判断E字开口方向",
@@ -70,6 +189,8 @@ private Q_SLOTS:
         const int arrows[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
         root.key(arrows[int(game.direction())]);
         QVERIFY(game.separation() > 4.0);
+        // The answers sound through the screen's services.
+        QCOMPARE(root.sound.played.last(), QStringLiteral("success"));
 
         // The settings button stops the keys until the dialog is confirmed.
         clickCentreOf(screen->settingsButton());
@@ -98,9 +219,10 @@ private Q_SLOTS:
 
     void statusDialogs()
     {
-        Root root;
-        auto* screen = new EScreen;
-        QVERIFY(root.show(screen));
+        Played<EScreen> played;
+        QVERIFY(played.open());
+        auto& root = played.window;
+        EScreen* screen = played.screen;
         QTRY_VERIFY(root.settings());
         clickCentreOf(root.settings()->actionButtons().at(0));
         QTRY_VERIFY(root.card(kTutorialTitleLine));
@@ -119,9 +241,10 @@ private Q_SLOTS:
 
     void ringScreenKeepsItsRingOnStart()
     {
-        Root root;
-        auto* screen = new shape_fusion::ShapeFusionWidget;
-        QVERIFY(root.show(screen));
+        Played<shape_fusion::ShapeFusionWidget> played;
+        QVERIFY(played.open());
+        auto& root = played.window;
+        shape_fusion::ShapeFusionWidget* screen = played.screen;
         QVERIFY(!screen->separationLabel());
         QVERIFY(hasLabel(screen, QStringLiteral("判断大小图形是否一致\n（一样按←方向键，不一样按→方向键，空格键：重新开始）")));
         QTRY_VERIFY(root.settings());
@@ -147,11 +270,61 @@ private Q_SLOTS:
         QCOMPARE(game.separation(), 10.0);
     }
 
+    // The seed of the screen's services is the seed of its game: the same
+    // seed gives the same first round, another seed another one.
+    void theSeedGivesTheRound_data() { addEntries(); }
+    void theSeedGivesTheRound()
+    {
+        QFETCH(QString, entry);
+        const QImage first = firstRoundOf(entry, 7);
+        QVERIFY(!first.isNull());
+        QCOMPARE(firstRoundOf(entry, 7), first);
+        QVERIFY(firstRoundOf(entry, 8) != first);
+    }
+
+    // Help while a card of the round before is up: a round started from the
+    // instructions takes that card away first. The random-dot screens' own card
+    // is the game's notice, the rotating pairs' is the result of a training run;
+    // the line fusion game leaves none.
+    void aStartedRoundTakesTheLastCardAway_data() { addEntries(); }
+    void aStartedRoundTakesTheLastCardAway()
+    {
+        QFETCH(QString, entry);
+        const auto notice = [](auto& screen) {
+            screen.handleStateChange(QStringLiteral("showDialog:坚持住"));
+            return QStringLiteral("坚持住");
+        };
+        const auto started = [](auto& screen) { return screen.game().isStarted; };
+        if (entry == "随机点融合（E字方向）")
+            checkRoundRule<Noticing<e_direction_merge::EDirectionMergeWidget>>(notice, started);
+        else if (entry == "随机点融合（苹果香蕉）")
+            checkRoundRule<Noticing<shape_merge::ShapeMergeWidget>>(notice, started);
+        else if (entry == "随机点融合")
+            checkRoundRule<Noticing<shape_fusion::ShapeFusionWidget>>(notice, started);
+        else if (entry == "随机点交替闪烁")
+            checkRoundRule<Noticing<flash_dot::FlashDotWidget>>(notice, started);
+        else if (entry == "随机点框图提示")
+            checkRoundRule<Noticing<frame_merge::FrameMergeWidget>>(notice, started, false);
+        else if (entry == "随机点实体图提示")
+            checkRoundRule<Noticing<frame_merge::FrameMergeWidget>>(notice, started, true);
+        else
+            checkRoundRule<animal_bound::AnimalBoundWidget>(
+                [](animal_bound::AnimalBoundWidget& screen) {
+                    screen.game().update(animal_bound::AnimalBoundGame::kRunSeconds); // the run ends
+                    return QStringLiteral("本轮结束\n得分: 0");
+                },
+                [](animal_bound::AnimalBoundWidget& screen) {
+                    return screen.game().isPlaying &&
+                           screen.game().remainingSeconds() == animal_bound::AnimalBoundGame::kRunSeconds;
+                });
+    }
+
     void fruitScreenClosedDuringTheDialog()
     {
-        Root root;
-        auto* screen = new shape_merge::ShapeMergeWidget;
-        QVERIFY(root.show(screen));
+        Played<shape_merge::ShapeMergeWidget> played;
+        QVERIFY(played.open());
+        auto& root = played.window;
+        shape_merge::ShapeMergeWidget* screen = played.screen;
         QVERIFY(hasLabel(screen, QStringLiteral("香蕉按←方向键，苹果按→方向键，无法辨认时按空格键重新开始")));
         QTRY_VERIFY(root.settings());
         QVERIFY(screen->game().pattern());

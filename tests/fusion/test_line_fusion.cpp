@@ -1,17 +1,18 @@
 // The line fusion exercise: a first press of a key moves the cats 5 px apart
 // or together within 0..300 and reports every press; C and the mode button
 // switch the mode, which swaps their colours; the pictures come 100 ms after
-// the load and take what was set meanwhile.
+// the load (on the game's timers, moved by hand) and take what was set meanwhile.
 
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "common/utils/screen_height.h"
 #include "common/widget/bl_view.h"
 #include "fusion_fixture.h"
-#include "fusion_screen_fixture.h"
 #include "games/binocular_vision/merge_view/line_fusion/line_fusion_widget.h"
 
 #include <QLabel>
+#include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 using fusiontest::Hosted;
@@ -88,8 +89,9 @@ private Q_SLOTS:
     void firstHundredMilliseconds()
     {
         Hosted<LineGame> hosted({800, 500});
-        QVERIFY(hosted.show());
         auto& game = *hosted.game;
+        game.timers().useManualClock();
+        QVERIFY(hosted.show());
         QVERIFY(!game.leftImage());
         play(hosted, "+Up -Up +Up -Up +C -C +Up");
         game.freshColor(true);
@@ -97,7 +99,10 @@ private Q_SLOTS:
         game.start();
         game.adjustSeparation(true);
         QCOMPARE(game.separation(), 5.0);
-        QTRY_VERIFY(game.leftImage());
+        game.timers().advance(99);
+        QVERIFY(!game.leftImage());
+        game.timers().advance(1);
+        QVERIFY(game.leftImage());
         hosted.tick(1.0 / 60);
         QCOMPARE(pictures(game), 2);
         QCOMPARE(game.leftImage()->position().x(), 400 - 2.5);
@@ -129,9 +134,11 @@ private Q_SLOTS:
         QFETCH(bool, leftRed);
         sharedSVBean()->mode = Mode::close; // the mode of the shared record plays no part
         Hosted<LineGame> hosted({800, 500});
-        QVERIFY(hosted.show());
         auto& game = *hosted.game;
-        QTRY_VERIFY(game.leftImage());
+        game.timers().useManualClock();
+        QVERIFY(hosted.show());
+        game.timers().advance(LineGame::kPictureDelayMs);
+        QVERIFY(game.leftImage());
         if (glasses >= 0)
             game.bean->glasses = GlassesType::Value(glasses);
         game.freshColor(!divergence);
@@ -165,11 +172,65 @@ private Q_SLOTS:
         QVERIFY(black > 200);
     }
 
+    // On the frame the window shows, at the size where the fault was seen: the
+    // outside of each rounded corner of the magenta card is what lies beneath
+    // it, the grey of the side column, never black.
+    void cardCornersShowWhatLiesBeneath()
+    {
+        fusiontest::Played<line_fusion::LineFusionWidget> played({1280, 720});
+        QVERIFY(played.open());
+        auto& root = played.window;
+        QWidget& window = root.window;
+        QTRY_VERIFY(played.instructions());
+        root.navigator->closeTopRoute(); // the card off, the game under nothing
+        QTRY_VERIFY(!played.instructions());
+        QTRY_COMPARE(played.screen->mapTo(&window, QPoint(0, 0)), QPoint(0, 0)); // the page has slid in
+        root.frames(3);
+        QWidget* card = played.screen->gameCard();
+        QTRY_VERIFY(card->width() > 1000);
+        const auto shownFrame = [&] {
+            QCoreApplication::processEvents();
+            return window.windowHandle()->screen()->grabWindow(window.winId()).toImage().convertToFormat(
+                QImage::Format_RGB32);
+        };
+        QImage frame = shownFrame();
+        QVERIFY(!frame.isNull());
+        const QPoint topLeft = card->mapTo(&window, QPoint(0, 0));
+        const QRect box(topLeft, card->size());
+        const QRgb grey = frame.pixel(60, 8); // the side column, above its texts
+        QVERIFY2(qRed(grey) > 200 && qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey),
+                 qPrintable(QString::number(grey, 16)));
+        // A game frame that repaints the view must not leave anything else either.
+        for (int round = 0; round < 2; ++round) {
+            for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+                const int dx = corner.x() == box.left() ? 1 : -1;
+                const int dy = corner.y() == box.top() ? 1 : -1;
+                // The three pixels at the very corner lie wholly outside the rounding of 12.
+                for (const QPoint step : {QPoint(0, 0), QPoint(dx, 0), QPoint(0, dy), QPoint(2 * dx, 0), QPoint(0, 2 * dy)}) {
+                    const QPoint at = corner + step;
+                    QVERIFY2(frame.pixel(at) == grey, qPrintable(QStringLiteral("%1,%2: %3 instead of %4")
+                                                                     .arg(at.x())
+                                                                     .arg(at.y())
+                                                                     .arg(frame.pixel(at), 0, 16)
+                                                                     .arg(grey, 0, 16)));
+                }
+                // Inside the rounding the card is magenta.
+                QCOMPARE(frame.pixel(corner + QPoint(12 * dx, 12 * dy)), 0xFFFF00FFu);
+            }
+            root.frame(1.0 / 60);
+            played.screen->gameView()->update();
+            frame = shownFrame();
+        }
+    }
+
     void screenModeTextsAndFocus()
     {
-        fusiontest::Root root;
-        auto* screen = new line_fusion::LineFusionWidget;
-        QVERIFY(root.show(screen));
+        fusiontest::Played<line_fusion::LineFusionWidget> played;
+        played.screen = new line_fusion::LineFusionWidget(played.window.services());
+        played.screen->game().timers().useManualClock(); // the pictures' delay, moved below
+        QVERIFY(played.window.show(played.screen.data()));
+        auto& root = played.window;
+        line_fusion::LineFusionWidget* screen = played.screen;
         const QString firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
         QTRY_VERIFY(root.card(firstLine));
         QVERIFY(!root.settings());
@@ -178,13 +239,19 @@ private Q_SLOTS:
         clickCentreOf(root.card(firstLine)->actionButtons().at(0));
         QTRY_VERIFY(root.settings());
         QVERIFY(!root.settings()->findChild<RadioRow*>(QStringLiteral("Mode.close"))); // the glasses only
+        // While the dialog is open the keys stay with it.
+        root.key(Qt::Key_Up);
+        QCOMPARE(screen->game().separation(), 0.0);
+        QVERIFY(QApplication::focusWidget() != screen->gameView());
         clickCentreOf(root.settings()->findChild<RadioRow*>(QStringLiteral("GlassesType.blueRed")));
         clickCentreOf(root.settings()->actionButtons().at(0));
         auto& game = screen->game();
         QTRY_COMPARE(screen->statusValue(), QStringLiteral("训练开始"));
         QCOMPARE(game.bean, sharedSVBean());
         QTRY_VERIFY(screen->gameView()->hasFocus());
-        QTRY_VERIFY(game.leftImage());
+        QVERIFY(!game.leftImage());
+        game.timers().advance(LineGame::kPictureDelayMs);
+        QVERIFY(game.leftImage());
         QCOMPARE(game.leftImage()->color(), QColor::fromRgba(0xFFFF0000)); // blueRed, divergence
 
         const auto modeIs = [&](bool divergence) {

@@ -28,8 +28,14 @@ public:
     {
         QStringList lines{QStringLiteral("1. 看")};
         auto record = [this](const char* what) { return [this, what] { ran << QString::fromLatin1(what); }; };
-        std::vector<AlertCardAction> buttons = playButtons(
-            playing, {.restart = record("restart"), .resume = record("resume"), .start = record("start")});
+        std::function<void()> start = record("start");
+        if (startAsks)
+            start = [this, start] {
+                showAlert(this, QStringLiteral("训练配置"), new QLabel(QStringLiteral("问")), QStringLiteral("确认"),
+                          thenFocus(start));
+            };
+        std::vector<AlertCardAction> buttons =
+            playButtons(playing, {.restart = record("restart"), .resume = record("resume"), .start = start});
         if (inSlot)
             showInstructions({.message = lines.join(u'\n'), .buttons = std::move(buttons)});
         else
@@ -46,6 +52,8 @@ public:
 
     bool playing = false;
     bool inSlot = false;
+    // The start asks something first, as the screens that open their settings from it.
+    bool startAsks = false;
     QStringList ran;
 };
 
@@ -198,6 +206,25 @@ private Q_SLOTS:
         kittest::clickWindowAt(&shown.window, atHelp);
         QCoreApplication::processEvents();
         QVERIFY(!shown.instructions());
+    }
+
+    // An action that opens a dialog of its own keeps the keys with that
+    // dialog; they come back to the game once it closes.
+    void aDialogOfTheActionKeepsTheKeys()
+    {
+        Shown shown;
+        auto* made = new Screen({.sound = &shown.sound});
+        made->startAsks = true;
+        QVERIFY(shown.show(made));
+        QTRY_VERIFY(shown.instructions());
+        QVERIFY(shown.pressInstructions(QStringLiteral("开始训练")));
+        QTRY_VERIFY(shown.card(QStringLiteral("问")));
+        QVERIFY(!shown.instructions());
+        QVERIFY(QApplication::focusWidget() != static_cast<QWidget*>(shown.view));
+        QVERIFY(shown.screen->ran.isEmpty());
+        QVERIFY(shown.press(QStringLiteral("问"), QStringLiteral("确认")));
+        QTRY_COMPARE(shown.screen->ran, QStringList{QStringLiteral("start")});
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(shown.view));
     }
 
     void closedFromOutsideRunsNothing()

@@ -158,13 +158,25 @@ QImage disc()
     return solid(path);
 }
 
-// An animal from the colour emoji font, fitted into a square canvas with its
-// background exactly transparent (the font's glyphs are drawn on nothing).
+// An animal from the colour emoji font on a square canvas with its background
+// exactly transparent (the font's glyphs are drawn on nothing). A glyph fills
+// only part of its em square, each its own part, so its covered part is scaled
+// to span as much of the canvas as the drawn figures do (its longer side
+// kEmojiSpan) and centred: a figure is shown at the size of its canvas.
 QImage emoji(const QString& text)
 {
-    QImage image = emojiGlyph(text, text, 200, kCanvas).convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull())
-        return image;
+    constexpr int kEmojiSpan = 224;
+    const QImage glyph = emojiGlyph(text, text, 200, kCanvas);
+    if (glyph.isNull())
+        return glyph;
+    const QRect box = coveredBox(glyph);
+    const QImage fitted =
+        glyph.copy(box).scaled(kEmojiSpan, kEmojiSpan, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage image = blankCanvas();
+    {
+        QPainter painter(&image);
+        painter.drawImage((kCanvas - fitted.width()) / 2, (kCanvas - fitted.height()) / 2, fitted);
+    }
     // Anti-aliased edges leave a faint rim; keep the picture's own pixels only
     // where they are clearly covered, so a mask of it has a clean edge.
     for (int y = 0; y < image.height(); ++y) {

@@ -10,7 +10,8 @@
 // whole pattern but kept out of the hidden shape, shape dots drawn in a
 // central region and kept inside it. Dots are relative to the pattern's
 // centre; the density comes from the window height (dot_scale.h). Every run
-// draws from a generator of its own, seeded with `seed` when one is given.
+// draws from a generator of its own, made from `seed` when one is given (the
+// same seed gives the same dots) and from a fresh one otherwise.
 namespace random_dot {
 
 // How one game spreads its dots.

@@ -47,12 +47,6 @@ QWidget* instructionLinesContent(const QStringList& lines, double lineHeight)
     return content;
 }
 
-void showGlassesInstructions(QWidget* context, const QStringList& lines, std::function<void()> onStart)
-{
-    showAlert(context, QStringLiteral("训练说明"), glassesInstructionsContent(lines), QStringLiteral("开始训练"),
-              std::move(onStart));
-}
-
 bool showRequestedNotice(QWidget* context, const QString& status, std::function<void()> then)
 {
     if (!status.startsWith(kNoticePrefix))

@@ -6,19 +6,15 @@
 
 class QWidget;
 
-// The content of those instructions, for screens whose instructions carry other
-// buttons: the reminder line, the game's lines, then `bottomSpacing` pixels.
+// The content of the instructions of a red-blue game (GameScreenFrame::showInstructions
+// shows it with its buttons): the reminder to put the glasses on, the game's
+// numbered lines, then `bottomSpacing` pixels.
 QWidget* glassesInstructionsContent(const QStringList& lines, int bottomSpacing = 0);
 
 // The content of the instructions of a game seen without glasses: its lines,
 // 14 px, `lineHeight` times the font's height apart (the text of a line may
 // break with "\n").
 QWidget* instructionLinesContent(const QStringList& lines, double lineHeight = 1.0);
-
-// The instructions of a red-blue game: "训练说明", the reminder to put the
-// glasses on, the game's numbered lines and "开始训练", which closes the card
-// and then runs `onStart`. Closed from outside, it runs nothing.
-void showGlassesInstructions(QWidget* context, const QStringList& lines, std::function<void()> onStart);
 
 // Games ask their screen for a notice with a status text "showDialog:<text>":
 // it opens "提示" with the text and "确定", which closes it and runs `then`.

@@ -121,7 +121,7 @@ void GameScreenFrame::addLeftColumn(LeftColumn items)
 void GameScreenFrame::layoutLayers()
 {
     if (gameView_)
-        gameView_->setGeometry(rect());
+        gameView_->setGeometry(gameViewGeometry());
     if (topArea_) {
         topArea_->setGeometry(0, top_, width(), topArea_->sizeHint().height());
         topArea_->raise();
@@ -151,8 +151,12 @@ void GameScreenFrame::showEvent(QShowEvent* event)
 
 void GameScreenFrame::focusGame()
 {
-    if (gameView_)
-        gameView_->setFocus(Qt::OtherFocusReason);
+    if (!gameView_)
+        return;
+    if (const Navigator* navigator = Navigator::of(this);
+        navigator && navigator->topKind() == Navigator::RouteKind::dialog)
+        return;
+    gameView_->setFocus(Qt::OtherFocusReason);
 }
 
 std::function<void()> GameScreenFrame::thenFocus(std::function<void()> then)

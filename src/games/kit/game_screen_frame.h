@@ -83,7 +83,11 @@ protected:
     // Screens with layers of their own place and raise them here; the left bar
     // and the overlay stay above them.
     virtual void layoutExtraLayers() {}
-    // After a dialog or card closes: the keys go back to the game.
+    // Where the game view lies: the whole screen, unless the screen frames it.
+    virtual QRect gameViewGeometry() const { return rect(); }
+    // After a dialog or card closes: the keys go back to the game. While a
+    // dialog is open over the screen (one that an action just opened) they stay
+    // with the dialog; closing it gives them back.
     void focusGame();
     // `then` followed by focusGame(); nothing once the screen is gone.
     std::function<void()> thenFocus(std::function<void()> then);

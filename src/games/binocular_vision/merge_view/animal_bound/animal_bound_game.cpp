@@ -6,7 +6,6 @@
 #include "game_audio/sound_play_helper.h"
 #include "games/kit/firework_component.h"
 
-#include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +21,10 @@ GameSoundInterface& soundOf(const AnimalBoundCallbacks& callbacks)
 
 } // namespace
 
-AnimalBoundGame::AnimalBoundGame(AnimalBoundCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+AnimalBoundGame::AnimalBoundGame(AnimalBoundCallbacks callbacks, std::optional<quint32> seed)
+    : callbacks_(std::move(callbacks)), random_(seed ? *seed : QRandomGenerator::global()->generate())
+{
+}
 
 void AnimalBoundGame::onGameResize(const pyrix::Vec2& size)
 {
@@ -52,7 +54,7 @@ double AnimalBoundGame::getRandomSeparation(double ext)
             left << QString::number(value, 'f', 1);
         printLine(QStringLiteral("移除后:[") + left.join(QStringLiteral(", ")) + QStringLiteral("]"));
     }
-    return choices[size_t(QRandomGenerator::global()->bounded(int(choices.size())))];
+    return choices[size_t(random_.bounded(int(choices.size())))];
 }
 
 pyrix::Vec2 AnimalBoundGame::calculatePosition(double angle)
@@ -75,7 +77,7 @@ void AnimalBoundGame::resetRound(bool init)
         return;
     if (!init && centerPair_)
         remove(centerPair_);
-    currentImagePath_ = FusionPair::getRandomRes();
+    currentImagePath_ = FusionPair::getRandomRes(random_);
     centerSeparation_ = getRandomSeparation();
     const pyrix::Vec2 canvas = size();
     centerPair_ = makePair(pyrix::Vec2(canvas.x() / 2, canvas.y() / 2), centerSeparation_);
@@ -88,7 +90,7 @@ void AnimalBoundGame::createMovingPairs()
     for (const auto& pair : movingPairs_)
         pair->removeFromParent();
     movingPairs_.clear();
-    const int answer = QRandomGenerator::global()->bounded(kRingPairs);
+    const int answer = random_.bounded(kRingPairs);
     for (int j = 0; j < kRingPairs; ++j) {
         const double separation = j == answer ? centerSeparation_ : getRandomSeparation(centerSeparation_);
         auto pair = makePair(calculatePosition(rotationAngle_ + j * kFullTurn / kRingPairs), separation);
@@ -145,7 +147,8 @@ void AnimalBoundGame::checkAnswer(const FusionPair& pair)
     } else {
         score_ += 10;
         tellState(QStringLiteral("答对了！"));
-        add(std::make_shared<FireworkEffect>(pyrix::Vec2(pair.position().x(), pair.position().y()), pyrix::Vec2()));
+        add(std::make_shared<FireworkEffect>(pyrix::Vec2(pair.position().x(), pair.position().y()), pyrix::Vec2(),
+                                             FireworkOptions{.seed = random_.generate()}));
         soundOf(callbacks_).playSuccessSound();
         resetRound();
     }

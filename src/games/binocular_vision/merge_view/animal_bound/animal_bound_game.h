@@ -5,6 +5,7 @@
 #include "games/binocular_vision/merge_view/animal_bound/components/fusion_pair.h"
 #include "games/kit/flash_mixin.h"
 
+#include <QRandomGenerator>
 #include <QString>
 #include <array>
 #include <functional>
@@ -35,7 +36,8 @@ public:
     static constexpr double kTurnRate = 0.2; // radians per second, clockwise on the screen
     static constexpr std::array<double, 3> kSeparations{0.0, -20.0, 20.0};
 
-    explicit AnimalBoundGame(AnimalBoundCallbacks callbacks);
+    // The same seed gives the same rounds; none, fresh ones.
+    explicit AnimalBoundGame(AnimalBoundCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
 
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     void onGameResize(const pyrix::Vec2& size) override;
@@ -48,7 +50,7 @@ public:
     void createMovingPairs();
     pyrix::Vec2 calculatePosition(double angle);
     // One of the three separations, or of the two other than `ext`.
-    static double getRandomSeparation(double ext = -1);
+    double getRandomSeparation(double ext = -1);
     void start();
     void reset();
     void endGame();
@@ -70,6 +72,7 @@ private:
     std::shared_ptr<FusionPair> makePair(const pyrix::Vec2& position, double separation);
 
     AnimalBoundCallbacks callbacks_;
+    QRandomGenerator random_;
     // Rounds are laid out on the canvas: none before its size is known.
     bool hasCanvas_ = false;
     std::shared_ptr<FusionPair> centerPair_;

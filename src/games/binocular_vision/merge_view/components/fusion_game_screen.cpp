@@ -16,7 +16,8 @@ constexpr int kStatusTop = 8;
 
 } // namespace
 
-FusionGameScreen::FusionGameScreen(Texts texts, QWidget* parent) : GameScreenFrame({}, parent), texts_(std::move(texts))
+FusionGameScreen::FusionGameScreen(ScreenServices services, Texts texts, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent), texts_(std::move(texts))
 {
 }
 
@@ -24,7 +25,8 @@ random_dot::FusionCallbacks FusionGameScreen::gameCallbacks()
 {
     QPointer<FusionGameScreen> self(this);
     return {.onResult = [self](bool right) { if (self) self->handleResult(right); },
-            .onStateChanged = [self](const QString& text) { if (self) self->handleStateChange(text); }};
+            .onStateChanged = [self](const QString& text) { if (self) self->handleStateChange(text); },
+            .sound = services().sound};
 }
 
 void FusionGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_dot::SeparationNotifier* separation)
@@ -84,13 +86,8 @@ void FusionGameScreen::showSetting(bool first)
 
 void FusionGameScreen::showTutorial()
 {
-    QPointer<FusionGameScreen> self(this);
-    showGlassesInstructions(this, texts_.tutorialLines, [self] {
-        if (!self)
-            return;
-        self->startGame();
-        self->focusGame();
-    });
+    showInstructions({.content = glassesInstructionsContent(texts_.tutorialLines),
+                      .buttons = {{QStringLiteral("开始训练"), [this] { startGame(); }}}});
 }
 
 void FusionGameScreen::handleResult(bool) { nextRound(); }

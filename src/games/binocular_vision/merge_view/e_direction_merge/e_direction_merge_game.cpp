@@ -4,7 +4,8 @@
 
 namespace e_direction_merge {
 
-EDirectionMergeGame::EDirectionMergeGame(random_dot::FusionCallbacks callbacks) : SteppedFusionGame(std::move(callbacks))
+EDirectionMergeGame::EDirectionMergeGame(random_dot::FusionCallbacks callbacks, std::optional<quint32> seed)
+    : SteppedFusionGame(std::move(callbacks), seed)
 {
 }
 
@@ -13,7 +14,7 @@ std::optional<QFuture<void>> EDirectionMergeGame::onLoad()
     const pyrix::Vec2 viewport = size();
     const double side = 0.6 * std::min(viewport.x(), viewport.y());
     pattern_ = std::make_shared<EPattern>(direction_, glassesType_, pyrix::Vec2(viewport.x() / 2, viewport.y() / 2),
-                                          pyrix::Vec2(side, side), separation_);
+                                          pyrix::Vec2(side, side), separation_, random_.generate());
     add(pattern_);
     return std::nullopt;
 }
@@ -22,7 +23,7 @@ void EDirectionMergeGame::newRound() { showNewTarget(); }
 
 void EDirectionMergeGame::showNewTarget()
 {
-    direction_ = randomDirection();
+    direction_ = randomDirection(random_);
     if (pattern_) {
         pattern_->setDirection(direction_);
         pattern_->reset();

@@ -10,7 +10,8 @@ namespace e_direction_merge {
 // every answer brings a new E with new dots.
 class EDirectionMergeGame : public random_dot::SteppedFusionGame<EPattern> {
 public:
-    explicit EDirectionMergeGame(random_dot::FusionCallbacks callbacks);
+    // The seed of its targets and dots; none, fresh ones.
+    explicit EDirectionMergeGame(random_dot::FusionCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
 
     std::optional<QFuture<void>> onLoad() override;
 

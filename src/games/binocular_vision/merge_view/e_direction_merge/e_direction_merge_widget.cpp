@@ -15,9 +15,10 @@ merge_view::FusionGameScreen::Texts texts()
 
 } // namespace
 
-EDirectionMergeWidget::EDirectionMergeWidget(QWidget* parent) : FusionGameScreen(texts(), parent)
+EDirectionMergeWidget::EDirectionMergeWidget(ScreenServices services, QWidget* parent)
+    : FusionGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<EDirectionMergeGame>(gameCallbacks());
+    game_ = std::make_shared<EDirectionMergeGame>(gameCallbacks(), this->services().seed);
     hostGame(game_, &game_->separationNotifier());
 }
 

@@ -9,7 +9,7 @@ namespace e_direction_merge {
 class EDirectionMergeWidget : public merge_view::FusionGameScreen {
     Q_OBJECT
 public:
-    explicit EDirectionMergeWidget(QWidget* parent = nullptr);
+    explicit EDirectionMergeWidget(ScreenServices services = {}, QWidget* parent = nullptr);
     EDirectionMergeGame& game() const { return *game_; }
 
 protected:

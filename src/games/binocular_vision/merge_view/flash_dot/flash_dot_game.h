@@ -17,7 +17,8 @@ public:
     static constexpr double kMaxSeparation = 300.0;
     static constexpr int kGrowthIntervalMs = 300;
 
-    explicit FlashDotGame(random_dot::FusionCallbacks callbacks);
+    // The seed of its figures and dots; none, fresh ones.
+    explicit FlashDotGame(random_dot::FusionCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
     ~FlashDotGame() override;
 
     std::optional<QFuture<void>> onLoad() override;

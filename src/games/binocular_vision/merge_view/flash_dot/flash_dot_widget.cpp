@@ -15,9 +15,10 @@ merge_view::FusionGameScreen::Texts texts()
 
 } // namespace
 
-FlashDotWidget::FlashDotWidget(QWidget* parent) : FusionGameScreen(texts(), parent)
+FlashDotWidget::FlashDotWidget(ScreenServices services, QWidget* parent)
+    : FusionGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<FlashDotGame>(gameCallbacks());
+    game_ = std::make_shared<FlashDotGame>(gameCallbacks(), this->services().seed);
     hostGame(game_, &game_->separationNotifier());
 }
 

@@ -9,7 +9,7 @@ namespace flash_dot {
 class FlashDotWidget : public merge_view::FusionGameScreen {
     Q_OBJECT
 public:
-    explicit FlashDotWidget(QWidget* parent = nullptr);
+    explicit FlashDotWidget(ScreenServices services = {}, QWidget* parent = nullptr);
     FlashDotGame& game() const { return *game_; }
 
 protected:

@@ -1,7 +1,5 @@
 #include "games/binocular_vision/merge_view/frame_merge/frame_merge_game.h"
 
-#include "common/utils/common_util.h"
-
 #include <algorithm>
 
 namespace frame_merge {
@@ -14,8 +12,11 @@ void ShapeNameNotifier::setValue(const QString& value)
     Q_EMIT changed(value);
 }
 
-FrameMergeGame::FrameMergeGame(bool filled, random_dot::FusionCallbacks callbacks, Clock clock)
-    : DriftingFusionGame(std::move(callbacks), 0.0), filled_(filled), clock_(clock ? std::move(clock) : Clock(monotonicMs))
+FrameMergeGame::FrameMergeGame(bool filled, random_dot::FusionCallbacks callbacks, pyrix::MonotonicClock clock,
+                               std::optional<quint32> seed)
+    : DriftingFusionGame(std::move(callbacks), 0.0, seed),
+      filled_(filled),
+      clock_(clock ? std::move(clock) : pyrix::steadyClock())
 {
 }
 
@@ -24,7 +25,7 @@ std::optional<QFuture<void>> FrameMergeGame::onLoad()
     const pyrix::Vec2 canvas = size();
     const double side = 0.6 * std::min(canvas.x(), canvas.y());
     pattern_ = std::make_shared<FramePattern>(filled_, glassesType_, pyrix::Vec2(0.5 * canvas.x(), 0.45 * canvas.y()),
-                                              pyrix::Vec2(side, side), separation_);
+                                              pyrix::Vec2(side, side), separation_, random_.generate());
     pattern_->preloadImages();
     add(pattern_);
     return std::nullopt;
@@ -58,7 +59,7 @@ void FrameMergeGame::update(double dt)
     DriftingFusionGame::update(dt);
     if (!isAnimating_ || !isStarted)
         return;
-    const qint64 now = clock_();
+    const qint64 now = clock_() / 1000;
     if (lastStepTime_ && now - *lastStepTime_ < kStepMs)
         return;
     if (separation_ >= kMaxSeparation)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/game/frame_ticker.h"
 #include "games/binocular_vision/merge_view/frame_merge/components/frame_pattern.h"
 #include "games/binocular_vision/merge_view/random_dot/drifting_fusion_game.h"
 
 #include <QObject>
-#include <functional>
 #include <optional>
 
 namespace frame_merge {
@@ -30,10 +30,12 @@ class FrameMergeGame : public random_dot::DriftingFusionGame<FramePattern> {
 public:
     static constexpr double kMaxSeparation = 300.0;
     static constexpr qint64 kStepMs = 100;
-    // Milliseconds on a monotonic clock: a wall clock set back would stall the growth.
-    using Clock = std::function<qint64()>;
 
-    FrameMergeGame(bool filled, random_dot::FusionCallbacks callbacks, Clock clock = {});
+    // `clock` paces the growth (microseconds that never go back, since a wall
+    // clock set back would stall it; the steady clock when empty). The seed of
+    // its pictures' picks and dots; none, fresh ones.
+    FrameMergeGame(bool filled, random_dot::FusionCallbacks callbacks, pyrix::MonotonicClock clock = {},
+                   std::optional<quint32> seed = std::nullopt);
 
     std::optional<QFuture<void>> onLoad() override;
     void update(double dt) override;
@@ -50,7 +52,7 @@ private:
     void startAnimation();
 
     bool filled_;
-    Clock clock_;
+    pyrix::MonotonicClock clock_;
     bool isAnimating_ = false;
     std::optional<qint64> lastStepTime_;
     ShapeNameNotifier shapeNameNotifier_;

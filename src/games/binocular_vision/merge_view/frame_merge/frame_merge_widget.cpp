@@ -13,8 +13,9 @@ constexpr int kRefreshGlyph = 32;
 
 } // namespace
 
-FrameMergeWidget::FrameMergeWidget(bool filled, QWidget* parent)
+FrameMergeWidget::FrameMergeWidget(ScreenServices services, bool filled, QWidget* parent)
     : FusionGameScreen(
+          std::move(services),
           {.status = QStringLiteral("按重置键重新开始"),
            .statusFontSize = 16,
            .tutorialLines = {QStringLiteral("1. 戴上红蓝眼镜后，注视屏幕中央"), QStringLiteral("2. 随机点图会自动分开"),
@@ -29,7 +30,7 @@ FrameMergeWidget::FrameMergeWidget(bool filled, QWidget* parent)
            .statusBelow = true},
           parent)
 {
-    game_ = std::make_shared<FrameMergeGame>(filled, gameCallbacks());
+    game_ = std::make_shared<FrameMergeGame>(filled, gameCallbacks(), this->services().clock, this->services().seed);
     hostGame(game_, &game_->separationNotifier());
     connect(&game_->shapeNameNotifier(), &ShapeNameNotifier::changed, this, [this] { refreshSeparationLine(); });
 

@@ -11,7 +11,7 @@ namespace frame_merge {
 class FrameMergeWidget : public merge_view::FusionGameScreen {
     Q_OBJECT
 public:
-    explicit FrameMergeWidget(bool filled, QWidget* parent = nullptr);
+    explicit FrameMergeWidget(ScreenServices services = {}, bool filled = false, QWidget* parent = nullptr);
     FrameMergeGame& game() const { return *game_; }
     QWidget* refreshButton() const { return refreshButton_; }
 

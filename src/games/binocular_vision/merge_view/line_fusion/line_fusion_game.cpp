@@ -1,7 +1,6 @@
 #include "games/binocular_vision/merge_view/line_fusion/line_fusion_game.h"
 
 #include "common/log.h"
-#include "common/utils/common_util.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -22,12 +21,15 @@ LineFusionGame::~LineFusionGame() = default;
 
 std::optional<QFuture<void>> LineFusionGame::onLoad()
 {
-    delay(kPictureDelayMs, context_.get(), [this] {
-        initializeImages();
-        const pyrix::Vec2 canvas = size();
-        printLine(QStringLiteral("训练区域大小: ") + QString::number(canvas.x()) + QStringLiteral(" x ") +
-                  QString::number(canvas.y()));
-    });
+    timers_.after(
+        kPictureDelayMs,
+        [this] {
+            initializeImages();
+            const pyrix::Vec2 canvas = size();
+            printLine(QStringLiteral("训练区域大小: ") + QString::number(canvas.x()) + QStringLiteral(" x ") +
+                      QString::number(canvas.y()));
+        },
+        GameTimers::Scope::game);
     return std::nullopt;
 }
 
@@ -40,7 +42,7 @@ void LineFusionGame::onGameResize(const pyrix::Vec2& size)
 
 void LineFusionGame::onRemove()
 {
-    context_.reset();
+    timers_.cancelAll();
     PyrixGame::onRemove();
 }
 

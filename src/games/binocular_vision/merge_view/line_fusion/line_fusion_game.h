@@ -4,8 +4,8 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/merge_view/line_fusion/components/fusion_image.h"
 #include "games/kit/flash_mixin.h"
+#include "games/kit/game_timers.h"
 
-#include <QObject>
 #include <functional>
 #include <memory>
 
@@ -57,6 +57,8 @@ public:
     bool leftIsRed() const;
     const std::shared_ptr<FusionImage>& leftImage() const { return leftImage_; }
     const std::shared_ptr<FusionImage>& rightImage() const { return rightImage_; }
+    // The delay of the pictures; removing the game cancels it.
+    GameTimers& timers() { return timers_; }
 
 private:
     void makeImages();
@@ -69,8 +71,7 @@ private:
     bool divergence_ = true;
     bool imagesWanted_ = false;
     bool hasCanvas_ = false;
-    // The delayed work of the game dies with it.
-    std::unique_ptr<QObject> context_ = std::make_unique<QObject>();
+    GameTimers timers_;
 };
 
 } // namespace line_fusion

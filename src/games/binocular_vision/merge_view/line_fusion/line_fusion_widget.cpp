@@ -1,16 +1,13 @@
 #include "games/binocular_vision/merge_view/line_fusion/line_fusion_widget.h"
 
-#include "common/extensions/widget_ext.h"
 #include "common/widget/bl_view.h"
-#include "games/kit/alert_card.h"
 #include "games/kit/game_dialogs.h"
-#include "games/kit/game_screen_frame.h"
 #include "games/kit/round_icon_button.h"
 #include "games/kit/setting_dialog/sv_setting_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace line_fusion {
@@ -40,7 +37,8 @@ void noFocus(QWidget* root)
 
 } // namespace
 
-LineFusionWidget::LineFusionWidget(QWidget* parent) : BaseGameState(parent)
+LineFusionWidget::LineFusionWidget(ScreenServices services, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent)
 {
     QPointer<LineFusionWidget> self(this);
     game_ = std::make_shared<LineFusionGame>(LineFusionCallbacks{
@@ -68,40 +66,27 @@ LineFusionWidget::LineFusionWidget(QWidget* parent) : BaseGameState(parent)
                                   .height = 49,
                                   .textColor = Qt::white,
                                   .fontSize = 12,
-                                  .onTap = [self] {
-                                      if (!self)
-                                          return;
-                                      self->game_->freshColor(true);
-                                      self->focusGame();
-                                  }});
+                                  .onTap = thenFocus([this] { game_->freshColor(true); })});
     column->addWidget(modeButton_, 0, Qt::AlignLeft);
     column->addSpacing(16);
-    auto* help = new RoundIconButton(RoundIconButton::Icon::help, QStringLiteral("训练说明"));
-    helpButton_ = help;
-    connect(help, &QToolButton::clicked, this, [this] { showTutorial(); });
-    column->addWidget(WidgetOnTapExtensions::circleBackground(help), 0, Qt::AlignLeft);
+    column->addWidget(makeHelpButton([this] { showTutorial(); }), 0, Qt::AlignLeft);
     column->addStretch(1);
     noFocus(side);
     row->addWidget(side);
 
-    gameArea_ = new QWidget;
-    row->addWidget(gameArea_, 1);
-    gameView_ = new pyrix::GameWidget(game_);
-    gameView_->setObjectName(QStringLiteral("gameView"));
-    gameCard_ = new BLContainer({.color = kMagenta, .radius = 12, .child = gameView_}, gameArea_);
-    setFocusAfterOverlay(gameView_);
+    // The card is drawn under the game view, which the frame places inside it.
+    gameCard_ = new BLContainer({.color = kMagenta, .radius = kCardRadius});
+    row->addWidget(gameCard_, 1);
+    hostGame(game_);
 
-    controls_ = new QWidget(gameArea_);
+    controls_ = new QWidget(this);
     auto* buttons = new QHBoxLayout(controls_);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
     const auto control = [&](RoundIconButton::Icon icon, const QString& tooltip, std::function<void()> action) {
         auto* button = new RoundIconButton(icon, tooltip);
         button->setGlyph(RoundIconButton::kDefaultGlyph, Qt::white);
-        connect(button, &QToolButton::clicked, this, [this, action = std::move(action)] {
-            action();
-            focusGame();
-        });
+        connect(button, &QToolButton::clicked, this, thenFocus(std::move(action)));
         buttons->addWidget(new BLContainer({.color = kControlBackground, .radius = 32, .child = button}));
         buttons->addSpacing(16);
         return button;
@@ -124,13 +109,8 @@ LineFusionWidget::LineFusionWidget(QWidget* parent) : BaseGameState(parent)
 
     showSeparation(game_->separation());
     showMode(game_->divergence());
-    gameView_->setFocus(Qt::OtherFocusReason);
-}
-
-LineFusionWidget::~LineFusionWidget()
-{
-    // The view stops the frame loop and removes the game while the screen is whole.
-    delete gameView_.data();
+    layoutLayers();
+    focusGame();
 }
 
 void LineFusionWidget::showSeparation(double separation)
@@ -144,14 +124,22 @@ void LineFusionWidget::showMode(bool divergence)
     modeLabel_->setText(modeLineText(divergence));
 }
 
-void LineFusionWidget::layoutLayers()
+QRect LineFusionWidget::gameViewGeometry() const
 {
-    if (gameCard_)
-        gameCard_->setGeometry(gameArea_->rect());
+    if (!gameCard_)
+        return rect();
+    return gameCard_->geometry().adjusted(kViewInset, kViewInset, -kViewInset, -kViewInset);
+}
+
+void LineFusionWidget::layoutExtraLayers()
+{
+    if (!gameCard_)
+        return;
+    const QRect card = gameCard_->geometry();
     if (controls_) {
         const QSize size = controls_->sizeHint();
-        controls_->setGeometry((gameArea_->width() - size.width() + 16) / 2,
-                               gameArea_->height() - kControlsBottom - size.height(), size.width(), size.height());
+        controls_->setGeometry(card.left() + (card.width() - size.width() + 16) / 2,
+                               card.bottom() + 1 - kControlsBottom - size.height(), size.width(), size.height());
         controls_->raise();
     }
     if (texts_) {
@@ -162,52 +150,43 @@ void LineFusionWidget::layoutLayers()
 
 void LineFusionWidget::resizeEvent(QResizeEvent* event)
 {
-    BaseGameState::resizeEvent(event);
-    // The row lays out the game area first.
+    // The row places the card first; the view and the layers follow it.
     if (layout())
         layout()->activate();
-    layoutLayers();
+    GameScreenFrame::resizeEvent(event);
 }
 
 void LineFusionWidget::showEvent(QShowEvent* event)
 {
-    BaseGameState::showEvent(event);
     if (layout())
         layout()->activate();
     layoutLayers();
-    if (firstFrameSeen_)
-        return;
-    firstFrameSeen_ = true;
-    focusGame();
-    // After the first frame has been painted.
-    QTimer::singleShot(0, this, [this] { showTutorial(); });
+    GameScreenFrame::showEvent(event);
 }
 
-void LineFusionWidget::focusGame()
+void LineFusionWidget::afterFirstFrame()
 {
-    if (gameView_)
-        gameView_->setFocus(Qt::OtherFocusReason);
+    focusGame();
+    showTutorial();
 }
 
 void LineFusionWidget::showTutorial()
 {
-    QPointer<LineFusionWidget> self(this);
     const QStringList lines{QStringLiteral("1. 屏幕中会出现一对红蓝图形"), QStringLiteral("2. 请尝试将它们融合为一个"),
                             QStringLiteral("3. 点击底部刷新按钮重置图形位置"), QStringLiteral("4. 点击底部加减号可以加减图形距离"),
                             QStringLiteral("5. 点击左侧切换按钮切换散开和集合模式")};
-    showAlert(this, QStringLiteral("训练说明"), glassesInstructionsContent(lines), QStringLiteral("开始训练"), [self] {
-        if (!self)
-            return;
-        SVSettingDialog::show(self, true).then(self, [self](const std::shared_ptr<SVBean>& bean) {
-            // Closed from outside (the daily limit): the game keeps its record and nothing starts.
-            if (!self || !bean)
-                return;
-            self->game_->bean = bean;
-            self->game_->freshColor(false);
-            self->game_->start();
-            self->focusGame();
-        });
-    });
+    showInstructions({.content = glassesInstructionsContent(lines),
+                      .buttons = {{QStringLiteral("开始训练"), [this] {
+                                       SVSettingDialog::show(this, true).then(this, [this](const std::shared_ptr<SVBean>& bean) {
+                                           // Closed from outside (the daily limit): the game keeps its record and nothing starts.
+                                           if (!bean)
+                                               return;
+                                           game_->bean = bean;
+                                           game_->freshColor(false);
+                                           game_->start();
+                                           focusGame();
+                                       });
+                                   }}}});
 }
 
 } // namespace line_fusion

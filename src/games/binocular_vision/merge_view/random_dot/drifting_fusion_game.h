@@ -28,8 +28,8 @@ public:
     SeparationNotifier& separationNotifier() { return separationNotifier_; }
 
 protected:
-    DriftingFusionGame(FusionCallbacks callbacks, double startSeparation)
-        : FusionGameBase<Pattern>(std::move(callbacks), startSeparation), separationNotifier_(startSeparation)
+    DriftingFusionGame(FusionCallbacks callbacks, double startSeparation, std::optional<quint32> seed)
+        : FusionGameBase<Pattern>(std::move(callbacks), startSeparation, seed), separationNotifier_(startSeparation)
     {
     }
 

@@ -6,8 +6,10 @@
 #include "games/kit/setting_dialog/sv_bean.h"
 
 #include <QColor>
+#include <QRandomGenerator>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace random_dot {
@@ -29,8 +31,11 @@ public:
     const std::shared_ptr<Pattern>& pattern() const { return pattern_; }
 
 protected:
-    FusionGameBase(FusionCallbacks callbacks, double startSeparation)
-        : callbacks_(std::move(callbacks)), separation_(startSeparation)
+    // The same seed gives the same targets and the same dots; none, fresh ones.
+    FusionGameBase(FusionCallbacks callbacks, double startSeparation, std::optional<quint32> seed)
+        : callbacks_(std::move(callbacks)),
+          separation_(startSeparation),
+          random_(seed ? *seed : QRandomGenerator::global()->generate())
     {
     }
 
@@ -60,6 +65,8 @@ protected:
     GlassesType glassesType_ = GlassesType::redBlue;
     std::shared_ptr<Pattern> pattern_;
     double separation_;
+    // The game's targets, and the seed of each pattern it makes.
+    QRandomGenerator random_;
 };
 
 } // namespace random_dot

@@ -10,11 +10,13 @@
 namespace random_dot {
 
 RandomDotPattern::RandomDotPattern(const PatternParameters& parameters, GlassesType glassesType,
-                                   const pyrix::Vec2& position, const pyrix::Vec2& size, double separation)
+                                   const pyrix::Vec2& position, const pyrix::Vec2& size, double separation,
+                                   std::optional<quint32> seed)
     : PositionComponent(Options{.position = position, .size = size}),
       glassesType(glassesType),
       parameters_(parameters),
-      separation_(separation)
+      separation_(separation),
+      random_(seed ? *seed : QRandomGenerator::global()->generate())
 {
 }
 
@@ -30,7 +32,7 @@ void RandomDotPattern::generateBackgroundDots()
     ++dotsGeneration_;
     if (canGenerateDots())
         random_dot::generateBackgroundDots(backgroundDots_, size().x(), size().y(), parameters_,
-                                           [this](double x, double y) { return isInsideShape(x, y); });
+                                           [this](double x, double y) { return isInsideShape(x, y); }, random_.generate());
 }
 
 void RandomDotPattern::generateShapeDots()
@@ -39,7 +41,7 @@ void RandomDotPattern::generateShapeDots()
     ++dotsGeneration_;
     if (canGenerateDots())
         random_dot::generateShapeDots(shapeDots_, size().x(), size().y(), parameters_,
-                                      [this](double x, double y) { return isInsideShape(x, y); });
+                                      [this](double x, double y) { return isInsideShape(x, y); }, random_.generate());
 }
 
 void RandomDotPattern::reset()

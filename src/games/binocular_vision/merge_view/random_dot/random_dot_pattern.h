@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRandomGenerator>
 #include <optional>
 #include <vector>
 
@@ -28,8 +29,9 @@ class RandomDotPattern : public pyrix::PositionComponent {
 public:
     static constexpr double kShapeOffset = 5.0;
 
+    // The same seed gives the same dots and the same picks of a shape; none, fresh ones.
     RandomDotPattern(const PatternParameters& parameters, GlassesType glassesType, const pyrix::Vec2& position,
-                     const pyrix::Vec2& size, double separation);
+                     const pyrix::Vec2& size, double separation, std::optional<quint32> seed = std::nullopt);
 
     // Which glasses the patient wears; after changing it, mark the pictures stale.
     GlassesType glassesType;
@@ -66,6 +68,8 @@ public:
 protected:
     // False while the shape cannot be told (a mask that is not there): no dots then.
     virtual bool canGenerateDots() const { return true; }
+    // The pattern's random numbers: its dots and its picks.
+    QRandomGenerator& random() { return random_; }
 
 private:
     struct RecordingKey {
@@ -87,6 +91,7 @@ private:
 
     PatternParameters parameters_;
     double separation_;
+    QRandomGenerator random_;
     std::vector<QPointF> backgroundDots_;
     std::vector<QPointF> shapeDots_;
     QImage leftImage_;

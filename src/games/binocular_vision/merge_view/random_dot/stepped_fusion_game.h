@@ -48,8 +48,8 @@ public:
     SeparationNotifier& separationNotifier() { return separationNotifier_; }
 
 protected:
-    explicit SteppedFusionGame(FusionCallbacks callbacks)
-        : FusionGameBase<Pattern>(std::move(callbacks), kStartSeparation)
+    SteppedFusionGame(FusionCallbacks callbacks, std::optional<quint32> seed)
+        : FusionGameBase<Pattern>(std::move(callbacks), kStartSeparation, seed)
     {
     }
 

@@ -3,13 +3,12 @@
 #include "game_audio/game_sound_interface.h"
 
 #include <QKeyEvent>
-#include <QRandomGenerator>
 #include <algorithm>
 
 namespace shape_fusion {
 
-ShapeFusionGame::ShapeFusionGame(random_dot::FusionCallbacks callbacks)
-    : FusionGameBase(std::move(callbacks), kStartSeparation)
+ShapeFusionGame::ShapeFusionGame(random_dot::FusionCallbacks callbacks, std::optional<quint32> seed)
+    : FusionGameBase(std::move(callbacks), kStartSeparation, seed)
 {
 }
 
@@ -19,7 +18,7 @@ std::optional<QFuture<void>> ShapeFusionGame::onLoad()
     const double side = 0.6 * std::min(viewport.x(), viewport.y());
     pattern_ = std::make_shared<ShapePattern>(outerShape_, innerShape_, glassesType_,
                                               pyrix::Vec2(viewport.x() / 2, 0.45 * viewport.y()),
-                                              pyrix::Vec2(side, side), separation_);
+                                              pyrix::Vec2(side, side), separation_, random_.generate());
     add(pattern_);
     return std::nullopt;
 }
@@ -38,8 +37,8 @@ void ShapeFusionGame::resetGame()
 
 void ShapeFusionGame::generateNewPattern()
 {
-    outerShape_ = randomShapeType();
-    isConsistent_ = QRandomGenerator::global()->bounded(2) == 0;
+    outerShape_ = randomShapeType(random_);
+    isConsistent_ = random_.bounded(2) == 0;
     innerShape_ = isConsistent_ ? outerShape_ : otherShape(outerShape_);
     if (pattern_) {
         pattern_->setSeparation(separation_);

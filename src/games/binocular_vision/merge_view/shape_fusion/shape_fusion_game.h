@@ -16,7 +16,8 @@ public:
     static constexpr double kMinSeparation = 10.0;
     static constexpr double kMaxSeparation = 300.0;
 
-    explicit ShapeFusionGame(random_dot::FusionCallbacks callbacks);
+    // The seed of its rings and dots; none, fresh ones.
+    explicit ShapeFusionGame(random_dot::FusionCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
 
     std::optional<QFuture<void>> onLoad() override;
 

@@ -15,9 +15,10 @@ merge_view::FusionGameScreen::Texts texts()
 
 } // namespace
 
-ShapeFusionWidget::ShapeFusionWidget(QWidget* parent) : FusionGameScreen(texts(), parent)
+ShapeFusionWidget::ShapeFusionWidget(ScreenServices services, QWidget* parent)
+    : FusionGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<ShapeFusionGame>(gameCallbacks());
+    game_ = std::make_shared<ShapeFusionGame>(gameCallbacks(), this->services().seed);
     hostGame(game_, nullptr);
 }
 

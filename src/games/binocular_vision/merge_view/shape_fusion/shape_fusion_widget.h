@@ -9,7 +9,7 @@ namespace shape_fusion {
 class ShapeFusionWidget : public merge_view::FusionGameScreen {
     Q_OBJECT
 public:
-    explicit ShapeFusionWidget(QWidget* parent = nullptr);
+    explicit ShapeFusionWidget(ScreenServices services = {}, QWidget* parent = nullptr);
     ShapeFusionGame& game() const { return *game_; }
 
 protected:

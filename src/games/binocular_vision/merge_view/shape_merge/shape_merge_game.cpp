@@ -4,7 +4,10 @@
 
 namespace shape_merge {
 
-ShapeMergeGame::ShapeMergeGame(random_dot::FusionCallbacks callbacks) : SteppedFusionGame(std::move(callbacks)) {}
+ShapeMergeGame::ShapeMergeGame(random_dot::FusionCallbacks callbacks, std::optional<quint32> seed)
+    : SteppedFusionGame(std::move(callbacks), seed)
+{
+}
 
 std::optional<QFuture<void>> ShapeMergeGame::onLoad()
 {
@@ -13,7 +16,7 @@ std::optional<QFuture<void>> ShapeMergeGame::onLoad()
     const double side = 0.6 * std::min(viewport.x(), viewport.y());
     pattern_ = std::make_shared<ShapePattern>(glassesType_, shape_,
                                               pyrix::Vec2(viewport.x() / 2, 0.45 * viewport.y()),
-                                              pyrix::Vec2(side, side), separation_);
+                                              pyrix::Vec2(side, side), separation_, random_.generate());
     add(pattern_);
     return std::nullopt;
 }
@@ -22,7 +25,7 @@ void ShapeMergeGame::newGame() { showNewTarget(); }
 
 void ShapeMergeGame::showNewTarget()
 {
-    shape_ = randomShapeType();
+    shape_ = randomShapeType(random_);
     if (pattern_) {
         pattern_->setShapeType(shape_);
         pattern_->reset();

@@ -9,7 +9,8 @@ namespace shape_merge {
 // apple. Answers move the pictures apart or together as in the E game.
 class ShapeMergeGame : public random_dot::SteppedFusionGame<ShapePattern> {
 public:
-    explicit ShapeMergeGame(random_dot::FusionCallbacks callbacks);
+    // The seed of its targets and dots; none, fresh ones.
+    explicit ShapeMergeGame(random_dot::FusionCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
 
     // Loads the two silhouettes first (once per run).
     std::optional<QFuture<void>> onLoad() override;

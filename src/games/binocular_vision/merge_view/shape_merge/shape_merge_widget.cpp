@@ -15,9 +15,10 @@ merge_view::FusionGameScreen::Texts texts()
 
 } // namespace
 
-ShapeMergeWidget::ShapeMergeWidget(QWidget* parent) : FusionGameScreen(texts(), parent)
+ShapeMergeWidget::ShapeMergeWidget(ScreenServices services, QWidget* parent)
+    : FusionGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<ShapeMergeGame>(gameCallbacks());
+    game_ = std::make_shared<ShapeMergeGame>(gameCallbacks(), this->services().seed);
     hostGame(game_, &game_->separationNotifier());
 }
 

@@ -9,7 +9,7 @@ namespace shape_merge {
 class ShapeMergeWidget : public merge_view::FusionGameScreen {
     Q_OBJECT
 public:
-    explicit ShapeMergeWidget(QWidget* parent = nullptr);
+    explicit ShapeMergeWidget(ScreenServices services = {}, QWidget* parent = nullptr);
     ShapeMergeGame& game() const { return *game_; }
 
 protected:

@@ -5,7 +5,6 @@
 #include "games/kit/picture_store.h"
 
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -47,10 +46,10 @@ FusionPair::FusionPair(const QString& leftPath, const QString& rightPath, std::o
         rightImage_ = load(rightPath_);
 }
 
-QString FusionPair::getRandomRes()
+QString FusionPair::getRandomRes(QRandomGenerator& random)
 {
     const auto& animals = ImageTypeAnimalFull::values();
-    return animals[QRandomGenerator::global()->bounded(int(animals.size()))].path();
+    return animals[random.bounded(int(animals.size()))].path();
 }
 
 double FusionPair::calculateScale(const QSize& image, const pyrix::Vec2& size)

@@ -5,6 +5,7 @@
 #include "games/kit/tinted_pictures.h"
 
 #include <QImage>
+#include <QRandomGenerator>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -27,7 +28,7 @@ public:
                std::shared_ptr<TintedPictures> tinted);
 
     // The path of one of the five animals, each as likely.
-    static QString getRandomRes();
+    static QString getRandomRes(QRandomGenerator& random);
     // The factor that fits a picture into a box, its aspect kept.
     static double calculateScale(const QSize& image, const pyrix::Vec2& size);
 

@@ -4,6 +4,6 @@
 
 namespace e_direction_merge {
 
-Direction randomDirection() { return static_cast<Direction>(QRandomGenerator::global()->bounded(4)); }
+Direction randomDirection(QRandomGenerator& random) { return static_cast<Direction>(random.bounded(4)); }
 
 } // namespace e_direction_merge

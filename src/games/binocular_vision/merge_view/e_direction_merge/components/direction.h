@@ -1,11 +1,13 @@
 #pragma once
 
+class QRandomGenerator;
+
 namespace e_direction_merge {
 
 // The side on which the E is open.
 enum class Direction { up, down, left, right };
 
 // One of the four with equal chance; it may be the current one again.
-Direction randomDirection();
+Direction randomDirection(QRandomGenerator& random);
 
 } // namespace e_direction_merge

@@ -5,8 +5,8 @@
 namespace e_direction_merge {
 
 EPattern::EPattern(Direction direction, GlassesType glassesType, const pyrix::Vec2& position,
-                   const pyrix::Vec2& size, double separation)
-    : RandomDotPattern(kParameters, glassesType, position, size, separation), direction_(direction)
+                   const pyrix::Vec2& size, double separation, std::optional<quint32> seed)
+    : RandomDotPattern(kParameters, glassesType, position, size, separation, seed), direction_(direction)
 {
     generateAllDots();
 }

@@ -12,7 +12,7 @@ public:
         .regionRatio = 0.7, .shapeFactor = 2.0, .backgroundFactor = 1.5, .triesFactor = 3};
 
     EPattern(Direction direction, GlassesType glassesType, const pyrix::Vec2& position, const pyrix::Vec2& size,
-             double separation);
+             double separation, std::optional<quint32> seed = std::nullopt);
 
     Direction direction() const { return direction_; }
     // Marks the pictures stale when it changes; the dots stay until reset().

@@ -2,16 +2,13 @@
 
 #include "common/log.h"
 
-#include <QRandomGenerator>
 #include <cmath>
 
 namespace flash_dot {
 
-ShapeType randomShapeType() { return ShapeType(QRandomGenerator::global()->bounded(3)); }
-
 FlashPattern::FlashPattern(GlassesType glassesType, const pyrix::Vec2& position, const pyrix::Vec2& size,
-                           double separation)
-    : RandomDotPattern(kParameters, glassesType, position, size, separation)
+                           double separation, std::optional<quint32> seed)
+    : RandomDotPattern(kParameters, glassesType, position, size, separation, seed)
 {
     generateAllDots();
 }
@@ -24,7 +21,8 @@ void FlashPattern::setShapeTypeForTesting(ShapeType shapeType)
 
 void FlashPattern::reset()
 {
-    shapeType_ = randomShapeType();
+    // One of the three, each as likely.
+    shapeType_ = ShapeType(random().bounded(3));
     RandomDotPattern::reset();
 }
 

@@ -5,8 +5,6 @@
 namespace flash_dot {
 
 enum class ShapeType { circle, square, triangle };
-// One of the three, each as likely.
-ShapeType randomShapeType();
 
 // A circle, a square or a rhombus ("triangle") hidden in random dots, which
 // blinks from its creation: shown for the first half of every second, hidden
@@ -16,7 +14,8 @@ public:
     static constexpr random_dot::PatternParameters kParameters{
         .regionRatio = 0.5, .shapeFactor = 2.0, .backgroundFactor = 1.5, .triesFactor = 3};
 
-    FlashPattern(GlassesType glassesType, const pyrix::Vec2& position, const pyrix::Vec2& size, double separation);
+    FlashPattern(GlassesType glassesType, const pyrix::Vec2& position, const pyrix::Vec2& size, double separation,
+                 std::optional<quint32> seed = std::nullopt);
 
     ShapeType shapeType() const { return shapeType_; }
     // For tests: a given figure with new dots.

@@ -3,8 +3,6 @@
 #include "common/log.h"
 #include "common/utils/asset_bundle.h"
 
-#include <QRandomGenerator>
-
 namespace frame_merge {
 namespace {
 
@@ -61,22 +59,22 @@ int FramePattern::lastImageIndex() { return indices().last; }
 int FramePattern::currentImageIndex() { return indices().current; }
 void FramePattern::resetImageIndicesForTesting() { indices() = {}; }
 
-void FramePattern::pickImage(int count)
+void FramePattern::pickImage(int count, QRandomGenerator& random)
 {
     ImageIndices& shared = indices();
     int index = 0;
     do {
-        index = QRandomGenerator::global()->bounded(count);
+        index = random.bounded(count);
     } while (count > 1 && index == shared.last);
     shared.current = index;
     shared.last = index;
 }
 
 FramePattern::FramePattern(bool filled, GlassesType glassesType, const pyrix::Vec2& position,
-                           const pyrix::Vec2& size, double separation)
-    : RandomDotPattern(kParameters, glassesType, position, size, separation), filled_(filled)
+                           const pyrix::Vec2& size, double separation, std::optional<quint32> seed)
+    : RandomDotPattern(kParameters, glassesType, position, size, separation, seed), filled_(filled)
 {
-    pickImage(int(imagePaths().size()));
+    pickImage(int(imagePaths().size()), random());
     generateAllDots();
 }
 
@@ -97,7 +95,7 @@ void FramePattern::preloadImages()
 
 void FramePattern::reset()
 {
-    pickImage(int(imagePaths().size()));
+    pickImage(int(imagePaths().size()), random());
     findCurrentMask();
     RandomDotPattern::reset();
 }

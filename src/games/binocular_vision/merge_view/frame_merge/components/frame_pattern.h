@@ -34,7 +34,7 @@ public:
 
     // The masks are not loaded yet: no dots until the first reset after preloadImages.
     FramePattern(bool filled, GlassesType glassesType, const pyrix::Vec2& position, const pyrix::Vec2& size,
-                 double separation);
+                 double separation, std::optional<quint32> seed = std::nullopt);
 
     bool filled() const { return filled_; }
     const QStringList& imagePaths() const { return filled_ ? filledImagePaths() : outlineImagePaths(); }
@@ -53,7 +53,7 @@ protected:
     bool canGenerateDots() const override { return currentMask() != nullptr; }
 
 private:
-    static void pickImage(int count);
+    static void pickImage(int count, QRandomGenerator& random);
     // Looked up once per pick, not for every candidate dot.
     void findCurrentMask();
 

@@ -5,8 +5,9 @@
 namespace shape_fusion {
 
 ShapePattern::ShapePattern(ShapeType outerShape, ShapeType innerShape, GlassesType glassesType,
-                           const pyrix::Vec2& position, const pyrix::Vec2& size, double separation)
-    : RandomDotPattern(kParameters, glassesType, position, size, separation),
+                           const pyrix::Vec2& position, const pyrix::Vec2& size, double separation,
+                           std::optional<quint32> seed)
+    : RandomDotPattern(kParameters, glassesType, position, size, separation, seed),
       outerShape(outerShape),
       innerShape(innerShape)
 {

@@ -14,7 +14,7 @@ public:
         .regionRatio = 0.8, .shapeFactor = 1.2, .backgroundFactor = 1.0, .triesFactor = 2};
 
     ShapePattern(ShapeType outerShape, ShapeType innerShape, GlassesType glassesType, const pyrix::Vec2& position,
-                 const pyrix::Vec2& size, double separation);
+                 const pyrix::Vec2& size, double separation, std::optional<quint32> seed = std::nullopt);
 
     ShapeType outerShape;
     ShapeType innerShape;

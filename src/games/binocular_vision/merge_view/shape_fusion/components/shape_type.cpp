@@ -4,6 +4,6 @@
 
 namespace shape_fusion {
 
-ShapeType randomShapeType() { return static_cast<ShapeType>(QRandomGenerator::global()->bounded(2)); }
+ShapeType randomShapeType(QRandomGenerator& random) { return static_cast<ShapeType>(random.bounded(2)); }
 
 } // namespace shape_fusion

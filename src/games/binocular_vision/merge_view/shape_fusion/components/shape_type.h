@@ -1,11 +1,13 @@
 #pragma once
 
+class QRandomGenerator;
+
 namespace shape_fusion {
 
 // The outline of the ring's edge or of its hole.
 enum class ShapeType { circle, square };
 
-ShapeType randomShapeType();
+ShapeType randomShapeType(QRandomGenerator& random);
 inline ShapeType otherShape(ShapeType shape) { return shape == ShapeType::circle ? ShapeType::square : ShapeType::circle; }
 
 } // namespace shape_fusion

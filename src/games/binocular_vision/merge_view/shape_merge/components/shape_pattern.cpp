@@ -31,8 +31,8 @@ const QString& ShapePattern::bananaPath()
 }
 
 ShapePattern::ShapePattern(GlassesType glassesType, ShapeType shapeType, const pyrix::Vec2& position,
-                           const pyrix::Vec2& size, double separation)
-    : RandomDotPattern(kParameters, glassesType, position, size, separation), shapeType_(shapeType)
+                           const pyrix::Vec2& size, double separation, std::optional<quint32> seed)
+    : RandomDotPattern(kParameters, glassesType, position, size, separation, seed), shapeType_(shapeType)
 {
     generateAllDots();
 }

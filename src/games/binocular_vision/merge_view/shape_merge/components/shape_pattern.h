@@ -20,7 +20,7 @@ public:
     static const QString& bananaPath();
 
     ShapePattern(GlassesType glassesType, ShapeType shapeType, const pyrix::Vec2& position, const pyrix::Vec2& size,
-                 double separation);
+                 double separation, std::optional<quint32> seed = std::nullopt);
 
     ShapeType shapeType() const { return shapeType_; }
     // Marks the pictures stale when it changes; the dots stay until reset().
