@@ -1,10 +1,12 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "common/utils/screen_height.h"
+#include "engine/game/game_render_box.h"
 #include "engine/widget/game_widget.h"
 #include "game_audio/sound_play_helper.h"
 #include "games/fine_stimulation/stimulate_raster/stim_a_game.h"
 #include "games/fine_stimulation/stimulate_raster/stim_a_widget.h"
+#include "games/binocular_vision/stereoscopic_view/jump_game/jump_game_widget.h"
 #include "pages/exit_confirm_card.h"
 #include "pages/game_lists.h"
 #include "pages_fixture.h"
@@ -231,6 +233,48 @@ private Q_SLOTS:
             ++frames;
         }
         QVERIFY(frames >= 3);
+    }
+
+    // The daily limit closes the page of "小狗过河" while the dog is in the air
+    // above a pillar of another depth. The closed page lingers until it is
+    // deleted; a frame of it then would land the dog and open the game's
+    // "哎呀" card over the catalogue, to stay there after the page has gone.
+    void aPageClosedByTheLimitRunsNoMoreFrames()
+    {
+        Catalogue catalogue;
+        GlobalKV::instance().type3Time.setValue(kDailyTrainingLimitSeconds - 1);
+        catalogue.tapCard(QStringLiteral("小狗过河"), GameType::type5);
+        QPointer<GamePage> page = catalogue.waitForGamePage();
+        auto* screen = page ? qobject_cast<jump_game::JumpGameWidget*>(page->gameScreen()) : nullptr;
+        QVERIFY(screen);
+        QPointer<pyrix::GameWidget> view = screen->findChild<pyrix::GameWidget*>();
+        QVERIFY(view && QTest::qWaitFor([&] { return view->renderBox() != nullptr; }));
+        // Its instructions, closed from outside; the game is started by hand.
+        if (QTest::qWaitFor([&] { return catalogue.dialogOnTop(); }, 2000))
+            catalogue.navigator.closeTopRoute();
+        QVERIFY(!catalogue.dialogOnTop());
+        jump_game::JumpGame& game = screen->game();
+        game.start();
+        for (const jump_game::PillarType type : jump_game::kPillarTypes)
+            if (type != game.targetPillarType)
+                game.pillars[1]->type = type;
+        game.jump(false);
+        // From here on, no event is processed until the frame timer's shot below.
+        view->renderBox()->gameLoopCallback(jump_game::JumpGame::kJumpSeconds - 1e-6);
+        QVERIFY(game.isJumping);
+
+        page->timeWidget()->tick();
+        QVERIFY(!catalogue.navigator.holds(page));
+        QVERIFY(page && view);
+        QVERIFY(!view->renderBox()->gameLoop()->isRunning());
+        // What the frame timer's next shot does before the page is deleted.
+        view->renderBox()->gameLoop()->ticker()->tick();
+        QVERIFY(game.isJumping);
+        QVERIFY(catalogue.dialogTexts().contains(QStringLiteral("今日训练时长已达上限，请更换其他科目或明天再来")));
+        catalogue.tapButton(QStringLiteral("好的"));
+        QTRY_VERIFY(page.isNull());
+        QCOMPARE(catalogue.navigator.topPage(), catalogue.page);
+        QVERIFY(!catalogue.dialogOnTop());
     }
 
     void theLifecycleDrivesMusicAndClock_data()
