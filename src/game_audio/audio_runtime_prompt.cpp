@@ -51,15 +51,17 @@ public:
         installed->setStyleSheet(QStringLiteral(
             "QPushButton { background: transparent; color: #9B5E06; border: 1px solid #9B5E06;"
             " border-radius: 21px; font-size: 14px; }"));
-        auto* download = new QPushButton(prompt.downloadLabel, card_);
-        download->setFixedSize(100, 42);
-        download->setStyleSheet(QStringLiteral(
-            "QPushButton { background: #9B5E06; color: white; border: none; border-radius: 21px; font-size: 14px; }"));
-
         auto* buttons = new QHBoxLayout;
         buttons->setSpacing(16);
         buttons->addWidget(installed);
-        buttons->addWidget(download);
+        if (prompt.onDownload) {
+            auto* download = new QPushButton(prompt.downloadLabel, card_);
+            download->setFixedSize(100, 42);
+            download->setStyleSheet(QStringLiteral(
+                "QPushButton { background: #9B5E06; color: white; border: none; border-radius: 21px; font-size: 14px; }"));
+            buttons->addWidget(download);
+            connect(download, &QPushButton::clicked, this, [this, action = prompt.onDownload] { finish(action); });
+        }
 
         auto* column = new QVBoxLayout(card_);
         column->setContentsMargins(16, 16, 16, 16);
@@ -71,7 +73,6 @@ public:
         column->addLayout(buttons);
 
         connect(installed, &QPushButton::clicked, this, [this, action = prompt.onInstalled] { finish(action); });
-        connect(download, &QPushButton::clicked, this, [this, action = prompt.onDownload] { finish(action); });
         placeCard();
     }
 

@@ -14,7 +14,7 @@ struct AudioRuntimePrompt {
     QString installedLabel;
     QString downloadLabel;
     // Each button runs its action and then closes the prompt; a tap outside the card
-    // closes it with no action.
+    // closes it with no action. Without `onDownload` there is no download button.
     std::function<void()> onInstalled;
     std::function<void()> onDownload;
 };

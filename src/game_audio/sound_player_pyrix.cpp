@@ -30,7 +30,8 @@ std::unique_ptr<EffectPool> createPool(GameSound sound, int maxIdle, const char*
 }
 } // namespace
 
-SoundPlayerPyrix::SoundPlayerPyrix(GlobalKV& settings) : settings_(settings)
+SoundPlayerPyrix::SoundPlayerPyrix(GlobalKV& settings, platform::AudioRuntime runtime)
+    : settings_(settings), runtime_(std::move(runtime))
 {
     // The music channel and the audio output outlive every player.
     BgmChannel::instance();
@@ -47,8 +48,6 @@ SoundPlayerPyrix::~SoundPlayerPyrix()
 }
 
 bool SoundPlayerPyrix::initFailed() const { return settings_.initAudioPlayer.value(); }
-
-const char* SoundPlayerPyrix::runtimeDownloadUrl() { return "https://aka.ms/vs/17/release/vc_redist.x64.exe"; }
 
 void SoundPlayerPyrix::init(QObject* context)
 {
@@ -168,15 +167,20 @@ void SoundPlayerPyrix::showUpdateCPlusToolsInWindows(QObject* context)
         logger().w(QStringLiteral("audio runtime prompt has no view to show over"));
         return;
     }
+    const bool downloadable = runtime_.installerUrl.isValid();
     AudioRuntimePrompt prompt;
     prompt.title = QStringLiteral("提示");
-    prompt.message = QStringLiteral(
-        "音效系统无法启动，点击下方“前往下载”按钮，下载并安装最新Microsoft Visual C++ 2015-2022 Redistributable"
-        "\n\n安装完成后，重启应用并点击“我已安装”按钮\n\n请勿在未升级的情况下点击。");
+    // Without an installer to download there is no button to point to.
+    prompt.message = (downloadable ? QStringLiteral("音效系统无法启动，点击下方“前往下载”按钮，下载并安装最新")
+                                   : QStringLiteral("音效系统无法启动，下载并安装最新"))
+                     + runtime_.name
+                     + QStringLiteral("\n\n安装完成后，重启应用并点击“我已安装”按钮\n\n请勿在未升级的情况下点击。");
     prompt.installedLabel = QStringLiteral("我已安装");
-    prompt.downloadLabel = QStringLiteral("前往下载");
     GlobalKV* settings = &settings_;
     prompt.onInstalled = [settings] { settings->initAudioPlayer.setValue(false); };
-    prompt.onDownload = [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(runtimeDownloadUrl()))); };
+    if (downloadable) {
+        prompt.downloadLabel = QStringLiteral("前往下载");
+        prompt.onDownload = [url = runtime_.installerUrl] { QDesktopServices::openUrl(url); };
+    }
     AudioRuntimePromptView::show(host, prompt);
 }

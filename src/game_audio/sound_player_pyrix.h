@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_audio/game_sound_interface.h"
+#include "platform/platform.h"
 
 #include <QPointer>
 #include <QString>
@@ -18,7 +19,8 @@ class GlobalKV;
 // does nothing while the flag is true.
 class SoundPlayerPyrix final : public GameSoundInterface {
 public:
-    explicit SoundPlayerPyrix(GlobalKV& settings);
+    // `runtime` is what the runtime prompt asks for: this platform's unless a test says otherwise.
+    explicit SoundPlayerPyrix(GlobalKV& settings, platform::AudioRuntime runtime = platform::audioRuntime());
     SoundPlayerPyrix();
     ~SoundPlayerPyrix() override;
 
@@ -44,11 +46,9 @@ public:
     void resumeBgm() override;
     void stopBgm() override;
 
-    // The prompt that asks for the audio runtime, over `context`'s window.
+    // The prompt that asks for the audio runtime, over `context`'s window. It
+    // offers "前往下载" only where the runtime has an installer to download.
     void showUpdateCPlusToolsInWindows(QObject* context);
-
-    // The page that opens the runtime's x64 installer.
-    static const char* runtimeDownloadUrl();
 
     const EffectPool* firePool() const { return firePool_.get(); }
     const EffectPool* successPool() const { return successPool_.get(); }
@@ -64,6 +64,7 @@ private:
     void playOnce(const char* path);
 
     GlobalKV& settings_;
+    platform::AudioRuntime runtime_;
     std::unique_ptr<EffectPool> firePool_;
     std::unique_ptr<EffectPool> successPool_;
     std::unique_ptr<EffectPool> failedPool_;

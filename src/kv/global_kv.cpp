@@ -1,5 +1,11 @@
 #include "kv/global_kv.h"
 
+namespace {
+// A day's counter holds at most the seconds of one day: anything else in the
+// file (a hand edit, a broken write) reads as the default, for every reader.
+constexpr KVInt::Range kDayCounter{0, GlobalKV::kSecondsPerDay};
+} // namespace
+
 GlobalKV& GlobalKV::instance()
 {
     static GlobalKV kv(KeyValueStore::shared());
@@ -7,12 +13,12 @@ GlobalKV& GlobalKV::instance()
 }
 
 GlobalKV::GlobalKV(std::shared_ptr<KeyValueStore> store)
-    : type1Time(store, QStringLiteral("type1Time"), 0)
-    , type2Time(store, QStringLiteral("type2Time"), 0)
-    , type3Time(store, QStringLiteral("type3Time"), 0)
-    , type6Time(store, QStringLiteral("type6Time"), 0)
-    , type7Time(store, QStringLiteral("type7Time"), 0)
-    , type8Time(store, QStringLiteral("type8Time"), 0)
+    : type1Time(store, QStringLiteral("type1Time"), 0, kDayCounter)
+    , type2Time(store, QStringLiteral("type2Time"), 0, kDayCounter)
+    , type3Time(store, QStringLiteral("type3Time"), 0, kDayCounter)
+    , type6Time(store, QStringLiteral("type6Time"), 0, kDayCounter)
+    , type7Time(store, QStringLiteral("type7Time"), 0, kDayCounter)
+    , type8Time(store, QStringLiteral("type8Time"), 0, kDayCounter)
     , lastTrainDay(store, QStringLiteral("lastTrainDay"), QString())
     , soundOpen(store, QStringLiteral("soundOpen"), true)
     , bgmOpen(store, QStringLiteral("bgmOpen"), true)

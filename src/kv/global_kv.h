@@ -11,6 +11,9 @@ public:
     static GlobalKV& instance();
     explicit GlobalKV(std::shared_ptr<KeyValueStore> store);
 
+    // The most a day's training counter can hold.
+    static constexpr int kSecondsPerDay = 86400;
+
     // The six counters of today's training seconds, the ones a new day zeroes.
     std::array<KVInt*, 6> dailyCounters()
     {

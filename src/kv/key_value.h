@@ -46,6 +46,7 @@ public:
     {
         QMetaObject::invokeMethod(&context_, [this] { _initValue(); }, Qt::QueuedConnection);
     }
+    virtual ~KVBase() = default;
     KVBase(const KVBase&) = delete;
     KVBase& operator=(const KVBase&) = delete;
 
@@ -58,10 +59,16 @@ public:
     const QString& key() const { return key_; }
     bool isLoaded() const { return loaded_; }
 
+protected:
+    // Whether a stored value of the right type is one this value can take; one
+    // that is not reads as "nothing", as a value of the wrong type does.
+    virtual bool acceptsStored(const T&) const { return true; }
+
 private:
     void _initValue()
     {
-        if (auto stored = fromStored<T>(prefs_->read(key_)))
+        auto stored = fromStored<T>(prefs_->read(key_));
+        if (stored && acceptsStored(*stored))
             value_ = std::move(*stored);
         loaded_ = true;
     }
@@ -79,7 +86,26 @@ private:
 
 class KVInt : public detail::KVBase<int> {
 public:
-    using KVBase::KVBase;
+    // The values a stored number may take, both ends included.
+    struct Range {
+        int min;
+        int max;
+    };
+
+    KVInt(std::shared_ptr<KeyValueStore> prefs, QString key, int defaultValue,
+          std::optional<Range> storedRange = std::nullopt)
+        : KVBase(std::move(prefs), std::move(key), defaultValue), storedRange_(storedRange)
+    {
+    }
+
+protected:
+    bool acceptsStored(const int& stored) const override
+    {
+        return !storedRange_ || (stored >= storedRange_->min && stored <= storedRange_->max);
+    }
+
+private:
+    std::optional<Range> storedRange_;
 };
 
 class KVBool : public detail::KVBase<bool> {

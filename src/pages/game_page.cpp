@@ -144,11 +144,9 @@ void GamePage::showExitConfirmDialog()
             Navigator* owner = Navigator::of(this);
             if (!owner || !owner->holds(this))
                 return;
-            // The screen's own dialogs go first: left above the page, they would
-            // outlive the screen that waits for their answer.
-            while (owner->top() != this && owner->closeTopRoute()) {
-            }
-            owner->closeRouteOf(this);
+            // The screen's own dialogs leave with the page: left above it, they
+            // would outlive the screen that waits for their answer.
+            owner->closeRouteWithAbove(this);
         });
 }
 

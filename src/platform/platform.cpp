@@ -87,4 +87,16 @@ void setKeepScreenAwake(bool on)
 
 bool isKeepingScreenAwake() { return keepScreenAwake(); }
 
+AudioRuntime audioRuntime()
+{
+#ifdef Q_OS_WIN
+    // SDL_mixer's DLLs need the C++ runtime; its x64 installer is a direct download.
+    return {QStringLiteral("Microsoft Visual C++ 2015-2022 Redistributable"),
+            QUrl(QStringLiteral("https://aka.ms/vs/17/release/vc_redist.x64.exe"))};
+#else
+    // Debian's package of the library, installed through the package manager.
+    return {QStringLiteral("SDL2_mixer运行库（libsdl2-mixer-2.0-0）"), QUrl()};
+#endif
+}
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 // What the program asks of its platform that a desktop Qt window has no notion of
 // (immersive system UI, orientation lock, native plug-ins). Each call does what
@@ -27,5 +28,14 @@ void setImmersiveSystemUiMode();
 // dim under a game the patient is playing, so the request is only recorded.
 void setKeepScreenAwake(bool on);
 bool isKeepingScreenAwake();
+
+// The library the sound service cannot start without, as the prompt after a
+// failed start-up names it, and the page of its installer where the patient
+// downloads one; empty where the system's own packages provide the library.
+struct AudioRuntime {
+    QString name;
+    QUrl installerUrl;
+};
+AudioRuntime audioRuntime();
 
 } // namespace platform

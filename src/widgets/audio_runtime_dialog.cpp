@@ -46,15 +46,17 @@ QWidget* buildCard(const AudioRuntimePrompt& prompt, std::function<void(const st
     installed.textColor = kBrown;
     installed.onTap = [close, action = prompt.onInstalled] { close(action); };
     row->addWidget(new BLTextView(installed));
-    BLTextViewParams download;
-    download.text = prompt.downloadLabel;
-    download.width = 100;
-    download.height = 42;
-    download.radius = 21;
-    download.bgColor = kBrown;
-    download.textColor = Qt::white;
-    download.onTap = [close, action = prompt.onDownload] { close(action); };
-    row->addWidget(new BLTextView(download));
+    if (prompt.onDownload) {
+        BLTextViewParams download;
+        download.text = prompt.downloadLabel;
+        download.width = 100;
+        download.height = 42;
+        download.radius = 21;
+        download.bgColor = kBrown;
+        download.textColor = Qt::white;
+        download.onTap = [close, action = prompt.onDownload] { close(action); };
+        row->addWidget(new BLTextView(download));
+    }
     row->addStretch();
     layout->addLayout(row);
 

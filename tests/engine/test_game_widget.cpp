@@ -146,6 +146,37 @@ private Q_SLOTS:
         QVERIFY(hosted.game->updates().isEmpty());
     }
 
+    // Not shown (its page closed and waiting to be deleted, say), a view runs no
+    // frames, whatever the lifecycle says meanwhile; shown again it goes on, the
+    // time away left out.
+    void aViewNotShownRunsNoFrames_data()
+    {
+        QTest::addColumn<bool>("hideWindow");
+        QTest::newRow("the view hidden") << false;
+        QTest::newRow("its window hidden") << true;
+    }
+
+    void aViewNotShownRunsNoFrames()
+    {
+        QFETCH(bool, hideWindow);
+        Hosted<> hosted;
+        QVERIFY(hosted.show());
+        hosted.game->log->clear();
+        hosted.tick(0.016);
+        QWidget* hidden = hideWindow ? static_cast<QWidget*>(&hosted.window) : hosted.view;
+        hidden->hide();
+        QVERIFY(!hosted.view->renderBox()->gameLoop()->isRunning());
+        hosted.tick(2);
+        Q_EMIT qApp->applicationStateChanged(Qt::ApplicationHidden);
+        Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(!hosted.view->renderBox()->gameLoop()->isRunning());
+        hosted.tick(2);
+        hidden->show();
+        QVERIFY(hosted.view->renderBox()->gameLoop()->isRunning());
+        hosted.tick(0.02);
+        QCOMPARE(hosted.game->updates(), (QStringList{"update 0.016", "update 0.02"}));
+    }
+
     void itPaintsTheBackgroundThenTheGame()
     {
         struct Painted : RecordingGame {

@@ -1,17 +1,40 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "common/utils/screen_height.h"
+#include "engine/game/game_render_box.h"
+#include "engine/widget/game_widget.h"
 #include "game_audio/sound_play_helper.h"
+#include "games/fine_stimulation/stimulate_raster/stim_a_game.h"
+#include "games/fine_stimulation/stimulate_raster/stim_a_widget.h"
+#include "games/binocular_vision/stereoscopic_view/jump_game/jump_game_widget.h"
 #include "pages/exit_confirm_card.h"
 #include "pages/game_lists.h"
 #include "pages_fixture.h"
 #include "platform/platform.h"
 
+#include <QAnimationDriver>
 #include <QtTest>
 
 using namespace pagestest;
 
 namespace {
+// Every animation of the process, the navigator's slides included, advances
+// only when the test steps it.
+class ManualAnimationDriver : public QAnimationDriver {
+public:
+    ManualAnimationDriver() { install(); }
+    ~ManualAnimationDriver() override { uninstall(); }
+    qint64 elapsed() const override { return ms_; }
+    void step(int ms)
+    {
+        ms_ += ms;
+        advance();
+    }
+
+private:
+    qint64 ms_ = 0;
+};
+
 // A game page opened from its card, with its music playing.
 struct OpenGame : Catalogue {
     GamePage* game = nullptr;
@@ -160,6 +183,98 @@ private Q_SLOTS:
         QCOMPARE(f.navigator.topPage(), f.page);
         QVERIFY(!f.dialogOnTop());
         QTRY_VERIFY(screenDialog.isNull());
+    }
+
+    // A programme that ends while its exit confirmation is open leaves with the
+    // confirmation over it, as it leaves alone when nothing is open: the page is
+    // never the top route again, and every frame of the slide shows it dimmed.
+    void aProgrammeEndingUnderItsConfirmationNeverShowsTheBarePage()
+    {
+        Catalogue catalogue;
+        catalogue.tapCard(QStringLiteral("刺激模式A"), GameType::type1);
+        QPointer<GamePage> page = catalogue.waitForGamePage();
+        auto* screen = page ? qobject_cast<stimulate_raster::StimulateWidget*>(page->gameScreen()) : nullptr;
+        QVERIFY(screen);
+        QVERIFY(QTest::qWaitFor([&] { return screen->gameView()->renderBox() != nullptr; }));
+        screen->game()->pauseEngine(); // the test runs the frames
+        QWidget* close = page->findChild<QWidget*>(QStringLiteral("closeButton"));
+        // On the white disc of the close button, clear of its cross.
+        const QPoint disc = close->mapTo(page, QPoint(5, close->height() / 2));
+        QVERIFY(qGray(page->grab().toImage().pixel(disc)) > 240);
+        catalogue.tap(close);
+        QVERIFY(qobject_cast<ExitConfirmCard*>(catalogue.navigator.top()));
+
+        ManualAnimationDriver animations;
+        // What each change of the stack leaves on top.
+        QStringList tops;
+        QObject watching;
+        connect(&catalogue.navigator, &Navigator::routesChanged, &watching, [&] {
+            tops << QString::fromLatin1(catalogue.navigator.top()->metaObject()->className());
+        });
+        for (int i = 0; i < 1802 && !screen->game()->finished(); ++i)
+            screen->game()->update(0.5);
+        QTRY_VERIFY(!catalogue.navigator.holds(page));
+        QVERIFY2(!tops.contains(QStringLiteral("GamePage")), qPrintable(tops.join(u' ')));
+        QCOMPARE(tops.value(0), QStringLiteral("GameListPage"));
+
+        // What slides out: the picture of the page, a layer that takes no input.
+        QWidget* slide = nullptr;
+        for (QWidget* child : catalogue.navigator.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && child->testAttribute(Qt::WA_TransparentForMouseEvents))
+                slide = child;
+        QVERIFY(slide);
+        int frames = 0;
+        for (int t = 0; t < 300 && slide->isVisible(); t += 50, animations.step(50)) {
+            const QPoint at = slide->pos() + disc;
+            if (!catalogue.navigator.rect().contains(at))
+                break;
+            const QImage frame = catalogue.navigator.grab().toImage();
+            QVERIFY2(qGray(frame.pixel(at)) < 160, qPrintable(QStringLiteral("bare page %1 ms into the slide").arg(t)));
+            ++frames;
+        }
+        QVERIFY(frames >= 3);
+    }
+
+    // The daily limit closes the page of "小狗过河" while the dog is in the air
+    // above a pillar of another depth. The closed page lingers until it is
+    // deleted; a frame of it then would land the dog and open the game's
+    // "哎呀" card over the catalogue, to stay there after the page has gone.
+    void aPageClosedByTheLimitRunsNoMoreFrames()
+    {
+        Catalogue catalogue;
+        GlobalKV::instance().type3Time.setValue(kDailyTrainingLimitSeconds - 1);
+        catalogue.tapCard(QStringLiteral("小狗过河"), GameType::type5);
+        QPointer<GamePage> page = catalogue.waitForGamePage();
+        auto* screen = page ? qobject_cast<jump_game::JumpGameWidget*>(page->gameScreen()) : nullptr;
+        QVERIFY(screen);
+        QPointer<pyrix::GameWidget> view = screen->findChild<pyrix::GameWidget*>();
+        QVERIFY(view && QTest::qWaitFor([&] { return view->renderBox() != nullptr; }));
+        // Its instructions, closed from outside; the game is started by hand.
+        if (QTest::qWaitFor([&] { return catalogue.dialogOnTop(); }, 2000))
+            catalogue.navigator.closeTopRoute();
+        QVERIFY(!catalogue.dialogOnTop());
+        jump_game::JumpGame& game = screen->game();
+        game.start();
+        for (const jump_game::PillarType type : jump_game::kPillarTypes)
+            if (type != game.targetPillarType)
+                game.pillars[1]->type = type;
+        game.jump(false);
+        // From here on, no event is processed until the frame timer's shot below.
+        view->renderBox()->gameLoopCallback(jump_game::JumpGame::kJumpSeconds - 1e-6);
+        QVERIFY(game.isJumping);
+
+        page->timeWidget()->tick();
+        QVERIFY(!catalogue.navigator.holds(page));
+        QVERIFY(page && view);
+        QVERIFY(!view->renderBox()->gameLoop()->isRunning());
+        // What the frame timer's next shot does before the page is deleted.
+        view->renderBox()->gameLoop()->ticker()->tick();
+        QVERIFY(game.isJumping);
+        QVERIFY(catalogue.dialogTexts().contains(QStringLiteral("今日训练时长已达上限，请更换其他科目或明天再来")));
+        catalogue.tapButton(QStringLiteral("好的"));
+        QTRY_VERIFY(page.isNull());
+        QCOMPARE(catalogue.navigator.topPage(), catalogue.page);
+        QVERIFY(!catalogue.dialogOnTop());
     }
 
     void theLifecycleDrivesMusicAndClock_data()

@@ -41,7 +41,11 @@ stop_program() {
   return 1
 }
 
-# Runs the script again inside a virtual X server of its own, with "inner" as its last argument.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb-display"
+
+# Runs the script again inside a virtual X server of its own, with "inner" as
+# its last argument, and ends with the script's status.
 in_virtual_display() {
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$@" inner
+  run_in_xvfb 1920x1080x24 bash "$@" inner
+  exit $?
 }

@@ -14,14 +14,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("installed") << "我已安装" << "installed";
-        QTest::newRow("download") << "前往下载" << "download";
+        QTest::addColumn<bool>("installer");
+        QTest::newRow("installed") << "我已安装" << "installed" << true;
+        QTest::newRow("download") << "前往下载" << "download" << true;
+        QTest::newRow("installed, no installer to download") << "我已安装" << "installed" << false;
     }
 
     void buttonsRunTheirActionAndClose()
     {
         QFETCH(QString, button);
         QFETCH(QString, expected);
+        QFETCH(bool, installer);
         installAudioRuntimeDialog();
         Navigator navigator;
         navigator.resize(1280, 720);
@@ -33,9 +36,12 @@ private Q_SLOTS:
         QString ran;
         AudioRuntimePrompt prompt{QStringLiteral("提示"), QStringLiteral("音效系统无法启动"), QStringLiteral("我已安装"),
                                   QStringLiteral("前往下载"), [&] { ran = "installed"; }, [&] { ran = "download"; }};
+        if (!installer)
+            prompt.onDownload = {};
         AudioRuntimePromptView::show(page, prompt);
         settleEvents();
         QCOMPARE(navigator.topKind(), Navigator::RouteKind::dialog);
+        QCOMPARE(findButton(&navigator, QStringLiteral("前往下载")) != nullptr, installer);
         BLTextView* view = findButton(&navigator, button);
         QVERIFY(view);
         QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());

@@ -162,6 +162,37 @@ private Q_SLOTS:
         QCOMPARE(pageDone.calls, 1);
     }
 
+    // A page and the dialogs over it leave in one step: the stack goes straight
+    // to what lay below, the dialogs hear "no result" topmost first and the page
+    // its result, each with the stack already settled.
+    void closingWithAboveTakesThePageAndItsDialogsAtOnce()
+    {
+        Fixture f;
+        auto* game = new Page(QStringLiteral("game"));
+        QStringList heard;
+        auto hear = [&](const QString& name) {
+            return [&, name](const RouteResult& result) {
+                heard << QStringLiteral("%1 %2 depth %3")
+                             .arg(name, result ? result->toString() : QStringLiteral("none"))
+                             .arg(f.navigator.depth());
+            };
+        };
+        f.navigator.push(game).then(&f.navigator, hear(QStringLiteral("page")));
+        WidgetOnTapExtensions::show(alert(QStringLiteral("继续"), 1), game).then(&f.navigator, hear(QStringLiteral("lower")));
+        WidgetOnTapExtensions::show(alert(QStringLiteral("退出"), 2), game).then(&f.navigator, hear(QStringLiteral("upper")));
+        QList<int> depths;
+        connect(&f.navigator, &Navigator::routesChanged, this, [&] { depths << f.navigator.depth(); });
+
+        QVERIFY(f.navigator.closeRouteWithAbove(game, QVariant(QStringLiteral("训练完成"))));
+        QCOMPARE(depths, QList<int>{1});
+        QCOMPARE(heard, (QStringList{"upper none depth 1", "lower none depth 1", "page 训练完成 depth 1"}));
+        QCOMPARE(f.navigator.top(), f.home);
+        QVERIFY(f.home->isVisible());
+        // The first page is never closed.
+        QVERIFY(!f.navigator.closeRouteWithAbove(f.home));
+        QCOMPARE(f.navigator.depth(), 1);
+    }
+
     void completionFiresOnceAndSkipsGoneContexts()
     {
         Fixture f;

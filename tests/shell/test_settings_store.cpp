@@ -1,5 +1,6 @@
 #include "kv/global_kv.h"
 #include "platform/platform.h"
+#include "utils/game_time_manager.h"
 
 #include <QFile>
 #include <QProcess>
@@ -7,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 
 namespace {
 void settle()
@@ -105,6 +107,48 @@ private Q_SLOTS:
         QCOMPARE(kv.leftVision.value(), -1);
         QCOMPARE(kv.bgmOpen.value(), true);
         QCOMPARE(kv.lastTrainDay.value(), QString());
+    }
+
+    // A day holds 86400 seconds; a counter beyond that (or below zero) in the file
+    // reads as the default, as text does, for the store and the budget alike.
+    void dayCounterOutsideADayReadsDefault_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("far beyond a day") << "type1Time" << QByteArray("99999999") << 0;
+        QTest::newRow("one past a day") << "type3Time" << QByteArray("86401") << 0;
+        QTest::newRow("negative") << "type6Time" << QByteArray("-1") << 0;
+        QTest::newRow("beyond int") << "type8Time" << QByteArray("99999999999") << 0;
+        QTest::newRow("a whole day") << "type2Time" << QByteArray("86400") << 86400;
+        QTest::newRow("at the limit") << "type7Time" << QByteArray("1200") << 1200;
+        QTest::newRow("none yet") << "type1Time" << QByteArray("0") << 0;
+    }
+
+    void dayCounterOutsideADayReadsDefault()
+    {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, stored);
+        QFETCH(int, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.ini");
+        const QDate today(2025, 3, 7);
+        writeFile(path, "[General]\nlastTrainDay=2025-3-7\nleftVision=12\n" + key.toLatin1() + "=" + stored + "\n");
+        GlobalKV kv(std::make_shared<KeyValueStore>(path));
+        settle();
+        GameTimeManager budget(kv, [today] { return today; });
+        budget.init(); // the same day: nothing is zeroed
+        const std::array<GameType, 6> types{GameType::type1, GameType::type2, GameType::type3,
+                                            GameType::type6, GameType::type7, GameType::type8};
+        for (size_t i = 0; i < types.size(); ++i) {
+            KVInt* counter = kv.dailyCounters()[i];
+            const int want = counter->key() == key ? expected : 0;
+            QCOMPARE(counter->value(), want);
+            QCOMPARE(budget.getTime(types[i]), want);
+            QCOMPARE(budget.canTraining(types[i]), want < kDailyTrainingLimitSeconds);
+        }
+        // Only the counters are bounded by a day.
+        QCOMPARE(kv.leftVision.value(), 12);
     }
 
     void garbageFileLoadsWhatItCanAndIsRepaired()

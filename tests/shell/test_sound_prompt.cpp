@@ -9,8 +9,24 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+
+namespace {
+// What the prompt says on this platform: Debian's package of the library, no button to download it.
+const QString kDebianMessage = QStringLiteral(
+    "音效系统无法启动，下载并安装最新SDL2_mixer运行库（libsdl2-mixer-2.0-0）"
+    "\n\n安装完成后，重启应用并点击“我已安装”按钮\n\n请勿在未升级的情况下点击。");
+
+QPushButton* buttonIn(const QWidget* root, const QString& text)
+{
+    for (QPushButton* b : root->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+} // namespace
 
 class UrlRecorder : public QObject {
     Q_OBJECT
@@ -35,13 +51,7 @@ private:
         return page_->findChildren<QWidget*>(QStringLiteral("audioRuntimePrompt"));
     }
 
-    QPushButton* button(const QString& text) const
-    {
-        for (QPushButton* b : page_->findChildren<QPushButton*>())
-            if (b->text() == text)
-                return b;
-        return nullptr;
-    }
+    QPushButton* button(const QString& text) const { return buttonIn(page_.get(), text); }
 
 private Q_SLOTS:
     void initTestCase() { QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls_, "open"); }
@@ -75,7 +85,6 @@ private Q_SLOTS:
     {
         QCOMPARE(prompts().size(), 1);
         QVERIFY(button(QStringLiteral("我已安装")));
-        QVERIFY(button(QStringLiteral("前往下载")));
         player_->playBgm(GameSound::bgm3);
         player_->playVictorySound();
         player_->playSuccessSound();
@@ -107,13 +116,46 @@ private Q_SLOTS:
         QVERIFY(!BgmChannel::instance().followsApplicationLifecycle());
     }
 
+    // This platform's libraries come from its packages: the prompt names the
+    // package and offers no installer to download.
+    void namesTheDebianPackageAndOffersNoDownload()
+    {
+        QWidget* layer = prompts().value(0);
+        QVERIFY(layer);
+        QStringList texts;
+        for (const QLabel* label : layer->findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY2(texts.contains(kDebianMessage), qPrintable(texts.join(u'|')));
+        QVERIFY(!texts.join(QString()).contains(QStringLiteral("Microsoft")));
+        const QList<QPushButton*> buttons = layer->findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.first()->text(), QStringLiteral("我已安装"));
+    }
+
+    // Where the runtime has an installer (the Windows build), "前往下载" opens its page.
     void downloadOpensTheInstallerPage()
     {
-        QTest::mouseClick(button(QStringLiteral("前往下载")), Qt::LeftButton);
-        QCOMPARE(urls_.opened, QList<QUrl>{QUrl(QString::fromLatin1(SoundPlayerPyrix::runtimeDownloadUrl()))});
-        QTRY_VERIFY(prompts().isEmpty());
+        const QUrl installer(QStringLiteral("https://download.example/runtime_x64.exe"));
+        QWidget page;
+        page.resize(800, 600);
+        page.show();
+        SoundPlayerPyrix windows(*kv_, {QStringLiteral("Microsoft Visual C++ 2015-2022 Redistributable"), installer});
+        windows.init(&page);
+        QLabel* message = nullptr;
+        for (QLabel* label : page.findChildren<QLabel*>())
+            if (label->text().startsWith(QStringLiteral("音效系统无法启动")))
+                message = label;
+        QVERIFY(message);
+        QCOMPARE(message->text(),
+                 QStringLiteral("音效系统无法启动，点击下方“前往下载”按钮，下载并安装最新Microsoft Visual C++ 2015-2022 "
+                                "Redistributable\n\n安装完成后，重启应用并点击“我已安装”按钮\n\n请勿在未升级的情况下点击。"));
+        QPushButton* download = buttonIn(&page, QStringLiteral("前往下载"));
+        QVERIFY(download);
+        QTest::mouseClick(download, Qt::LeftButton);
+        QCOMPARE(urls_.opened, QList<QUrl>{installer});
+        QTRY_VERIFY(page.findChildren<QWidget*>(QStringLiteral("audioRuntimePrompt")).isEmpty());
         QVERIFY(kv_->initAudioPlayer.value());
-        player_->playVictorySound();
+        windows.playVictorySound();
         QVERIFY(!AudioDevice::instance().isOpen());
     }
 
@@ -148,8 +190,9 @@ private Q_SLOTS:
         another.init(page_.get());
         QCOMPARE(shown, 1);
         QCOMPARE(seen.title, QStringLiteral("提示"));
-        QVERIFY(seen.message.startsWith(QStringLiteral("音效系统无法启动，点击下方“前往下载”按钮")));
-        QVERIFY(seen.message.contains(QStringLiteral("\n\n安装完成后，重启应用并点击“我已安装”按钮\n\n请勿在未升级的情况下点击。")));
+        QCOMPARE(seen.message, kDebianMessage);
+        QCOMPARE(seen.installedLabel, QStringLiteral("我已安装"));
+        QVERIFY(!seen.onDownload);
         seen.onInstalled();
         QVERIFY(!kv_->initAudioPlayer.value());
     }

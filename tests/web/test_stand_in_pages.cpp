@@ -1,5 +1,6 @@
 #include "games/web_game/bridge_scripts.h"
 #include "loopback_server.h"
+#include "pages/game_page.h"
 #include "stand_in_games.h"
 
 #include <QWebEnginePage>
@@ -48,6 +49,20 @@ QVariant evaluate(QWebEnginePage& page, const QString& script)
 const char* categoryColour(int entry)
 {
     return entry <= 7 ? "#4a6fa5" : entry <= 13 ? "#6b7d3a" : "#7e57c2";
+}
+
+// Where a real game page of this size lays its close button and training clock.
+QRect hostRowBox(QSize size)
+{
+    GamePage page(GameInfo{GameType::type6, QStringLiteral("gabor斑E字开口方向"), {[] { return new QWidget; }, {}}});
+    page.resize(size);
+    page.show();
+    QWidget* row = page.findChild<QWidget*>(QStringLiteral("closeButton"));
+    while (row && row->parentWidget() != &page)
+        row = row->parentWidget();
+    if (!row || !QTest::qWaitFor([&] { return row->isVisible() && row->width() > 48; }, 5000))
+        return {};
+    return row->geometry();
 }
 
 } // namespace
@@ -165,6 +180,57 @@ private Q_SLOTS:
                                  "gameOver", "gameEnd", "levelComplete", "levelSuccess", "levelFail", "gameClose",
                                  "updateScore"})
             QTRY_VERIFY2_WITH_TIMEOUT(page_->logged(QString("处理器 %1 返回: true").arg(name)), name, 5000);
+        QVERIFY2(page_->errors.isEmpty(), qPrintable(page_->errors.join('\n')));
+    }
+
+    // The host lays its close button and clock over the view's top-left corner;
+    // there the stand-in shows its plain background (the category's colour under
+    // the faint noise) at each window size, with its badge and title beside it.
+    void standInLeavesTheHostCornerFree_data() { addCatalogueRows(); }
+
+    void standInLeavesTheHostCornerFree()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, gamePath);
+        page_->load(urlOf(gamePath));
+        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("训练游戏就绪"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("标识图已加载") && page_->logged("噪声背景已加载"), 10000);
+        for (const QSize size : {QSize(1024, 576), QSize(1280, 720), QSize(1366, 768)}) {
+            const QRect box = hostRowBox(size);
+            QVERIFY(box.isValid());
+            view_->resize(size);
+            // The largest difference from the category's colour of any pixel in the box,
+            // once the canvas has been drawn at the view's new size.
+            const QString probe = QString(R"((function () {
+                var c = document.getElementById('GameCanvas');
+                if (window.innerWidth !== %1 || c.width !== %1 || c.height !== %2) return -1;
+                var d = c.getContext('2d').getImageData(%3, %4, %5, %6).data;
+                var v = parseInt('%7'.slice(1), 16), rgb = [(v >> 16) & 255, (v >> 8) & 255, v & 255];
+                var worst = 0;
+                for (var i = 0; i < d.length; i += 4)
+                    for (var k = 0; k < 3; k++) worst = Math.max(worst, Math.abs(d[i + k] - rgb[k]));
+                return worst;
+            })())")
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .arg(box.x())
+                                      .arg(box.y())
+                                      .arg(box.width())
+                                      .arg(box.height())
+                                      .arg(QString::fromLatin1(categoryColour(entry)));
+            int worst = -1;
+            QTRY_VERIFY_WITH_TIMEOUT((worst = evaluate(*page_, probe).toInt()) >= 0, 10000);
+            // The noise lies at 7 % over the colour; the badge and the white title differ by far more.
+            QVERIFY2(worst <= 20, qPrintable(QStringLiteral("%1x%2: a pixel %3 off the background in %4,%5 %6x%7")
+                                                 .arg(size.width())
+                                                 .arg(size.height())
+                                                 .arg(worst)
+                                                 .arg(box.x())
+                                                 .arg(box.y())
+                                                 .arg(box.width())
+                                                 .arg(box.height())));
+        }
+        view_->resize(1280, 720);
         QVERIFY2(page_->errors.isEmpty(), qPrintable(page_->errors.join('\n')));
     }
 

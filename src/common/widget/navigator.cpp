@@ -235,7 +235,7 @@ bool Navigator::closeAt(size_t index, const RouteResult& result)
     const bool wasTop = index == routes_.size();
     if (route.layer) {
         if (route.kind == RouteKind::page && wasTop && isVisible())
-            slideOut(route.layer);
+            slideOut(route.layer, route.layer->grab());
         else {
             route.layer->hide();
             route.layer->deleteLater();
@@ -247,6 +247,52 @@ bool Navigator::closeAt(size_t index, const RouteResult& result)
     Q_EMIT routesChanged();
     // The stack is settled before the continuation runs, so it may push again.
     route.completion.complete(result);
+    return true;
+}
+
+bool Navigator::closeRouteWithAbove(const QWidget* widget, const RouteResult& result)
+{
+    const int index = routeIndexOf(widget);
+    if (index <= 0)
+        return false;
+    if (size_t(index) == routes_.size() - 1)
+        return closeAt(size_t(index), result);
+    std::vector<Route> closing(std::make_move_iterator(routes_.begin() + index),
+                               std::make_move_iterator(routes_.end()));
+    routes_.erase(routes_.begin() + index, routes_.end());
+    Route& bottom = closing.front();
+    if (bottom.layer && bottom.kind == RouteKind::page && isVisible()) {
+        // The picture that slides out is what is on screen now: the page with
+        // the layers above it drawn over it.
+        QPixmap picture = bottom.layer->grab();
+        {
+            QPainter painter(&picture);
+            for (size_t i = 1; i < closing.size(); ++i) {
+                QWidget* layer = closing[i].layer;
+                if (layer && layer->isVisible())
+                    layer->render(&painter, layer->pos() - bottom.layer->pos(), QRegion(), QWidget::DrawChildren);
+            }
+        }
+        for (size_t i = 1; i < closing.size(); ++i) {
+            if (QWidget* layer = closing[i].layer) {
+                layer->hide();
+                layer->deleteLater();
+            }
+        }
+        slideOut(bottom.layer, std::move(picture));
+    } else {
+        for (Route& route : closing) {
+            if (route.layer) {
+                route.layer->hide();
+                route.layer->deleteLater();
+            }
+        }
+    }
+    updateVisibility();
+    focusTop();
+    Q_EMIT routesChanged();
+    for (auto it = closing.rbegin(); it != closing.rend(); ++it)
+        it->completion.complete(std::next(it) == closing.rend() ? result : std::nullopt);
     return true;
 }
 
@@ -324,10 +370,10 @@ void Navigator::slideIn(QWidget* layer)
 
 // The closed page goes at once, so that none of its timers or loops runs after it
 // closed; what slides out is a picture of it.
-void Navigator::slideOut(QWidget* layer)
+void Navigator::slideOut(QWidget* layer, QPixmap picture)
 {
     finishAnimations();
-    auto* ghost = new PageSnapshot(layer->grab(), this);
+    auto* ghost = new PageSnapshot(std::move(picture), this);
     ghost->setGeometry(layer->geometry());
     layer->hide();
     layer->deleteLater();

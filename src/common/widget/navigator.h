@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -75,6 +76,11 @@ public:
     // Closes, with no result and from the top down, the dialogs above the route
     // that holds `widget`; a page above it stops the walk.
     void closeDialogsAbove(const QWidget* widget);
+    // Closes the route that holds `widget` and every route above it in one step:
+    // a page leaves with the dialogs over it, as the patient sees them, so that it
+    // never shows bare. The routes above complete first, topmost first, without a
+    // result; the stack is settled before any continuation runs.
+    bool closeRouteWithAbove(const QWidget* widget, const RouteResult& result = std::nullopt);
     // The back action: what Esc and the mouse Back button do.
     bool handleBack();
     void setBackHandler(QWidget* page, BackHandler handler);
@@ -110,7 +116,7 @@ private:
     bool closeAt(size_t index, const RouteResult& result);
     int routeIndexOf(const QWidget* widget) const;
     void slideIn(QWidget* layer);
-    void slideOut(QWidget* layer);
+    void slideOut(QWidget* layer, QPixmap picture);
     void updateVisibility();
     void focusTop();
     void finishAnimations();

@@ -20,7 +20,7 @@ void GameRenderBox::attach()
     game_.attach(this);
     attached_ = true;
     gameLoop_ = std::make_unique<GameLoop>([this](double dt) { gameLoopCallback(dt); }, host_.clock);
-    if (!game_.paused()) {
+    if (!game_.paused() && hostShown_) {
         gameLoop_->start();
     }
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -47,8 +47,21 @@ void GameRenderBox::detach()
 
 void GameRenderBox::startLoop()
 {
-    if (gameLoop_) {
+    if (gameLoop_ && hostShown_) {
         gameLoop_->start();
+    }
+}
+
+void GameRenderBox::setHostShown(bool shown)
+{
+    if (shown == hostShown_) {
+        return;
+    }
+    hostShown_ = shown;
+    if (!shown) {
+        stopLoop();
+    } else if (!game_.paused()) {
+        startLoop();
     }
 }
 

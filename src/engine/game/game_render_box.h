@@ -31,13 +31,18 @@ public:
     GameRenderBox& operator=(const GameRenderBox&) = delete;
 
     // Attaches the game (std::logic_error when another view holds it), starts the
-    // loop unless the game is paused, and follows the application's state.
+    // loop unless the game is paused or not shown, and follows the application's state.
     void attach();
     void detach();
     bool isAttached() const { return attached_; }
 
+    // Starts the loop, unless the host does not show the game now.
     void startLoop();
     void stopLoop();
+    // Whether the host shows the game. A game that is not shown gets no frames:
+    // the loop stops and starts again, unless the game is paused, when it shows.
+    void setHostShown(bool shown);
+    bool isHostShown() const { return hostShown_; }
     GameLoop* gameLoop() { return gameLoop_.get(); }
 
     void gameLoopCallback(double dt);
@@ -53,6 +58,7 @@ private:
     std::unique_ptr<GameLoop> gameLoop_;
     QMetaObject::Connection lifecycleConnection_;
     bool attached_ = false;
+    bool hostShown_ = true;
 };
 
 } // namespace pyrix

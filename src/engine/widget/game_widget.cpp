@@ -98,10 +98,21 @@ void GameWidget::setGame(std::shared_ptr<PyrixGame> game)
 void GameWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (renderBox_) {
+        renderBox_->setHostShown(true);
+    }
     if (!layoutTaken_ && !firstLayoutQueued_) {
         // Queued behind the layout requests the show has just posted.
         firstLayoutQueued_ = true;
         QMetaObject::invokeMethod(this, &GameWidget::takeFirstLayout, Qt::QueuedConnection);
+    }
+}
+
+void GameWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (renderBox_) {
+        renderBox_->setHostShown(false);
     }
 }
 
@@ -194,6 +205,7 @@ void GameWidget::finishLoading()
                     },
                     options_.clock,
                 });
+    renderBox_->setHostShown(isVisible());
     try {
         renderBox_->attach();
     } catch (const std::logic_error& e) {

@@ -58,6 +58,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A view that is not shown (its page closed and waiting to be deleted, say)
+    // runs no frames, so its game can neither play on nor open a dialog.
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

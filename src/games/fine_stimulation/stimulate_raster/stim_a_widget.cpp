@@ -97,15 +97,8 @@ void StimulateWidget::closeProgrammePage()
     if (!navigator || !navigator->holds(this))
         return;
     SoundPlayHelper::instance().stopBgm();
-    // Dialogs opened above the page (the exit confirmation) close first, without a result.
-    while (navigator->holds(this)) {
-        QWidget* top = navigator->top();
-        if (top && (top == this || top->isAncestorOf(this)))
-            break;
-        if (!navigator->closeTopRoute())
-            break;
-    }
-    navigator->closeRouteOf(this, QVariant(resultText()));
+    // Dialogs opened above the page (the exit confirmation) leave with it, without a result.
+    navigator->closeRouteWithAbove(this, QVariant(resultText()));
 }
 
 void StimulateWidget::layoutLayers()

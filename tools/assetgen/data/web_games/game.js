@@ -689,6 +689,19 @@
     if (c.width !== w || c.height !== h) { c.width = w; c.height = h; dirty = true; backdropPixels = null; }
   }
 
+  // The host lays its close button and training clock over the top-left
+  // corner of the view, at one size in CSS pixels whatever the window's: the
+  // badge and the title start to the right of that corner, in stage units.
+  var HOST_CORNER = { w: 160, h: 80 };
+  var headerX = 40;
+  function placeHeader() {
+    var rect = canvas.getBoundingClientRect();
+    var k = canvas.width / Math.max(1, rect.width); // canvas pixels per CSS pixel
+    var right = ((HOST_CORNER.w - rect.left) * k - view.ox) / view.s;
+    var bottom = ((HOST_CORNER.h - rect.top) * k - view.oy) / view.s;
+    headerX = bottom <= 28 ? 40 : Math.min(400, Math.max(40, right + 16));
+  }
+
   // Colour, noise and badge change only with the canvas size: made once,
   // copied into the frame's pixels each time it is drawn.
   var backdropPixels = null;
@@ -697,6 +710,7 @@
     view.ox = (canvas.width - W * view.s) / 2;
     view.oy = (canvas.height - H * view.s) / 2;
     if (!backdropPixels) {
+      placeHeader();
       var b = document.createElement('canvas');
       b.width = canvas.width;
       b.height = canvas.height;
@@ -708,7 +722,7 @@
         g.drawImage(assets.noise, 0, 0, b.width, b.height);
         g.imageSmoothingEnabled = true;
       }
-      if (assets.badge) g.drawImage(assets.badge, 40 * view.s + view.ox, 28 * view.s + view.oy, 84 * view.s, 84 * view.s);
+      if (assets.badge) g.drawImage(assets.badge, headerX * view.s + view.ox, 28 * view.s + view.oy, 84 * view.s, 84 * view.s);
       backdropPixels = g.getImageData(0, 0, b.width, b.height);
       scene = ctx.createImageData(b.width, b.height);
     }
@@ -720,11 +734,11 @@
     ctx.fillStyle = '#ffffff';
     ctx.font = 'bold 44px "WenQuanYi Micro Hei", "Noto Sans CJK SC", sans-serif';
     ctx.textBaseline = 'middle';
-    ctx.fillText(cfg.number + '  ' + cfg.name, 144, 70);
+    ctx.fillText(cfg.number + '  ' + cfg.name, headerX + 104, 70);
     ctx.font = '30px "WenQuanYi Micro Hei", "Noto Sans CJK SC", sans-serif';
     var status = '第' + (game.level + 1) + '关   得分 ' + game.score;
     if (params.timeLimit) status += '   剩余 ' + Math.ceil(game.timeLeft) + ' 秒';
-    ctx.fillText(status, 144, 122);
+    ctx.fillText(status, headerX + 104, 122);
   }
 
   function drawPanel(lines) {
