@@ -11,13 +11,16 @@
 #include <SDL_mixer.h>
 
 namespace {
-// 1024 frames (23 ms) keep an effect's start well inside what a player notices
-// (median 9 ms from a play call to the driver) while the mixing thread wakes
-// 43 times a second; 256 frames woke it 172 times and that alone cost several
-// per cent of a core while only the music played.
+// 512 frames (11.6 ms): a play call reaches the driver within one buffer, so a tap's
+// effect is there within 12 ms at the 95th percentile (bench_sound_latency); 1024
+// frames let it wait up to 23 ms, where players hear the lag. The price is the mixing
+// thread's 86 wake-ups a second, which run even when nothing plays: SDL 2 keeps a
+// paused output waking at the same rate and only skips the mixing, which measured as
+// no saving, so the output is not paused at rest; 256 frames would double the wake-ups
+// again to shave a delay no player notices.
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
-constexpr int kBufferFrames = 1024;
+constexpr int kBufferFrames = 512;
 constexpr int kInitialMixerChannels = 8;
 
 void postToUiThread(std::function<void()> work)

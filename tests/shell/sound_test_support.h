@@ -15,7 +15,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -57,6 +59,20 @@ public:
                 return true;
         }
         return false;
+    }
+
+    // The largest 16-bit sample magnitude written from `from` up to `to`.
+    int peakBetween(qint64 from, qint64 to) const
+    {
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(from & ~qint64(1)))
+            return 0;
+        const QByteArray data = file.read(to - (from & ~qint64(1)));
+        const auto* samples = reinterpret_cast<const qint16*>(data.constData());
+        int peak = 0;
+        for (qsizetype i = 0; i < data.size() / 2; ++i)
+            peak = std::max(peak, std::abs(int(samples[i])));
+        return peak;
     }
 
     // Waits until at least `seconds` more output has reached the file.
@@ -117,6 +133,41 @@ private:
 inline int playing()
 {
     return AudioDevice::instance().isOpen() ? Mix_Playing(-1) : 0;
+}
+
+// The SDL device SDL_mixer opened, which it does not tell: the program opens no other,
+// and SDL numbers output devices from 2.
+inline SDL_AudioDeviceID mixerDevice()
+{
+    for (SDL_AudioDeviceID id = 2; id < 16; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            return id;
+    }
+    return 0;
+}
+
+// A decoded sound of the audio folder, interleaved as the output is; empty when it
+// cannot be read. The output must be open.
+inline std::vector<qint16> decoded(const QString& name)
+{
+    Mix_Chunk* chunk = AudioDevice::instance().loadChunk(name, nullptr);
+    if (!chunk)
+        return {};
+    const auto* samples = reinterpret_cast<const qint16*>(chunk->abuf);
+    std::vector<qint16> out(samples, samples + chunk->alen / 2);
+    Mix_FreeChunk(chunk);
+    return out;
+}
+
+// The sample index of a sound's largest sample in the direction of `sign` (+1 or -1).
+inline size_t loudestIndex(const std::vector<qint16>& samples, int sign)
+{
+    size_t loudest = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (sign * samples[i] > sign * samples[loudest])
+            loudest = i;
+    }
+    return loudest;
 }
 
 inline bool waitForSilence(int timeoutMs = 5000)

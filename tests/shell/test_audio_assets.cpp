@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 struct Decoded {
@@ -82,6 +83,32 @@ private Q_SLOTS:
         QVERIFY2(sound.seconds() >= shortest && sound.seconds() <= longest, qPrintable(QString::number(sound.seconds())));
         QVERIFY(sound.peakIn(0, sound.seconds()) > 3000);
         QVERIFY(sound.peakIn(0, sound.seconds()) < 32767); // no clipping
+    }
+
+    // The worst case of the mix: the effect's loudest sample lands on the loudest sample
+    // of the loudest music, at the volume that music plays at.
+    void anEffectOverTheLoudestMusicStaysInRange_data()
+    {
+        QTest::addColumn<QString>("effect");
+        for (GameSound sound : {GameSound::fire, GameSound::failed, GameSound::success})
+            QTest::newRow(qPrintable(sound.sound())) << sound.path();
+        for (const char* path : {GameSoundFiles::victory, GameSoundFiles::defeat, GameSoundFiles::move,
+                                 GameSoundFiles::click, GameSoundFiles::damage, GameSoundFiles::timeDown})
+            QTest::newRow(path) << QString::fromLatin1(path);
+    }
+
+    void anEffectOverTheLoudestMusicStaysInRange()
+    {
+        QFETCH(QString, effect);
+        double loudestMusic = 0;
+        for (GameSound sound : {GameSound::bgm1, GameSound::bgm2, GameSound::bgm3, GameSound::bgm4, GameSound::bgm5}) {
+            const Decoded music = decode(sound.sound());
+            const double level = double(std::lround(sound.volume() * MIX_MAX_VOLUME)) / MIX_MAX_VOLUME;
+            loudestMusic = std::max(loudestMusic, music.peakIn(0, music.seconds()) * level);
+        }
+        const Decoded sound = decode(GameSoundFiles::nameOf(effect));
+        const double sum = loudestMusic + sound.peakIn(0, sound.seconds());
+        QVERIFY2(sum < 32767, qPrintable(QStringLiteral("%1 + %2").arg(loudestMusic).arg(sum - loudestMusic)));
     }
 
     void musicLoopsWithoutAGap_data()

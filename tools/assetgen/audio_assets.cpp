@@ -357,9 +357,17 @@ QByteArray encodeMp3(const std::vector<short>& pcm)
     return out;
 }
 
+// Every sound is scaled by one factor, so their loudness relative to each other stays
+// as set below, and the mixer's sum of the loudest music at full volume (bgm3 to bgm5)
+// and the loudest effect stays inside the 16-bit range. As decoded, those two peak at
+// 0.49 and 0.97 of the range before this factor: the failed buzz's sawtooth overshoots
+// its 0.8 once the encoder has cut its highest harmonics. Overlapping effects can still
+// add up past it; SDL_mixer then clips.
+constexpr double kMixHeadroom = 0.64;
+
 void writeSound(AssetSink& sink, const QString& path, const Signal& signal, double peak)
 {
-    const QByteArray mp3 = encodeMp3(signal.pcm(peak));
+    const QByteArray mp3 = encodeMp3(signal.pcm(peak * kMixHeadroom));
     if (mp3.isEmpty()) {
         // A sound the program cannot have is a broken build, not a silent gap.
         std::fprintf(stderr, "assetgen: cannot encode %s\n", qPrintable(path));
