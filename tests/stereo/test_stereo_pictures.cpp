@@ -25,9 +25,10 @@ Q_DECLARE_METATYPE(e_direction_random_dot::Direction)
 
 namespace {
 
+// The frame that shows what changed since the frame before (fusion_fixture.h).
 QImage frameOf(QWidget* view)
 {
-    return view->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    return fusiontest::frameShowingChanges(view).convertToFormat(QImage::Format_ARGB32);
 }
 
 // Every dot of one kind, moved by its copy's shift, shows that copy's colour
@@ -195,7 +196,8 @@ private Q_SLOTS:
         const auto& pattern = *hosted.game->pattern();
         QCOMPARE(pattern.position().x(), 512.0);
         QCOMPARE(pattern.position().y(), 396.0);
-        verifyCopies(frameOf(hosted.view), pattern, 2.5, 5, leftIsBlue);
+        verifyCopies(frameOf(hosted.view), pattern, 2.5, 5,
+                     leftIsBlue);
     }
 
     void depthDiscs_data()

@@ -1,50 +1,57 @@
 #include "games/kit/dot_generation.h"
 
-#include "games/kit/dot_scale.h"
-
 #include <QRandomGenerator>
+#include <algorithm>
 
 namespace random_dot {
 namespace {
 
-// Every generation draws from a generator of its own, so no two patterns share a sequence.
-QRandomGenerator freshGenerator() { return QRandomGenerator(QRandomGenerator::global()->generate()); }
-
 double centred(QRandomGenerator& random, double length) { return random.generateDouble() * length - length / 2; }
 
-} // namespace
-
-void generateBackgroundDots(std::vector<QPointF>& dots, double width, double height,
-                            const PatternParameters& parameters, const InsideTest& inside)
+void generateBackground(std::vector<QPointF>& dots, const DotSpread& spread, QRandomGenerator& random)
 {
-    dots.clear();
-    const double k = dotDensity(effectiveScreenHeight());
-    const auto wanted = static_cast<long long>(width * height * k * parameters.backgroundFactor);
-    const auto tries = static_cast<long long>(parameters.triesFactor * double(wanted));
-    QRandomGenerator random = freshGenerator();
+    const auto wanted = static_cast<long long>(spread.width * spread.height * spread.density *
+                                               spread.parameters.backgroundFactor);
+    const auto tries = static_cast<long long>(spread.parameters.triesFactor * double(wanted));
+    dots.reserve(static_cast<size_t>(std::max(0LL, wanted)));
     for (long long drawn = 0; drawn < tries && static_cast<long long>(dots.size()) < wanted; ++drawn) {
-        const double x = centred(random, width);
-        const double y = centred(random, height);
-        if (!inside(x, y))
+        const double x = centred(random, spread.width);
+        const double y = centred(random, spread.height);
+        if (!spread.inside || !spread.inside(x, y))
             dots.emplace_back(x, y);
     }
 }
 
-void generateShapeDots(std::vector<QPointF>& dots, double width, double height, const PatternParameters& parameters,
-                       const InsideTest& inside)
+void generateShape(std::vector<QPointF>& dots, const DotSpread& spread, QRandomGenerator& random)
 {
-    dots.clear();
-    const double regionWidth = parameters.regionRatio * width;
-    const double regionHeight = parameters.regionRatio * height;
-    const double k = dotDensity(effectiveScreenHeight());
-    const auto candidates = static_cast<long long>(regionWidth * regionHeight * k * parameters.shapeFactor);
-    QRandomGenerator random = freshGenerator();
+    if (!spread.inside)
+        return;
+    const double regionWidth = spread.parameters.regionRatio * spread.width;
+    const double regionHeight = spread.parameters.regionRatio * spread.height;
+    const auto candidates =
+        static_cast<long long>(regionWidth * regionHeight * spread.density * spread.parameters.shapeFactor);
+    dots.reserve(static_cast<size_t>(std::max(0LL, candidates)));
     for (long long i = 0; i < candidates; ++i) {
         const double x = centred(random, regionWidth);
         const double y = centred(random, regionHeight);
-        if (inside(x, y))
+        if (spread.inside(x, y))
             dots.emplace_back(x, y);
     }
 }
+
+} // namespace
+
+Dots generateDots(const DotSpread& spread)
+{
+    Dots dots;
+    QRandomGenerator random(spread.seed);
+    if (spread.background)
+        generateBackground(dots.background, spread, random);
+    if (spread.shape)
+        generateShape(dots.shape, spread, random);
+    return dots;
+}
+
+quint32 freshSeed() { return QRandomGenerator::global()->generate(); }
 
 } // namespace random_dot
