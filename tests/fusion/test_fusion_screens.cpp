@@ -8,13 +8,18 @@
 #include "common/widget/navigator.h"
 #include "fusion_screen_fixture.h"
 #include "games/binocular_vision/merge_view/e_direction_merge/e_direction_merge_widget.h"
+#include "games/binocular_vision/merge_view/flash_dot/flash_dot_widget.h"
+#include "games/binocular_vision/merge_view/frame_merge/frame_merge_widget.h"
 #include "games/binocular_vision/merge_view/shape_fusion/shape_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
 #include "games/kit/alert_card.h"
 #include "games/kit/setting_dialog/sv_setting_view.h"
+#include "support/recording_gate.h"
 #include "support/window_click.h"
 
 #include <QLabel>
+#include <QThreadPool>
+#include <functional>
 #include <QTest>
 #include <QtTest>
 
@@ -31,6 +36,38 @@ public:
 };
 
 const QString kTutorialTitleLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
+
+// A random-dot screen, whether its game has made its pattern, and what asks the pattern for new dots.
+struct DotScreen {
+    QWidget* screen = nullptr;
+    std::function<bool()> hasPattern;
+    std::function<void()> newPattern;
+};
+
+template <typename Screen>
+DotScreen dotScreen(Screen* screen, std::function<void(Screen*)> newPattern)
+{
+    return {screen, [screen] { return screen->game().pattern() != nullptr; },
+            [screen, newPattern = std::move(newPattern)] { newPattern(screen); }};
+}
+
+DotScreen dotScreenOf(const QString& entry)
+{
+    if (entry == QStringLiteral("随机点融合"))
+        return dotScreen<shape_fusion::ShapeFusionWidget>(new shape_fusion::ShapeFusionWidget,
+                                                          [](auto* s) { s->game().generateNewPattern(); });
+    if (entry == QStringLiteral("随机点交替闪烁"))
+        return dotScreen<flash_dot::FlashDotWidget>(new flash_dot::FlashDotWidget,
+                                                    [](auto* s) { s->game().resetGame(); });
+    if (entry == QStringLiteral("随机点融合（E字方向）"))
+        return dotScreen<e_direction_merge::EDirectionMergeWidget>(new e_direction_merge::EDirectionMergeWidget,
+                                                                   [](auto* s) { s->game().newRound(); });
+    if (entry == QStringLiteral("随机点融合（苹果香蕉）"))
+        return dotScreen<shape_merge::ShapeMergeWidget>(new shape_merge::ShapeMergeWidget,
+                                                        [](auto* s) { s->game().newGame(); });
+    return dotScreen<frame_merge::FrameMergeWidget>(new frame_merge::FrameMergeWidget(entry == "随机点实体图提示"),
+                                                    [](auto* s) { s->game().resetGame(); });
+}
 
 } // namespace
 
@@ -162,6 +199,38 @@ private Q_SLOTS:
         QPointer<QWidget> alive(screen);
         root.navigator->closeTopRoute();
         QTRY_VERIFY(!alive);
+    }
+
+    // A screen that goes while a worker makes its pattern's new pictures: the
+    // job finishes into its own result and touches nothing of the screen, its
+    // game or its pattern (the sanitized tree tells).
+    void closedWhileARecordingIsInFlight_data()
+    {
+        QTest::addColumn<QString>("entry");
+        for (const char* entry : {"随机点融合", "随机点交替闪烁", "随机点融合（E字方向）", "随机点融合（苹果香蕉）",
+                                  "随机点框图提示", "随机点实体图提示"})
+            QTest::newRow(entry) << QString::fromUtf8(entry);
+    }
+    void closedWhileARecordingIsInFlight()
+    {
+        QFETCH(QString, entry);
+        Root root;
+        const DotScreen shown = dotScreenOf(entry);
+        QPointer<QWidget> screen(shown.screen);
+        QVERIFY(root.show(shown.screen));
+        QTRY_VERIFY(shown.hasPattern());
+        QThreadPool::globalInstance()->waitForDone(); // what the load asked for
+        {
+            kittest::RecordingGate gate;
+            shown.newPattern();
+            QVERIFY(gate.waitForHeld());
+            // Gone at once, as the navigator's deleteLater takes it, without the
+            // picture its slide takes (a frame that could wait for the held job).
+            delete screen.data();
+            QVERIFY(!screen);
+        } // the gate opens and the held jobs finish
+        QCoreApplication::processEvents();
+        QVERIFY(root.navigator->depth() >= 1);
     }
 };
 
