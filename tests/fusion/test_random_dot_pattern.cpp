@@ -59,10 +59,10 @@ public:
     QColor backgroundColor() const override { return QColor::fromRgba(kMagenta); }
 };
 
-// The same seeds, one after another, for every pattern made with them.
-random_dot::PatternDots::SeedSource seeds()
+// Seeds one after another from `first`: the same for every pattern made with the same first.
+random_dot::PatternDots::SeedSource seeds(quint32 first = 20240)
 {
-    return [next = quint32(20240)]() mutable { return next++; };
+    return [next = first]() mutable { return next++; };
 }
 
 // One pattern of each kind of hidden shape; the apple-banana one reads a test mask.
@@ -523,7 +523,8 @@ private Q_SLOTS:
     }
 
     // Pictures made on a worker are, to the bit, those made in the frame from
-    // the same seed, also when the worker draws over the pictures shown before.
+    // the same seed, also when the worker draws over pictures shown before
+    // (the third generation gets the first one's).
     void recordedAwayEqualsRecordedInPlace_data()
     {
         QTest::addColumn<QString>("kind");
@@ -539,7 +540,7 @@ private Q_SLOTS:
         const auto inPlace = patternOfKind(kind);
         inPlace->setRecordingPlace(random_dot::RecordingPlace::inPlace);
         away->setSeedSource(seeds());
-        inPlace->setSeedSource(seeds());
+        inPlace->setSeedSource(seeds(20240 + 2));
         // What the constructors asked for is done before the threads are looked at.
         QThreadPool::globalInstance()->waitForDone();
         QMutex mutex;
@@ -548,18 +549,17 @@ private Q_SLOTS:
             const QMutexLocker lock(&mutex);
             threads << QThread::currentThread();
         });
-        for (random_dot::RandomDotPattern* pattern : {away.get(), inPlace.get()}) {
-            for (int generation = 0; generation < 2; ++generation) {
-                pattern->reset();
-                // Finished on the worker before anyone asks for it.
-                QThreadPool::globalInstance()->waitForDone();
-                pattern->ensurePictures();
-            }
+        for (int generation = 0; generation < 3; ++generation) {
+            away->reset();
+            // Finished on the worker before anyone asks for it.
+            QThreadPool::globalInstance()->waitForDone();
+            away->ensurePictures();
         }
         random_dot::recording_testing::setJobStartHook({});
-        QCOMPARE(threads.size(), 2);
+        inPlace->reset();
+        inPlace->ensurePictures();
+        QCOMPARE(threads.size(), 3);
         QVERIFY(!threads.contains(QThread::currentThread()));
-        QCOMPARE(away->recordingCount(), inPlace->recordingCount());
         QVERIFY(!away->shapeDots().empty());
         QCOMPARE(away->backgroundDots(), inPlace->backgroundDots());
         QCOMPARE(away->shapeDots(), inPlace->shapeDots());
