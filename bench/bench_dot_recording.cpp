@@ -4,6 +4,8 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_dot_recording
 //
 // - stamp: 3000 dots of radius 3.75 into a 1280 × 720 coverage;
+// - pair: two 432 × 432 coverages in red and blue, multiplied 10 px apart;
+// - dots: the dots of the fusion E pattern drawn from a seed;
 // - recording: new dots and their pictures made in place, as a worker makes
 //   them, for the fusion E pattern (432 × 432) and the stereo E (576 × 576);
 // - frame: a frame of a fusion pattern over the game's magenta, only a blit;
@@ -15,6 +17,7 @@
 #include "games/binocular_vision/merge_view/e_direction_merge/components/e_pattern.h"
 #include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/components/e_pattern.h"
 #include "games/kit/dot_rasterizer.h"
+#include "games/kit/dot_scale.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -22,6 +25,7 @@
 #include <QRandomGenerator>
 #include <QThreadPool>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -77,6 +81,29 @@ int main(int argc, char** argv)
         const DotRasterizer dots(3.75);
         QImage coverage(1280, 720, QImage::Format_Alpha8);
         measure("stamp 3000 dots", 50, [&] { dots.stamp(coverage, centres); }, [&] { coverage.fill(0); });
+        QImage first(432, 432, QImage::Format_Alpha8), second(432, 432, QImage::Format_Alpha8);
+        first.fill(0);
+        second.fill(0);
+        std::vector<QPointF> some(centres.begin(), centres.begin() + 1000);
+        for (QPointF& centre : some)
+            centre = QPointF(std::fmod(centre.x(), 432), std::fmod(centre.y(), 432));
+        dots.stamp(first, some);
+        dots.stamp(second, some);
+        QImage pair(442, 432, QImage::Format_ARGB32_Premultiplied);
+        measure("pair 442 x 432", 50,
+                [&] { DotRasterizer::paintMultiplied(pair, first, 0xFFFF0000, 0, second, 0xFF0000FF, 10); });
+    }
+    {
+        const auto inE = [](double x, double y) {
+            return e_direction_merge::EPattern::isInsideE(e_direction_merge::Direction::up, x, y, 302.4, 302.4);
+        };
+        random_dot::DotSpread spread{.width = 432,
+                                     .height = 432,
+                                     .parameters = e_direction_merge::EPattern::kParameters,
+                                     .density = random_dot::dotDensity(720),
+                                     .inside = inE,
+                                     .seed = 5};
+        measure("dots 432 x 432", 50, [&] { random_dot::generateDots(spread); });
     }
 
     using random_dot::RecordingPlace;
@@ -85,12 +112,19 @@ int main(int argc, char** argv)
                                        pyrix::Vec2(432, 432), 4);
     fusion.setParent(&game);
     fusion.setRecordingPlace(RecordingPlace::inPlace);
-    measure("fusion E recording, 432 x 432", 50, [&] { fusion.reset(); });
+    // Shown after each, as a frame shows it: the next one draws over the pictures before.
+    measure("fusion E recording, 432 x 432", 50, [&] {
+        fusion.reset();
+        fusion.ensurePictures();
+    });
 
     e_direction_random_dot::EPattern stereo(e_direction_random_dot::Direction::up, GlassesType::redBlue,
                                             pyrix::Vec2(512, 396), 576);
     stereo.setRecordingPlace(RecordingPlace::inPlace);
-    measure("stereo E recording, 576 x 576", 50, [&] { stereo.reset(); });
+    measure("stereo E recording, 576 x 576", 50, [&] {
+        stereo.reset();
+        stereo.ensurePicture();
+    });
 
     QImage canvas(1280, 720, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(0xFFFF00FF);

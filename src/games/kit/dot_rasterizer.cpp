@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -77,27 +80,61 @@ struct PurePair {
     int red, green, blue;
 };
 
-// One row of the pair in closed form: the glasses' red over blue (or blue over
-// red), each channel belonging to one picture, without a branch per pixel.
+#ifdef __SSE2__
+// div255 on eight 16-bit lanes, each at most 255 × 255.
+inline __m128i div255x8(__m128i x)
+{
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), _mm_set1_epi16(0x80)), 8);
+}
+
+// Sixteen pixels of red over blue or blue over red: the first picture's
+// channel takes a × (255 − b), the second's b × (255 − a), green none.
+inline void pureSixteen(QRgb* to, const uchar* a, const uchar* b, bool firstIsRed)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i a8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i b8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    __m128i first[2], second[2], alpha[2];
+    for (int half = 0; half < 2; ++half) {
+        const __m128i ca = half ? _mm_unpackhi_epi8(a8, zero) : _mm_unpacklo_epi8(a8, zero);
+        const __m128i cb = half ? _mm_unpackhi_epi8(b8, zero) : _mm_unpacklo_epi8(b8, zero);
+        const __m128i na = _mm_sub_epi16(full, ca);
+        const __m128i nb = _mm_sub_epi16(full, cb);
+        first[half] = div255x8(_mm_mullo_epi16(ca, nb));
+        second[half] = div255x8(_mm_mullo_epi16(cb, na));
+        alpha[half] = _mm_sub_epi16(full, div255x8(_mm_mullo_epi16(na, nb)));
+    }
+    const __m128i x = _mm_packus_epi16(first[0], first[1]);
+    const __m128i y = _mm_packus_epi16(second[0], second[1]);
+    const __m128i alphas = _mm_packus_epi16(alpha[0], alpha[1]);
+    // A pixel's bytes in memory: blue, green, red, alpha.
+    const __m128i blue = firstIsRed ? y : x;
+    const __m128i red = firstIsRed ? x : y;
+    const __m128i blueGreenLow = _mm_unpacklo_epi8(blue, zero), blueGreenHigh = _mm_unpackhi_epi8(blue, zero);
+    const __m128i redAlphaLow = _mm_unpacklo_epi8(red, alphas), redAlphaHigh = _mm_unpackhi_epi8(red, alphas);
+    auto* out = reinterpret_cast<__m128i*>(to);
+    _mm_storeu_si128(out, _mm_unpacklo_epi16(blueGreenLow, redAlphaLow));
+    _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(blueGreenLow, redAlphaLow));
+    _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(blueGreenHigh, redAlphaHigh));
+    _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(blueGreenHigh, redAlphaHigh));
+}
+#endif
+
+// One row of the pair in closed form, without a branch per pixel; the
+// glasses' red over blue and blue over red sixteen pixels at a time.
 void pureRow(QRgb* to, const uchar* a, const uchar* b, int count, const PurePair& pair)
 {
-    if (pair.red == 1 && pair.green == 0 && pair.blue == 2) {
-        for (int i = 0; i < count; ++i) {
-            const uint ca = a[i], cb = b[i];
-            to[i] = (255 - div255((255 - ca) * (255 - cb))) << 24 | div255(ca * (255 - cb)) << 16 |
-                    div255(cb * (255 - ca));
-        }
-        return;
+    int i = 0;
+#ifdef __SSE2__
+    const bool redBlue = pair.red == 1 && pair.green == 0 && pair.blue == 2;
+    const bool blueRed = pair.red == 2 && pair.green == 0 && pair.blue == 1;
+    if (redBlue || blueRed) {
+        for (; i + 16 <= count; i += 16)
+            pureSixteen(to + i, a + i, b + i, redBlue);
     }
-    if (pair.red == 2 && pair.green == 0 && pair.blue == 1) {
-        for (int i = 0; i < count; ++i) {
-            const uint ca = a[i], cb = b[i];
-            to[i] = (255 - div255((255 - ca) * (255 - cb))) << 24 | div255(cb * (255 - ca)) << 16 |
-                    div255(ca * (255 - cb));
-        }
-        return;
-    }
-    for (int i = 0; i < count; ++i)
+#endif
+    for (; i < count; ++i)
         to[i] = pair(a[i], b[i]);
 }
 
@@ -205,7 +242,9 @@ void DotRasterizer::stamp(QImage& coverage, const std::vector<QPointF>& centres)
             uchar* dst = bits + stride * y;
             const uchar* src = dot.coverage.data() + static_cast<size_t>(y - top) * spriteSize_;
             addRun(dst + begin, src + (begin - left), fullBegin - begin);
-            std::memset(dst + fullBegin, 255, static_cast<size_t>(fullEnd - fullBegin));
+            // A few pixels: a loop beats a call.
+            for (int x = fullBegin; x < fullEnd; ++x)
+                dst[x] = 255;
             addRun(dst + fullEnd, src + (fullEnd - left), end - fullEnd);
         }
     }
@@ -236,50 +275,42 @@ void DotRasterizer::paintMultiplied(QImage& target, const QImage& first, QRgb fi
     const QImage b = asCoverage(second);
     const std::array<QRgb, 256> firstTable = colourAtCoverage(firstColour);
     const std::array<QRgb, 256> secondTable = colourAtCoverage(secondColour);
+    const bool pure = isPure(firstColour) && isPure(secondColour);
+    const PurePair pair(firstColour, secondColour);
     const int width = target.width();
-    // Columns of the target that each picture covers.
+    // Columns of the target that each picture covers; between two of these
+    // edges a row lies in the first, the second, both or neither throughout.
     const int a0 = std::clamp(firstX, 0, width), a1 = std::clamp(firstX + a.width(), 0, width);
     const int b0 = std::clamp(secondX, 0, width), b1 = std::clamp(secondX + b.width(), 0, width);
-    if (isPure(firstColour) && isPure(secondColour)) {
-        const PurePair pair(firstColour, secondColour);
-        // Each row: the first alone, both, the second alone, nothing.
-        const int both0 = std::max(a0, b0), both1 = std::min(a1, b1);
-        for (int y = 0; y < target.height(); ++y) {
-            auto* to = reinterpret_cast<QRgb*>(target.scanLine(y));
-            const uchar* fromA = y < a.height() ? a.constScanLine(y) : nullptr;
-            const uchar* fromB = y < b.height() ? b.constScanLine(y) : nullptr;
-            std::fill(to, to + width, QRgb(0));
-            if (fromA) {
-                for (int x = a0; x < a1; ++x)
-                    to[x] = firstTable[fromA[x - firstX]];
-            }
-            if (!fromB)
-                continue;
-            for (int x = b0; x < b1; ++x) {
-                if (x == both0 && fromA && both0 < both1) {
-                    pureRow(to + both0, fromA + (both0 - firstX), fromB + (both0 - secondX), both1 - both0, pair);
-                    x = both1 - 1;
-                    continue;
-                }
-                to[x] = secondTable[fromB[x - secondX]];
-            }
-        }
-        return;
-    }
+    std::array<int, 6> edges{0, a0, a1, b0, b1, width};
+    std::sort(edges.begin(), edges.end());
     for (int y = 0; y < target.height(); ++y) {
         auto* to = reinterpret_cast<QRgb*>(target.scanLine(y));
         const uchar* fromA = y < a.height() ? a.constScanLine(y) : nullptr;
         const uchar* fromB = y < b.height() ? b.constScanLine(y) : nullptr;
-        for (int x = 0; x < width; ++x) {
-            const uint ca = fromA && x >= a0 && x < a1 ? fromA[x - firstX] : 0;
-            const uint cb = fromB && x >= b0 && x < b1 ? fromB[x - secondX] : 0;
-            // Multiplying by nothing leaves the other as it is, to the bit.
-            if (cb == 0)
-                to[x] = firstTable[ca];
-            else if (ca == 0)
-                to[x] = secondTable[cb];
-            else
-                to[x] = multiply(secondTable[cb], firstTable[ca]);
+        for (size_t edge = 0; edge + 1 < edges.size(); ++edge) {
+            const int x0 = edges[edge], x1 = edges[edge + 1];
+            if (x0 >= x1)
+                continue;
+            const bool inA = fromA && x0 >= a0 && x0 < a1;
+            const bool inB = fromB && x0 >= b0 && x0 < b1;
+            if (inA && inB && pure) {
+                pureRow(to + x0, fromA + (x0 - firstX), fromB + (x0 - secondX), x1 - x0, pair);
+            } else if (inA && inB) {
+                for (int x = x0; x < x1; ++x) {
+                    const uint ca = fromA[x - firstX], cb = fromB[x - secondX];
+                    // Multiplying by nothing leaves the other as it is, to the bit.
+                    to[x] = cb == 0 ? firstTable[ca] : ca == 0 ? secondTable[cb] : multiply(secondTable[cb], firstTable[ca]);
+                }
+            } else if (inA) {
+                for (int x = x0; x < x1; ++x)
+                    to[x] = firstTable[fromA[x - firstX]];
+            } else if (inB) {
+                for (int x = x0; x < x1; ++x)
+                    to[x] = secondTable[fromB[x - secondX]];
+            } else {
+                std::fill(to + x0, to + x1, QRgb(0));
+            }
         }
     }
 }
