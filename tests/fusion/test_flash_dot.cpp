@@ -68,7 +68,7 @@ private Q_SLOTS:
 
         hosted.tick(0.1); // 50 of 500
         QVERIFY(!pattern.hidden());
-        QVERIFY(dotPixels(hosted.view->grab().toImage()) > 1000);
+        QVERIFY(dotPixels(fusiontest::frameShowingChanges(hosted.view)) > 1000);
         hosted.game->start(); // new dots, not recorded yet
         const int recordings = pattern.recordingCount();
         hosted.tick(0.5); // 300: hidden

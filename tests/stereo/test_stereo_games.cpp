@@ -93,7 +93,7 @@ private Q_SLOTS:
         const auto wrong = std::find_if(references.begin(), references.end(),
                                         [&](const auto& r) { return r != game.currentShape(); });
         const QRectF box = boxOf(*game.dotPattern());
-        const QImage before = regionOf(hosted.view, box);
+        const QImage before = changedRegionOf(hosted.view, box);
         const int recordings = game.dotPattern()->recordingCount();
         tap(hosted, centre(*wrong));
         hosted.tick(1.0 / 60);
