@@ -2,13 +2,17 @@
 
 #include <QRandomGenerator>
 #include <algorithm>
+#include <random>
 
 namespace random_dot {
 namespace {
 
-double centred(QRandomGenerator& random, double length) { return random.generateDouble() * length - length / 2; }
+// A uniform double in [0, 1) from the top 53 bits of a draw.
+double uniform(std::mt19937_64& random) { return double(random() >> 11) * 0x1.0p-53; }
 
-void generateBackground(std::vector<QPointF>& dots, const DotSpread& spread, QRandomGenerator& random)
+double centred(std::mt19937_64& random, double length) { return uniform(random) * length - length / 2; }
+
+void generateBackground(std::vector<QPointF>& dots, const DotSpread& spread, std::mt19937_64& random)
 {
     const auto wanted = static_cast<long long>(spread.width * spread.height * spread.density *
                                                spread.parameters.backgroundFactor);
@@ -22,7 +26,7 @@ void generateBackground(std::vector<QPointF>& dots, const DotSpread& spread, QRa
     }
 }
 
-void generateShape(std::vector<QPointF>& dots, const DotSpread& spread, QRandomGenerator& random)
+void generateShape(std::vector<QPointF>& dots, const DotSpread& spread, std::mt19937_64& random)
 {
     if (!spread.inside)
         return;
@@ -44,12 +48,20 @@ void generateShape(std::vector<QPointF>& dots, const DotSpread& spread, QRandomG
 Dots generateDots(const DotSpread& spread)
 {
     Dots dots;
-    QRandomGenerator random(spread.seed);
+    generateDots(spread, dots);
+    return dots;
+}
+
+void generateDots(const DotSpread& spread, Dots& dots)
+{
+    dots.background.clear();
+    dots.shape.clear();
+    // Seeded directly: a seed sequence would allocate on every generation.
+    std::mt19937_64 random(spread.seed);
     if (spread.background)
         generateBackground(dots.background, spread, random);
     if (spread.shape)
         generateShape(dots.shape, spread, random);
-    return dots;
 }
 
 quint32 freshSeed() { return QRandomGenerator::global()->generate(); }

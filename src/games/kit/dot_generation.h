@@ -46,6 +46,8 @@ struct Dots {
 
 // The background, then the shape's dots, both from the spread's seed.
 Dots generateDots(const DotSpread& spread);
+// The same into `dots`, whose lists keep what they have reserved.
+void generateDots(const DotSpread& spread, Dots& dots);
 
 // A seed from the system's generator.
 quint32 freshSeed();

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -67,10 +68,15 @@ public:
             ready_.emplace(Tagged{generation, job()});
             return;
         }
-        future_ = QtConcurrent::run(QThreadPool::globalInstance(), [generation, job = std::move(job)] {
+        // The result goes into a place made here, not into the future's own
+        // store, which allocates for every result.
+        auto slot = std::make_shared<Slot>();
+        slot->generation = generation;
+        future_.emplace(QtConcurrent::run(QThreadPool::globalInstance(), [slot, job = std::move(job)] {
             recording_testing::runJobStartHook();
-            return Tagged{generation, job()};
-        });
+            slot->result.emplace(job());
+        }));
+        slot_ = std::move(slot);
     }
 
     // A frame about to draw: the latest request's result once it is there.
@@ -78,8 +84,8 @@ public:
     // without a result that is not finished; later it waits for it.
     std::optional<Result> takeForFrame()
     {
-        if (!ready_ && future_.isValid()) {
-            if (!future_.isFinished() && now() - requestedAt_ < kFrameMs)
+        if (!ready_ && future_) {
+            if (!future_->isFinished() && now() - requestedAt_ < kFrameMs)
                 return std::nullopt;
             collect();
         }
@@ -100,16 +106,17 @@ public:
         return take();
     }
 
-    bool isPending() const { return ready_ || future_.isValid(); }
+    bool isPending() const { return ready_ || future_; }
     // The number of the latest request; 0 before the first.
     quint64 generation() const { return generation_; }
 
     // Forgets the request in flight: a job that has not started never runs.
     void cancel()
     {
-        if (future_.isValid())
-            future_.cancel();
-        future_ = QFuture<Tagged>();
+        if (future_)
+            future_->cancel();
+        future_.reset();
+        slot_.reset();
         ready_.reset();
     }
 
@@ -118,15 +125,21 @@ private:
         quint64 generation;
         Result result;
     };
+    // Where a job leaves its result; read once its future has finished.
+    struct Slot {
+        quint64 generation = 0;
+        std::optional<Result> result;
+    };
 
     void collect() const
     {
-        if (!future_.isValid())
+        if (!future_)
             return;
-        QFuture<Tagged> future = std::exchange(future_, QFuture<Tagged>());
-        Tagged tagged = future.takeResult();
-        if (tagged.generation == generation_)
-            ready_.emplace(std::move(tagged));
+        future_->waitForFinished();
+        future_.reset();
+        const std::shared_ptr<Slot> slot = std::exchange(slot_, nullptr);
+        if (slot->generation == generation_ && slot->result)
+            ready_.emplace(Tagged{slot->generation, std::move(*slot->result)});
     }
 
     std::optional<Result> take()
@@ -144,8 +157,10 @@ private:
     RecordingClock clock_;
     quint64 generation_ = 0;
     qint64 requestedAt_ = 0;
-    // Filled in by the waits of const readers.
-    mutable QFuture<Tagged> future_;
+    // Filled in by the waits of const readers. No empty future is ever made:
+    // making one allocates, and a frame allocates nothing.
+    mutable std::optional<QFuture<void>> future_;
+    mutable std::shared_ptr<Slot> slot_;
     mutable std::optional<Tagged> ready_;
 };
 

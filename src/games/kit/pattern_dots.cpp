@@ -24,9 +24,18 @@ const Dots& PatternDots::dots()
     return *known_;
 }
 
-std::shared_ptr<const Dots> dotsOf(const DotSpread& spread, std::shared_ptr<const Dots> given)
+std::shared_ptr<const Dots> dotsOf(const DotSpread& spread, std::shared_ptr<const Dots> given,
+                                   std::shared_ptr<const Dots> spent)
 {
-    return given ? std::move(given) : std::make_shared<const Dots>(generateDots(spread));
+    if (given)
+        return given;
+    // Held by nobody else, nobody else can take it meanwhile.
+    if (spent && spent.use_count() == 1) {
+        auto reused = std::const_pointer_cast<Dots>(std::move(spent));
+        generateDots(spread, *reused);
+        return reused;
+    }
+    return std::make_shared<const Dots>(generateDots(spread));
 }
 
 } // namespace random_dot

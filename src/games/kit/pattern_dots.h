@@ -40,7 +40,9 @@ private:
     quint64 knownGeneration_ = 0;
 };
 
-// A recording's dots: those given when there are, else the spread's, made now.
-std::shared_ptr<const Dots> dotsOf(const DotSpread& spread, std::shared_ptr<const Dots> given);
+// A recording's dots: those given when there are, else the spread's, made now,
+// into `spent` when nobody else holds it (the dots of a recording no longer shown).
+std::shared_ptr<const Dots> dotsOf(const DotSpread& spread, std::shared_ptr<const Dots> given,
+                                   std::shared_ptr<const Dots> spent = nullptr);
 
 } // namespace random_dot

@@ -120,7 +120,7 @@ RandomDotPattern::Recording RandomDotPattern::record(const DotSpread& spread, qu
 {
     Recording recording = std::move(spare);
     recording.generation = generation;
-    recording.dots = dotsOf(spread, std::move(dots));
+    recording.dots = dotsOf(spread, std::move(dots), std::move(recording.dots));
     recording.look = look;
     recording.combinedStep.reset();
     recording.left = QImage();
@@ -134,9 +134,10 @@ RandomDotPattern::Recording RandomDotPattern::record(const DotSpread& spread, qu
     if (!rasterizer || rasterizer->radius() != look.radius)
         rasterizer = std::make_shared<const DotRasterizer>(look.radius);
     recording.rasterizer = rasterizer;
-    std::vector<QPointF> centres;
-    stampCopy(recording.leftCoverage, centres, *rasterizer, *recording.dots, look.width, look.height, -kShapeOffset);
-    stampCopy(recording.rightCoverage, centres, *rasterizer, *recording.dots, look.width, look.height, +kShapeOffset);
+    stampCopy(recording.leftCoverage, recording.centres, *rasterizer, *recording.dots, look.width, look.height,
+              -kShapeOffset);
+    stampCopy(recording.rightCoverage, recording.centres, *rasterizer, *recording.dots, look.width, look.height,
+              +kShapeOffset);
     if (combinedStep) {
         const int step = *combinedStep;
         const int leftX = std::max(0, -step);
@@ -155,7 +156,6 @@ void RandomDotPattern::show(Recording recording)
     dots_.learn(recording.generation, recording.dots);
     // The pictures shown so far are drawn over by the next recording.
     spare_ = std::exchange(shown_, std::move(recording));
-    spare_.dots.reset();
     ++recordingCount_;
 }
 

@@ -110,6 +110,8 @@ private:
         QImage combined;
         std::optional<int> combinedStep;
         std::shared_ptr<const DotRasterizer> rasterizer;
+        // The dots' centres in a picture, kept for the next recording's.
+        std::vector<QPointF> centres;
         mutable QImage left;
         mutable QImage right;
     };

@@ -87,7 +87,7 @@ StereoDotPattern::Recording StereoDotPattern::record(const random_dot::DotSpread
 {
     Recording recording = std::move(spare);
     recording.generation = generation;
-    recording.dots = random_dot::dotsOf(spread, std::move(dots));
+    recording.dots = random_dot::dotsOf(spread, std::move(dots), std::move(recording.dots));
     if (size.isEmpty()) {
         recording.image = QImage();
         return recording;
@@ -95,7 +95,7 @@ StereoDotPattern::Recording StereoDotPattern::record(const random_dot::DotSpread
     // A picture shown nowhere else any more is drawn over in place.
     if (recording.image.size() != size)
         recording.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    std::vector<QPointF> centres;
+    std::vector<QPointF>& centres = recording.centres;
     const random_dot::Dots& all = *recording.dots;
     if (picture.kind == DotPicture::Kind::plainShape) {
         recording.plainRasterizer = rasterizerOf(std::move(recording.plainRasterizer), picture.radiusFactor * radius);
@@ -121,7 +121,6 @@ void StereoDotPattern::show(Recording recording)
 {
     dots_.learn(recording.generation, recording.dots);
     spare_ = std::exchange(shown_, std::move(recording));
-    spare_.dots.reset();
     ++recordingCount_;
 }
 

@@ -101,6 +101,8 @@ private:
         QImage rightCoverage;
         std::shared_ptr<const DotRasterizer> rasterizer;
         std::shared_ptr<const DotRasterizer> plainRasterizer;
+        // The dots' centres in the picture, kept for the next recording's.
+        std::vector<QPointF> centres;
     };
     static Recording record(const random_dot::DotSpread& spread, quint64 generation,
                             std::shared_ptr<const random_dot::Dots> dots, const DotPicture& picture, double radius,
