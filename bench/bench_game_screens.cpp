@@ -3,8 +3,11 @@
 // dialogs answered), and then runs 600 frames of 1/60 s with a scripted input
 // every few frames. A frame is the update and the render of every engine view
 // on the screen into a raster QImage (a screen without one: the render of the
-// whole screen); the table gives the median, p99 and worst of it and the
-// operator-new calls per frame.
+// whole screen); the table gives the median, p99 and worst of it, in wall
+// time and in the UI thread's CPU time, and the operator-new calls per frame.
+// The CPU time leaves out what other programs take of the machine meanwhile,
+// so a table taken on a busy machine still tells what a frame costs; the wall
+// time also counts what the frame waits for.
 //
 //   build/bin/bench_game_screens            (offscreen, in a home folder of its own)
 //   build/bin/bench_game_screens 拼图       (only the entries whose name holds the word)
@@ -31,6 +34,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -39,11 +43,24 @@ constexpr int kWarmUpFrames = 30;
 constexpr int kFrames = 600;
 const QSize kCanvas(1280, 720);
 
+struct Figures {
+    double medianMs = 0, p99Ms = 0, worstMs = 0;
+};
+
 struct Row {
     QString name;
     bool engine = false;
-    double medianMs = 0, p99Ms = 0, worstMs = 0, allocationsPerFrame = 0;
+    Figures wall, cpu;
+    double allocationsPerFrame = 0;
 };
+
+// The CPU time of the calling thread, in nanoseconds.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 // Columns on a terminal: a Chinese character takes two.
 int displayWidth(const QString& text)
@@ -54,10 +71,16 @@ int displayWidth(const QString& text)
     return width;
 }
 
-double percentile(std::vector<double> sorted, double p)
+double percentile(const std::vector<double>& sorted, double p)
 {
     const size_t at = std::min(sorted.size() - 1, size_t(p * double(sorted.size() - 1) + 0.5));
     return sorted[at];
+}
+
+Figures figuresOf(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return {.medianMs = percentile(times, 0.5), .p99Ms = percentile(times, 0.99), .worstMs = times.back()};
 }
 
 Row measure(const GameInfo& info)
@@ -75,8 +98,9 @@ Row measure(const GameInfo& info)
     pagestest::ScreenPlayer player(navigator, screen);
 
     QImage canvas(kCanvas, QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> times;
+    std::vector<double> times, cpuTimes;
     times.reserve(kFrames);
+    cpuTimes.reserve(kFrames);
     size_t allocations = 0;
     for (int n = 0; int(times.size()) < kFrames && n < 4 * (kWarmUpFrames + kFrames); ++n) {
         // Dialogs and input are the player's time, not the frame's.
@@ -86,6 +110,7 @@ Row measure(const GameInfo& info)
         const QList<pyrix::GameWidget*> views = player.runningViews();
         row.engine = row.engine || !views.isEmpty();
         const size_t allocatedBefore = allocation_counter::count();
+        const qint64 cpuBefore = threadCpuNs();
         QElapsedTimer clock;
         clock.start();
         if (views.isEmpty()) {
@@ -103,6 +128,7 @@ Row measure(const GameInfo& info)
             }
         }
         const double ms = double(clock.nsecsElapsed()) / 1e6;
+        const double cpuMs = double(threadCpuNs() - cpuBefore) / 1e6;
         const size_t allocated = allocation_counter::count() - allocatedBefore;
         // A screen without an engine view moves by its own timers, between frames.
         if (views.isEmpty())
@@ -112,6 +138,7 @@ Row measure(const GameInfo& info)
         if (n < kWarmUpFrames)
             continue;
         times.push_back(ms);
+        cpuTimes.push_back(cpuMs);
         allocations += allocated;
     }
     const QString pictures = qEnvironmentVariable("ZEVU_BENCH_PICTURES");
@@ -119,10 +146,8 @@ Row measure(const GameInfo& info)
         std::fprintf(stderr, "could not save the last frame of %s\n", info.name.toUtf8().constData());
     if (times.empty())
         return row;
-    std::sort(times.begin(), times.end());
-    row.medianMs = percentile(times, 0.5);
-    row.p99Ms = percentile(times, 0.99);
-    row.worstMs = times.back();
+    row.wall = figuresOf(times);
+    row.cpu = figuresOf(cpuTimes);
     row.allocationsPerFrame = double(allocations) / double(times.size());
     return row;
 }
@@ -147,7 +172,9 @@ int main(int argc, char** argv)
     // The training clock stays still: the benchmark trains nobody.
     GameTimeWidget::setTickIntervalForTesting(24 * 3600 * 1000);
 
-    std::printf("%-28s %10s %10s %10s %14s\n", "entry", "median ms", "p99 ms", "worst ms", "allocs/frame");
+    std::printf("%-28s %30s   %30s %14s\n", "", "wall time (ms)", "UI thread CPU time (ms)", "");
+    std::printf("%-28s %10s %9s %9s   %10s %9s %9s %14s\n", "entry", "median", "p99", "worst", "median", "p99",
+                "worst", "allocs/frame");
     int standIns = 0;
     for (auto list : {gameList1, gameList2, gameList3, gameList4, gameList5}) {
         for (const GameInfo& info : list()) {
@@ -162,9 +189,10 @@ int main(int argc, char** argv)
             }
             const Row row = measure(info);
             const QString name = row.name + (row.engine ? QString() : QStringLiteral(" (paint only)"));
-            std::printf("%s%*s %10.3f %10.3f %10.3f %14.1f\n", name.toUtf8().constData(),
-                        std::max(0, 28 - displayWidth(name)), "",
-                        row.medianMs, row.p99Ms, row.worstMs, row.allocationsPerFrame);
+            std::printf("%s%*s %10.3f %9.3f %9.3f   %10.3f %9.3f %9.3f %14.1f\n", name.toUtf8().constData(),
+                        std::max(0, 28 - displayWidth(name)), "", row.wall.medianMs, row.wall.p99Ms,
+                        row.wall.worstMs, row.cpu.medianMs, row.cpu.p99Ms, row.cpu.worstMs,
+                        row.allocationsPerFrame);
             std::fflush(stdout);
         }
     }

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QStringList>
+#include <QThreadPool>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -107,6 +108,15 @@ struct Hosted {
     QWidget window;
     pyrix::GameWidget* view;
 };
+
+// A frame of the view once what changed is ready to be shown: the random-dot
+// patterns make new pictures on a worker, and until they are made a frame
+// that comes early enough shows the previous ones.
+inline QImage frameShowingChanges(QWidget* view)
+{
+    QThreadPool::globalInstance()->waitForDone();
+    return view->grab().toImage();
+}
 
 // Sends keys to the hosted game's view: "+Up" presses, "-Up" releases, "*Up" an auto-repeated press.
 template <typename H>

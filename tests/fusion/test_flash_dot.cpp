@@ -67,7 +67,7 @@ private Q_SLOTS:
 
         hosted.tick(0.1); // 50 of 500
         QVERIFY(!pattern.hidden());
-        QVERIFY(dotPixels(hosted.view->grab().toImage()) > 1000);
+        QVERIFY(dotPixels(fusiontest::frameShowingChanges(hosted.view)) > 1000);
         hosted.game->start(); // new dots, not recorded yet
         const int recordings = pattern.recordingCount();
         hosted.tick(0.5); // 300: hidden
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(dotPixels(hosted.view->grab().toImage()), 0);
         hosted.tick(0.2); // 550: the next second's shown half
         QVERIFY(!pattern.hidden());
-        QVERIFY(dotPixels(hosted.view->grab().toImage()) > 1000);
+        QVERIFY(dotPixels(fusiontest::frameShowingChanges(hosted.view)) > 1000);
         QCOMPARE(pattern.recordingCount(), recordings + 1);
         // It blinks whether or not the game is started.
         hosted.game->isStarted = false;

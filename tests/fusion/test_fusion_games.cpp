@@ -205,7 +205,7 @@ private Q_SLOTS:
         }
         QCOMPARE(game.separation(), 54.0);
         hosted.tick(1.0 / 60);
-        QCOMPARE(fusiontest::measuredSeparation(hosted.view->grab().toImage()), 54);
+        QCOMPARE(fusiontest::measuredSeparation(fusiontest::frameShowingChanges(hosted.view)), 54);
         const int recordings = game.pattern()->recordingCount();
         hosted.tick(1.0 / 60);
         hosted.view->grab();
@@ -348,6 +348,7 @@ private Q_SLOTS:
             Hosted<EGame> hosted;
             QVERIFY(hosted.show());
             hosted.tick(1.0 / 60);
+            fusiontest::frameShowingChanges(hosted.view);
             QVERIFY(!hosted.game->pattern()->leftImage().isNull());
             game = hosted.game;
             delete hosted.view;

@@ -15,9 +15,12 @@
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
 #include "games/kit/alert_card.h"
 #include "games/kit/setting_dialog/sv_setting_view.h"
+#include "support/recording_gate.h"
 #include "support/window_click.h"
 
 #include <QLabel>
+#include <QThreadPool>
+#include <functional>
 #include <QTest>
 #include <QtTest>
 
@@ -62,6 +65,9 @@ QImage firstRound(quint32 seed, Args... args)
     if (!played.openSeeded(seed, args...))
         return {};
     played.game().start();
+    played.window.frame();
+    // The pictures the start asked for, made on a worker, shown by the next frame.
+    QThreadPool::globalInstance()->waitForDone();
     played.window.frame();
     return kittest::renderGame(played.game());
 }
@@ -149,6 +155,38 @@ void checkRoundRule(const std::function<QString(Screen&)>& leaveCard, const std:
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(root.view));
 }
 
+
+// A random-dot screen, whether its game has made its pattern, and what asks the pattern for new dots.
+struct DotScreen {
+    QWidget* screen = nullptr;
+    std::function<bool()> hasPattern;
+    std::function<void()> newPattern;
+};
+
+template <typename Screen>
+DotScreen dotScreen(Screen* screen, std::function<void(Screen*)> newPattern)
+{
+    return {screen, [screen] { return screen->game().pattern() != nullptr; },
+            [screen, newPattern = std::move(newPattern)] { newPattern(screen); }};
+}
+
+DotScreen dotScreenOf(const QString& entry)
+{
+    if (entry == QStringLiteral("随机点融合"))
+        return dotScreen<shape_fusion::ShapeFusionWidget>(new shape_fusion::ShapeFusionWidget,
+                                                          [](auto* s) { s->game().generateNewPattern(); });
+    if (entry == QStringLiteral("随机点交替闪烁"))
+        return dotScreen<flash_dot::FlashDotWidget>(new flash_dot::FlashDotWidget,
+                                                    [](auto* s) { s->game().resetGame(); });
+    if (entry == QStringLiteral("随机点融合（E字方向）"))
+        return dotScreen<e_direction_merge::EDirectionMergeWidget>(new e_direction_merge::EDirectionMergeWidget,
+                                                                   [](auto* s) { s->game().newRound(); });
+    if (entry == QStringLiteral("随机点融合（苹果香蕉）"))
+        return dotScreen<shape_merge::ShapeMergeWidget>(new shape_merge::ShapeMergeWidget,
+                                                        [](auto* s) { s->game().newGame(); });
+    return dotScreen<frame_merge::FrameMergeWidget>(new frame_merge::FrameMergeWidget({}, entry == "随机点实体图提示"),
+                                                    [](auto* s) { s->game().resetGame(); });
+}
 
 } // namespace
 
@@ -335,6 +373,38 @@ private Q_SLOTS:
         QPointer<QWidget> alive(screen);
         root.navigator->closeTopRoute();
         QTRY_VERIFY(!alive);
+    }
+
+    // A screen that goes while a worker makes its pattern's new pictures: the
+    // job finishes into its own result and touches nothing of the screen, its
+    // game or its pattern (the sanitized tree tells).
+    void closedWhileARecordingIsInFlight_data()
+    {
+        QTest::addColumn<QString>("entry");
+        for (const char* entry : {"随机点融合", "随机点交替闪烁", "随机点融合（E字方向）", "随机点融合（苹果香蕉）",
+                                  "随机点框图提示", "随机点实体图提示"})
+            QTest::newRow(entry) << QString::fromUtf8(entry);
+    }
+    void closedWhileARecordingIsInFlight()
+    {
+        QFETCH(QString, entry);
+        kittest::ScreenRoot root;
+        const DotScreen shown = dotScreenOf(entry);
+        QPointer<QWidget> screen(shown.screen);
+        QVERIFY(root.show(shown.screen));
+        QTRY_VERIFY(shown.hasPattern());
+        QThreadPool::globalInstance()->waitForDone(); // what the load asked for
+        {
+            kittest::RecordingGate gate;
+            shown.newPattern();
+            QVERIFY(gate.waitForHeld());
+            // Gone at once, as the navigator's deleteLater takes it, without the
+            // picture its slide takes (a frame that could wait for the held job).
+            delete screen.data();
+            QVERIFY(!screen);
+        } // the gate opens and the held jobs finish
+        QCoreApplication::processEvents();
+        QVERIFY(root.navigator->depth() >= 1);
     }
 };
 

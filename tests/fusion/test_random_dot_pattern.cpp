@@ -1,16 +1,23 @@
 // The random-dot fusion patterns: dot counts from the window height, the hidden
 // shapes' edges, the two recorded pictures in the eyes' colours, drawn a
-// separation apart over magenta, and when they are recorded again.
+// separation apart over magenta, when they are recorded again, and that
+// pictures made on a worker are those the frame would have made, on screen
+// by the second frame.
 
 #include "common/utils/screen_height.h"
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/merge_view/e_direction_merge/components/e_pattern.h"
+#include "games/binocular_vision/merge_view/flash_dot/components/flash_pattern.h"
 #include "games/binocular_vision/merge_view/shape_fusion/components/shape_pattern.h"
 #include "games/binocular_vision/merge_view/shape_merge/components/shape_pattern.h"
 #include "games/kit/dot_scale.h"
+#include "support/allocation_counter.h"
+#include "support/recording_gate.h"
 
-#include <QElapsedTimer>
+#include <QMutex>
 #include <QPainter>
+#include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -26,8 +33,8 @@ constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kBlue = 0xFF0000FF;
 constexpr QRgb kBlack = 0xFF000000;
 
-// The pattern drawn centred in a magenta picture, as the game draws it.
-QImage drawOnMagenta(random_dot::RandomDotPattern& pattern, int width, int height)
+// One frame of the pattern centred in a magenta picture, as the game draws it.
+QImage frameOnMagenta(random_dot::RandomDotPattern& pattern, int width, int height)
 {
     QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(kMagenta);
@@ -35,6 +42,51 @@ QImage drawOnMagenta(random_dot::RandomDotPattern& pattern, int width, int heigh
     painter.translate(width / 2.0, height / 2.0);
     pattern.render(painter);
     return canvas;
+}
+
+// A frame once what changed is ready to be shown: until the worker has made
+// the new pictures, a frame that comes early enough shows the previous ones.
+QImage drawOnMagenta(random_dot::RandomDotPattern& pattern, int width, int height)
+{
+    // A change that the frame itself notices (the colours, the size) is asked for by it.
+    frameOnMagenta(pattern, width, height);
+    QThreadPool::globalInstance()->waitForDone();
+    return frameOnMagenta(pattern, width, height);
+}
+
+class MagentaGame : public pyrix::PyrixGame {
+public:
+    QColor backgroundColor() const override { return QColor::fromRgba(kMagenta); }
+};
+
+// Seeds one after another from `first`: the same for every pattern made with the same first.
+random_dot::PatternDots::SeedSource seeds(quint32 first = 20240)
+{
+    return [next = first]() mutable { return next++; };
+}
+
+// One pattern of each kind of hidden shape; the apple-banana one reads a test mask.
+std::unique_ptr<random_dot::RandomDotPattern> patternOfKind(const QString& kind)
+{
+    const Vec2 size(240, 240);
+    if (kind == QLatin1String("E"))
+        return std::make_unique<EPattern>(Direction::left, GlassesType::redBlue, Vec2(0, 0), size, 4);
+    if (kind == QLatin1String("ring"))
+        return std::make_unique<shape_fusion::ShapePattern>(shape_fusion::ShapeType::square,
+                                                            shape_fusion::ShapeType::circle, GlassesType::blueRed,
+                                                            Vec2(0, 0), size, 10);
+    if (kind == QLatin1String("flash")) {
+        auto flash = std::make_unique<flash_dot::FlashPattern>(GlassesType::redBlue, Vec2(0, 0), size, 4);
+        flash->setShapeTypeForTesting(flash_dot::ShapeType::triangle);
+        return flash;
+    }
+    QImage picture(3, 3, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (const QPoint cell : {QPoint(1, 0), QPoint(0, 1), QPoint(1, 1), QPoint(2, 2)})
+        picture.setPixel(cell, 0xFF000000);
+    shape_merge::ShapePattern::setMaskForTesting(shape_merge::ShapeType::circle, random_dot::ShapeMask(picture));
+    return std::make_unique<shape_merge::ShapePattern>(GlassesType::redBlue, shape_merge::ShapeType::circle,
+                                                       Vec2(0, 0), size, 4);
 }
 
 QRgb at(const QImage& image, double x, double y) { return image.pixel(int(std::floor(x)), int(std::floor(y))); }
@@ -53,7 +105,12 @@ public:
     {
         generateAllDots();
     }
-    bool isInsideShape(double x, double y) const override { return x > 0; }
+
+protected:
+    random_dot::InsideTest shapeTest() const override
+    {
+        return [](double x, double) { return x > 0; };
+    }
 };
 
 // The only opaque colour of a recorded picture.
@@ -158,7 +215,12 @@ private Q_SLOTS:
             {
                 generateAllDots();
             }
-            bool isInsideShape(double x, double y) const override { return x > 0; }
+
+        protected:
+            random_dot::InsideTest shapeTest() const override
+            {
+                return [](double x, double) { return x > 0; };
+            }
         } pattern;
         const auto wanted = double(int(400 * 400 * 0.007));
         QVERIFY(pattern.backgroundDots().size() < wanted * 0.6);
@@ -378,6 +440,7 @@ private Q_SLOTS:
             QColor backgroundColor() const override { return QColor::fromRgba(kMagenta); }
         } game;
         EPattern pattern(Direction::right, GlassesType::redBlue, Vec2(0, 0), Vec2(200, 200), separation);
+        pattern.ensurePictures();
         const auto draw = [&] {
             QImage canvas(300, 300, QImage::Format_ARGB32_Premultiplied);
             canvas.fill(kMagenta);
@@ -435,35 +498,127 @@ private Q_SLOTS:
         QVERIFY(pattern.leftImage().isNull() && pattern.rightImage().isNull());
     }
 
-    // The pattern of a 1280 × 720 game: 432 × 432. Frames must stay far below a
-    // frame's budget; the bounds leave room for a loaded machine.
-    void benchmarkFrameAndRecording()
+    // A frame over the game's magenta only blits: it allocates nothing, and
+    // records nothing while nothing changed.
+    void aFrameAllocatesNothing()
     {
         setScreenHeight(720);
+        MagentaGame game;
         EPattern pattern(Direction::up, GlassesType::redBlue, Vec2(640, 360), Vec2(432, 432), 4);
+        pattern.setParent(&game);
         QImage canvas(1280, 720, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(kMagenta);
         QPainter painter(&canvas);
         painter.translate(640, 360);
+        pattern.ensurePictures();
         pattern.render(painter);
-        std::vector<qint64> frames, recordings;
-        QElapsedTimer timer;
-        for (int i = 0; i < 40; ++i) {
-            timer.start();
+        const int recordings = pattern.recordingCount();
+        const size_t before = allocation_counter::count();
+        for (int i = 0; i < 20; ++i)
             pattern.render(painter);
-            frames.push_back(timer.nsecsElapsed());
-            pattern.markStale();
-            timer.start();
-            pattern.ensurePictures();
-            recordings.push_back(timer.nsecsElapsed());
+        QCOMPARE(allocation_counter::count() - before, size_t(0));
+        QCOMPARE(pattern.recordingCount(), recordings);
+        painter.end();
+        pattern.setParent(nullptr);
+    }
+
+    // Pictures made on a worker are, to the bit, those made in the frame from
+    // the same seed, also when the worker draws over pictures shown before
+    // (the third generation gets the first one's).
+    void recordedAwayEqualsRecordedInPlace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("E") << "E";
+        QTest::newRow("ring") << "ring";
+        QTest::newRow("rhombus, blinking") << "flash";
+        QTest::newRow("mask") << "mask";
+    }
+    void recordedAwayEqualsRecordedInPlace()
+    {
+        QFETCH(QString, kind);
+        const auto away = patternOfKind(kind);
+        const auto inPlace = patternOfKind(kind);
+        inPlace->setRecordingPlace(random_dot::RecordingPlace::inPlace);
+        away->setSeedSource(seeds());
+        inPlace->setSeedSource(seeds(20240 + 2));
+        // What the constructors asked for is done before the threads are looked at.
+        QThreadPool::globalInstance()->waitForDone();
+        QMutex mutex;
+        QList<QThread*> threads;
+        random_dot::recording_testing::setJobStartHook([&] {
+            const QMutexLocker lock(&mutex);
+            threads << QThread::currentThread();
+        });
+        for (int generation = 0; generation < 3; ++generation) {
+            away->reset();
+            // Finished on the worker before anyone asks for it.
+            QThreadPool::globalInstance()->waitForDone();
+            away->ensurePictures();
         }
-        std::sort(frames.begin(), frames.end());
-        std::sort(recordings.begin(), recordings.end());
-        const double frameMs = frames[frames.size() / 2] / 1e6;
-        const double recordMs = recordings[recordings.size() / 2] / 1e6;
-        qInfo("median frame %.3f ms, median re-recording %.3f ms", frameMs, recordMs);
-        QVERIFY2(frameMs < 2.0 * 3, qPrintable(QString::number(frameMs)));
-        QVERIFY2(recordMs < 5.0 * 3, qPrintable(QString::number(recordMs)));
+        random_dot::recording_testing::setJobStartHook({});
+        inPlace->reset();
+        inPlace->ensurePictures();
+        QCOMPARE(threads.size(), 3);
+        QVERIFY(!threads.contains(QThread::currentThread()));
+        QVERIFY(!away->shapeDots().empty());
+        QCOMPARE(away->backgroundDots(), inPlace->backgroundDots());
+        QCOMPARE(away->shapeDots(), inPlace->shapeDots());
+        QCOMPARE(away->leftImage(), inPlace->leftImage());
+        QCOMPARE(away->rightImage(), inPlace->rightImage());
+        // The picture blitted over the game's magenta, made with the rest.
+        MagentaGame game;
+        away->setParent(&game);
+        inPlace->setParent(&game);
+        QCOMPARE(frameOnMagenta(*away, 300, 300), frameOnMagenta(*inPlace, 300, 300));
+        away->setParent(nullptr);
+        inPlace->setParent(nullptr);
+        shape_merge::ShapePattern::setMaskForTesting(shape_merge::ShapeType::circle, std::nullopt);
+    }
+
+    // New dots asked for between two frames: a frame within a frame's time of
+    // the request goes on with the pictures before while the worker is not
+    // done; the frame after that shows the new ones, waiting for them.
+    void newPicturesByTheNextFrame()
+    {
+        qint64 now = 1000;
+        MagentaGame game;
+        EPattern pattern(Direction::up, GlassesType::redBlue, Vec2(150, 150), Vec2(200, 200), 4);
+        EPattern inPlace(Direction::up, GlassesType::redBlue, Vec2(150, 150), Vec2(200, 200), 4);
+        pattern.setParent(&game);
+        inPlace.setParent(&game);
+        pattern.setSeedSource(seeds());
+        inPlace.setSeedSource(seeds());
+        inPlace.setRecordingPlace(random_dot::RecordingPlace::inPlace);
+        pattern.setRecordingClock([&now] { return now; });
+        const auto frame = [](EPattern& shown) {
+            QImage canvas(300, 300, QImage::Format_ARGB32_Premultiplied);
+            canvas.fill(kMagenta);
+            QPainter painter(&canvas);
+            painter.translate(150, 150);
+            shown.render(painter);
+            return canvas;
+        };
+        pattern.ensurePictures();
+        const QImage before = frame(pattern);
+        const int recordings = pattern.recordingCount();
+        {
+            kittest::RecordingGate gate;
+            pattern.setDirection(Direction::left);
+            pattern.reset();
+            QVERIFY(gate.waitForHeld());
+            now += 15;
+            QCOMPARE(frame(pattern), before);
+            QVERIFY(pattern.needsRedraw());
+            gate.open();
+            now += 2;
+            inPlace.setDirection(Direction::left);
+            inPlace.reset();
+            QCOMPARE(frame(pattern), frame(inPlace));
+            QCOMPARE(pattern.recordingCount(), recordings + 1);
+            QVERIFY(!pattern.needsRedraw());
+        }
+        pattern.setParent(nullptr);
+        inPlace.setParent(nullptr);
     }
 };
 

@@ -2,13 +2,23 @@
 #include "games/kit/draw_helper.h"
 #include "games/kit/scaled_copy.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QtTest>
 #include <functional>
 
 namespace {
+// Dots of one colour over nothing, through their coverage.
+QImage dotsIn(QSize size, double radius, QRgb colour, const std::vector<QPointF>& centres)
+{
+    QImage coverage(size, QImage::Format_Alpha8);
+    coverage.fill(0);
+    DotRasterizer(radius).stamp(coverage, centres);
+    QImage image;
+    DotRasterizer::paint(image, coverage, colour);
+    return image;
+}
+
 QImage blank(int w, int h)
 {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -78,9 +88,7 @@ private Q_SLOTS:
 
     void rasterisedDotsSitWhereAsked()
     {
-        QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        DotRasterizer(3.75, QColor(0, 0, 255)).stamp(image, {QPointF(10, 10), QPointF(30.5, 20.25)});
+        const QImage image = dotsIn(QSize(40, 40), 3.75, 0xFF0000FF, {QPointF(10, 10), QPointF(30.5, 20.25)});
         QCOMPARE(image.pixel(10, 10), qRgba(0, 0, 255, 255));
         QCOMPARE(image.pixel(30, 20), qRgba(0, 0, 255, 255));
         QCOMPARE(qAlpha(image.pixel(10, 16)), 0); // outside the radius
@@ -94,42 +102,106 @@ private Q_SLOTS:
 
     void overlappingDotsLeaveNoHoles()
     {
-        QImage image(30, 30, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        DotRasterizer(5, QColor(255, 0, 0)).stamp(image, {QPointF(14, 15), QPointF(16, 15)});
+        const QImage image = dotsIn(QSize(30, 30), 5, 0xFFFF0000, {QPointF(14, 15), QPointF(16, 15)});
         for (int x = 12; x <= 18; ++x)
             QCOMPARE(image.pixel(x, 15), qRgba(255, 0, 0, 255));
     }
 
     void dotsAtTheEdgesAreClipped()
     {
-        QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        DotRasterizer(4, QColor(255, 0, 0)).stamp(image, {QPointF(-1, -1), QPointF(11, 5), QPointF(500, 500)});
+        const QImage image =
+            dotsIn(QSize(10, 10), 4, 0xFFFF0000, {QPointF(-1, -1), QPointF(11, 5), QPointF(500, 500)});
         QCOMPARE(image.pixel(0, 0), qRgba(255, 0, 0, 255));
         QCOMPARE(image.pixel(9, 5), qRgba(255, 0, 0, 255));
     }
 
-    void threeThousandDotsAreQuick()
+    // One colour's dots, coloured from their coverage, are what the raster
+    // engine gives for each dot's sprite painted over the others in turn.
+    void colouredCoverageIsTheSpritesPaintedInTurn_data()
     {
-        QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
-        QRandomGenerator rng(7);
-        std::vector<QPointF> centres;
-        for (int i = 0; i < 3000; ++i)
-            centres.emplace_back(rng.bounded(1280.0), rng.bounded(720.0));
-        const DotRasterizer dots(3.75, QColor(255, 0, 0));
-        qint64 best = std::numeric_limits<qint64>::max();
-        for (int round = 0; round < 5; ++round) {
-            image.fill(Qt::transparent);
-            QElapsedTimer timer;
-            timer.start();
-            dots.stamp(image, centres);
-            best = std::min(best, timer.nsecsElapsed());
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("red") << QRgb(0xFFFF0000);
+        QTest::newRow("blue") << QRgb(0xFF0000FF);
+        QTest::newRow("black") << QRgb(0xFF000000);
+    }
+    void colouredCoverageIsTheSpritesPaintedInTurn()
+    {
+        QFETCH(QRgb, colour);
+        // Whole-pixel centres: each sprite is the disc centred on its pixel.
+        const double radius = 3.75;
+        QImage sprite(10, 10, QImage::Format_ARGB32_Premultiplied);
+        sprite.fill(Qt::transparent);
+        {
+            QPainter painter(&sprite);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgba(colour));
+            painter.drawEllipse(QPointF(4, 4), radius, radius);
         }
-        qInfo("3000 dots of radius 3.75: %.3f ms", best / 1e6);
-        // About 1 ms on an idle machine; the bound only catches a slow path (one
-        // QPainterPath of all dots takes around 100 ms), not a loaded machine.
-        QVERIFY2(best < 20'000'000, "rasterising 3000 dots took 20 ms or more");
+        QRandomGenerator random(11);
+        std::vector<QPointF> centres;
+        QImage byPainter(60, 40, QImage::Format_ARGB32_Premultiplied);
+        byPainter.fill(Qt::transparent);
+        {
+            QPainter painter(&byPainter);
+            for (int i = 0; i < 80; ++i) {
+                const QPoint at(random.bounded(-4, 64), random.bounded(-4, 44));
+                centres.emplace_back(at);
+                painter.drawImage(at - QPoint(4, 4), sprite);
+            }
+        }
+        QCOMPARE(dotsIn(byPainter.size(), radius, colour, centres), byPainter);
+    }
+
+    // The two coverages in their colours, the second multiplied over the
+    // first, are what the raster engine's multiply makes of the two pictures.
+    void multipliedPairIsTheRasterEnginesMultiply_data()
+    {
+        QTest::addColumn<QRgb>("first");
+        QTest::addColumn<QRgb>("second");
+        QTest::addColumn<int>("firstX");
+        QTest::addColumn<int>("secondX");
+        QTest::addColumn<int>("width");
+        QTest::newRow("red, blue over it") << QRgb(0xFFFF0000) << QRgb(0xFF0000FF) << 0 << 0 << 80;
+        QTest::newRow("blue, red 7 to the right") << QRgb(0xFF0000FF) << QRgb(0xFFFF0000) << 0 << 7 << 87;
+        QTest::newRow("red 5 to the right of blue") << QRgb(0xFFFF0000) << QRgb(0xFF0000FF) << 5 << 0 << 85;
+        QTest::newRow("cut off at the right") << QRgb(0xFFFF0000) << QRgb(0xFF0000FF) << 0 << 30 << 90;
+        QTest::newRow("black over red") << QRgb(0xFFFF0000) << QRgb(0xFF000000) << 3 << 0 << 83;
+    }
+    void multipliedPairIsTheRasterEnginesMultiply()
+    {
+        QFETCH(QRgb, first);
+        QFETCH(QRgb, second);
+        QFETCH(int, firstX);
+        QFETCH(int, secondX);
+        QFETCH(int, width);
+        QRandomGenerator random(5);
+        std::vector<QPointF> a, b;
+        for (int i = 0; i < 150; ++i) {
+            a.emplace_back(random.generateDouble() * 90 - 5, random.generateDouble() * 70 - 5);
+            b.emplace_back(random.generateDouble() * 90 - 5, random.generateDouble() * 70 - 5);
+        }
+        const DotRasterizer dots(3.75);
+        QImage firstCoverage(80, 60, QImage::Format_Alpha8), secondCoverage(80, 60, QImage::Format_Alpha8);
+        firstCoverage.fill(0);
+        secondCoverage.fill(0);
+        dots.stamp(firstCoverage, a);
+        dots.stamp(secondCoverage, b);
+        QImage firstPicture, secondPicture;
+        DotRasterizer::paint(firstPicture, firstCoverage, first);
+        DotRasterizer::paint(secondPicture, secondCoverage, second);
+
+        QImage byPainter(width, 60, QImage::Format_ARGB32_Premultiplied);
+        byPainter.fill(Qt::transparent);
+        {
+            QPainter painter(&byPainter);
+            painter.drawImage(firstX, 0, firstPicture);
+            painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+            painter.drawImage(secondX, 0, secondPicture);
+        }
+        QImage paired(width, 60, QImage::Format_ARGB32_Premultiplied);
+        DotRasterizer::paintMultiplied(paired, firstCoverage, first, firstX, secondCoverage, second, secondX);
+        QCOMPARE(paired, byPainter);
     }
 
     void framedCopyMatchesAStrokeOverThePicture_data()

@@ -23,7 +23,13 @@ QImage regionOf(QWidget* view, const QRectF& box)
     return view->grab().toImage().copy(box.toAlignedRect());
 }
 
-QRectF boxOf(const stereoscopic_view::RecordedPicture& picture)
+// The region in a frame that shows what changed since the frame before (fusion_fixture.h).
+QImage changedRegionOf(QWidget* view, const QRectF& box)
+{
+    return fusiontest::frameShowingChanges(view).copy(box.toAlignedRect());
+}
+
+QRectF boxOf(const pyrix::PositionComponent& picture)
 {
     const double w = picture.size().x();
     const double h = picture.size().y();
@@ -87,7 +93,7 @@ private Q_SLOTS:
         const auto wrong = std::find_if(references.begin(), references.end(),
                                         [&](const auto& r) { return r != game.currentShape(); });
         const QRectF box = boxOf(*game.dotPattern());
-        const QImage before = regionOf(hosted.view, box);
+        const QImage before = changedRegionOf(hosted.view, box);
         const int recordings = game.dotPattern()->recordingCount();
         tap(hosted, centre(*wrong));
         hosted.tick(1.0 / 60);
@@ -104,8 +110,8 @@ private Q_SLOTS:
         QVERIFY(game.dotPattern()->backgroundDots() != dotsBefore);
         QCOMPARE(game.dotPattern()->shapeType, std::optional(game.currentShape()->shapeType));
         hosted.tick(1.0 / 60);
+        QVERIFY(changedRegionOf(hosted.view, box) != before);
         QCOMPARE(game.dotPattern()->recordingCount(), recordings + 1);
-        QVERIFY(regionOf(hosted.view, box) != before);
     }
 
     void matchingDotsRenewOnlyWhilePlaying()
@@ -148,11 +154,11 @@ private Q_SLOTS:
 
         // A first pick frames its pattern; tapping it again takes the frame away.
         const QRectF box = boxOf(*patterns[0]);
-        const QImage plain = regionOf(hosted.view, box);
+        const QImage plain = changedRegionOf(hosted.view, box);
         tap(hosted, centreOf(*patterns[0]));
         hosted.tick(0.01);
         QVERIFY(patterns[0]->isSelected);
-        const QImage framed = regionOf(hosted.view, box);
+        const QImage framed = changedRegionOf(hosted.view, box);
         // The frame, 5 px wide on the rectangle 4 px inside the edges, is part of the picture.
         for (int x : {2, 4, 5})
             QCOMPARE(framed.pixel(x, int(box.height() / 2)), kBlack);
@@ -215,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(hosted.sound.played.last(), QStringLiteral("success"));
         QVERIFY(game.pattern()->isCorrectShown);
         hosted.tick(1.0 / 60);
-        const QImage plain = regionOf(hosted.view, boxOf(*game.pattern()));
+        const QImage plain = changedRegionOf(hosted.view, boxOf(*game.pattern()));
         // Black dots on magenta only: no red or blue copy is left.
         int black = 0;
         for (int y = 0; y < plain.height(); ++y) {

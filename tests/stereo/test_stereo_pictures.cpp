@@ -1,6 +1,7 @@
-// The stereopsis pictures: the hidden shapes' edges, and real frames at
-// 1280 × 720 in which each eye's copy lies where it must, by the offset its
-// game gives for the background and for the figure, and on its own side.
+// The stereopsis pictures: the hidden shapes' edges, real frames at 1280 × 720
+// in which each eye's copy lies where it must, by the offset its game gives for
+// the background and for the figure, and on its own side, and that a picture
+// made on a worker is the one the frame would have made.
 
 #include "common/utils/screen_height.h"
 #include "games/binocular_vision/stereoscopic_view/components/hidden_shape.h"
@@ -12,8 +13,12 @@
 #include "games/kit/setting_dialog/sv_setting_dialog.h"
 #include "stereo_fixture.h"
 
+#include <QMutex>
+#include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 #include <cmath>
+#include <memory>
 
 using namespace stereotest;
 using pyrix::Vec2;
@@ -25,9 +30,10 @@ Q_DECLARE_METATYPE(e_direction_random_dot::Direction)
 
 namespace {
 
+// The frame that shows what changed since the frame before (fusion_fixture.h).
 QImage frameOf(QWidget* view)
 {
-    return view->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    return fusiontest::frameShowingChanges(view).convertToFormat(QImage::Format_ARGB32);
 }
 
 // Every dot of one kind, moved by its copy's shift, shows that copy's colour
@@ -81,6 +87,45 @@ void verifyCopies(const QImage& frame, const StereoDotPattern& pattern, double b
     // the other way would leave magenta or the wrong colour there.
     const CopyCheck swapped = checkCopy(frame, pattern, pattern.backgroundDots(), -backgroundShift, right);
     QVERIFY(swapped.misses.size() == 5);
+}
+
+// Seeds one after another from `first`: the same for every pattern made with the same first.
+random_dot::PatternDots::SeedSource seeds(quint32 first = 8128)
+{
+    return [next = first]() mutable { return next++; };
+}
+
+// A stereogram of each game, in one of the looks it takes; `renew` gives it new dots.
+struct Stereogram {
+    std::unique_ptr<StereoDotPattern> pattern;
+    std::function<void()> renew;
+};
+
+Stereogram stereogramOf(const QString& kind)
+{
+    if (kind == QLatin1String("static")) {
+        auto pattern = std::make_unique<stereo_random_dot::DotPattern>(Vec2(0, 0), Vec2(300, 300), 7);
+        auto* shown = pattern.get();
+        return {std::move(pattern), [shown] { shown->setShape(HiddenShape::triangle); }};
+    }
+    if (kind == QLatin1String("matching, chosen")) {
+        auto pattern = std::make_unique<dynamic_dot::DotPattern>(Vec2(0, 0), 288, [] { return true; }, 7);
+        auto* shown = pattern.get();
+        return {std::move(pattern), [shown] {
+                    shown->shapeType = HiddenShape::square;
+                    shown->isSelected = true;
+                    shown->generateAllDots();
+                }};
+    }
+    auto pattern = std::make_unique<e_direction_random_dot::EPattern>(e_direction_random_dot::Direction::left,
+                                                                      GlassesType::blueRed, Vec2(0, 0), 320, 7);
+    auto* shown = pattern.get();
+    if (kind == QLatin1String("E answered"))
+        return {std::move(pattern), [shown] {
+                    shown->reset();
+                    shown->showCorrect();
+                }};
+    return {std::move(pattern), [shown] { shown->reset(); }};
 }
 
 } // namespace
@@ -195,7 +240,51 @@ private Q_SLOTS:
         const auto& pattern = *hosted.game->pattern();
         QCOMPARE(pattern.position().x(), 512.0);
         QCOMPARE(pattern.position().y(), 396.0);
-        verifyCopies(frameOf(hosted.view), pattern, 2.5, 5, leftIsBlue);
+        verifyCopies(frameOf(hosted.view), pattern, 2.5, 5,
+                     leftIsBlue);
+    }
+
+    // A picture made on a worker is, to the bit, the one made in the frame
+    // from the same seed, also when the worker draws over a picture shown
+    // before (the third generation gets the first one's).
+    void recordedAwayEqualsRecordedInPlace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"static", "matching, chosen", "E", "E answered"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void recordedAwayEqualsRecordedInPlace()
+    {
+        QFETCH(QString, kind);
+        const Stereogram away = stereogramOf(kind);
+        const Stereogram inPlace = stereogramOf(kind);
+        inPlace.pattern->setRecordingPlace(random_dot::RecordingPlace::inPlace);
+        away.pattern->setSeedSource(seeds());
+        inPlace.pattern->setSeedSource(seeds(8128 + 2));
+        // What the constructors asked for is done before the threads are looked at.
+        QThreadPool::globalInstance()->waitForDone();
+        QMutex mutex;
+        QList<QThread*> threads;
+        random_dot::recording_testing::setJobStartHook([&] {
+            const QMutexLocker lock(&mutex);
+            threads << QThread::currentThread();
+        });
+        for (int generation = 0; generation < 3; ++generation) {
+            away.renew();
+            // Finished on the worker before anyone asks for it.
+            QThreadPool::globalInstance()->waitForDone();
+            away.pattern->ensurePicture();
+        }
+        random_dot::recording_testing::setJobStartHook({});
+        inPlace.renew();
+        inPlace.pattern->ensurePicture();
+        QVERIFY(!threads.isEmpty());
+        QVERIFY(!threads.contains(QThread::currentThread()));
+        QVERIFY(!away.pattern->shapeDots().empty());
+        QCOMPARE(away.pattern->backgroundDots(), inPlace.pattern->backgroundDots());
+        QCOMPARE(away.pattern->shapeDots(), inPlace.pattern->shapeDots());
+        QVERIFY(!away.pattern->image().isNull());
+        QCOMPARE(away.pattern->image(), inPlace.pattern->image());
     }
 
     void depthDiscs_data()

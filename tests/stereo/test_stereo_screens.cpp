@@ -18,9 +18,12 @@
 #include "games/kit/overlay_message.h"
 #include "games/kit/setting_dialog/sv_setting_dialog.h"
 #include "stereo_fixture.h"
+#include "support/recording_gate.h"
 
 #include <QAbstractButton>
+#include <QThreadPool>
 #include <QtTest>
+#include <functional>
 
 using kittest::clickCentreOf;
 using kittest::hasLabel;
@@ -597,6 +600,55 @@ private Q_SLOTS:
         QPointer<QWidget> alive(screen);
         root.navigator->closeTopRoute();
         QTRY_VERIFY(!alive);
+    }
+
+    // A screen that goes while a worker makes a stereogram's new picture: the
+    // job finishes into its own result and touches nothing of the screen, its
+    // game or its patterns (the sanitized tree tells).
+    void closedWhileARecordingIsInFlight_data()
+    {
+        QTest::addColumn<QString>("entry");
+        for (const char* entry : {"静态随机点", "动态随机点（找匹配）", "动态随机点（E方向）"})
+            QTest::newRow(entry) << QString::fromUtf8(entry);
+    }
+    void closedWhileARecordingIsInFlight()
+    {
+        QFETCH(QString, entry);
+        kittest::ScreenRoot root;
+        QWidget* created = nullptr;
+        std::function<bool()> hasPattern;
+        std::function<void()> newPattern;
+        if (entry == QStringLiteral("静态随机点")) {
+            auto* screen = new stereo_random_dot::RandomDotWidget;
+            hasPattern = [screen] { return screen->game().dotPattern() != nullptr; };
+            newPattern = [screen] { screen->game().selectRandomShape(); };
+            created = screen;
+        } else if (entry == QStringLiteral("动态随机点（找匹配）")) {
+            auto* screen = new dynamic_dot::DynamicDotWidget;
+            hasPattern = [screen] { return !screen->game().patterns().empty(); };
+            newPattern = [screen] { screen->game().generatePatterns(); };
+            created = screen;
+        } else {
+            auto* screen = new e_direction_random_dot::EDirectionRandomDotWidget;
+            hasPattern = [screen] { return screen->game().pattern() != nullptr; };
+            newPattern = [screen] { screen->game().generateNewPattern(); };
+            created = screen;
+        }
+        QPointer<QWidget> screen(created);
+        QVERIFY(root.show(created));
+        QTRY_VERIFY(hasPattern());
+        QThreadPool::globalInstance()->waitForDone(); // what the load asked for
+        {
+            kittest::RecordingGate gate;
+            newPattern();
+            QVERIFY(gate.waitForHeld());
+            // Gone at once, as the navigator's deleteLater takes it, without the
+            // picture its slide takes (a frame that could wait for the held job).
+            delete screen.data();
+            QVERIFY(!screen);
+        } // the gate opens and the held jobs finish
+        QCoreApplication::processEvents();
+        QVERIFY(root.navigator->depth() >= 1);
     }
 };
 

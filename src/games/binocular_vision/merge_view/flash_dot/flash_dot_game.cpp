@@ -37,9 +37,10 @@ void FlashDotGame::start()
 
 void FlashDotGame::resetGame()
 {
+    // The separation first: the new pattern is recorded for it.
+    setSeparation(kStartSeparation);
     if (pattern_)
         pattern_->reset();
-    setSeparation(kStartSeparation);
 }
 
 void FlashDotGame::startDifficultyTimer()

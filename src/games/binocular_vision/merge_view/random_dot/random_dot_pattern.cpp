@@ -8,6 +8,27 @@
 #include <cmath>
 
 namespace random_dot {
+namespace {
+
+// One picture's dots into its coverage: the background where it is, the shape moved by `shapeOffset`.
+void stampCopy(QImage& coverage, std::vector<QPointF>& centres, const DotRasterizer& rasterizer, const Dots& dots,
+               int width, int height, double shapeOffset)
+{
+    if (coverage.width() != width || coverage.height() != height || coverage.format() != QImage::Format_Alpha8)
+        coverage = QImage(width, height, QImage::Format_Alpha8);
+    coverage.fill(0);
+    const double cx = width / 2.0;
+    const double cy = height / 2.0;
+    centres.clear();
+    centres.reserve(dots.background.size() + dots.shape.size());
+    for (const QPointF& dot : dots.background)
+        centres.emplace_back(dot.x() + cx, dot.y() + cy);
+    for (const QPointF& dot : dots.shape)
+        centres.emplace_back(dot.x() + shapeOffset + cx, dot.y() + cy);
+    rasterizer.stamp(coverage, centres);
+}
+
+} // namespace
 
 RandomDotPattern::RandomDotPattern(const PatternParameters& parameters, GlassesType glassesType,
                                    const pyrix::Vec2& position, const pyrix::Vec2& size, double separation,
@@ -18,46 +39,42 @@ RandomDotPattern::RandomDotPattern(const PatternParameters& parameters, GlassesT
       separation_(separation),
       random_(seed ? *seed : QRandomGenerator::global()->generate())
 {
+    dots_.setSeedSource([this] { return random_.generate(); });
+}
+
+RandomDotPattern::~RandomDotPattern() = default;
+
+bool RandomDotPattern::isInsideShape(double x, double y) const
+{
+    const InsideTest inside = shapeTest();
+    return inside && inside(x, y);
 }
 
 void RandomDotPattern::generateAllDots()
 {
-    generateBackgroundDots();
-    generateShapeDots();
+    InsideTest inside = shapeTest();
+    const bool canTell = bool(inside);
+    dots_.renew(DotSpread{.width = size().x(),
+                          .height = size().y(),
+                          .parameters = parameters_,
+                          .density = dotDensity(effectiveScreenHeight()),
+                          .inside = std::move(inside),
+                          .background = canTell,
+                          .shape = canTell});
+    requestRecording();
 }
 
-void RandomDotPattern::generateBackgroundDots()
-{
-    backgroundDots_.clear();
-    ++dotsGeneration_;
-    if (canGenerateDots())
-        random_dot::generateBackgroundDots(backgroundDots_, size().x(), size().y(), parameters_,
-                                           [this](double x, double y) { return isInsideShape(x, y); }, random_.generate());
-}
+void RandomDotPattern::reset() { generateAllDots(); }
 
-void RandomDotPattern::generateShapeDots()
-{
-    shapeDots_.clear();
-    ++dotsGeneration_;
-    if (canGenerateDots())
-        random_dot::generateShapeDots(shapeDots_, size().x(), size().y(), parameters_,
-                                      [this](double x, double y) { return isInsideShape(x, y); }, random_.generate());
-}
-
-void RandomDotPattern::reset()
-{
-    markStale();
-    generateAllDots();
-}
+void RandomDotPattern::markStale() { requestRecording(); }
 
 void RandomDotPattern::clearImage()
 {
-    leftImage_ = QImage();
-    rightImage_ = QImage();
-    combined_ = QImage();
-    recordedKey_.reset();
-    combinedKey_.reset();
-    markStale();
+    recording_.cancel();
+    shown_ = Recording();
+    spare_ = Recording();
+    requestedLook_.reset();
+    drawnSeparation_.reset();
 }
 
 bool RandomDotPattern::isOnFullRedAndBlue() const
@@ -70,113 +87,169 @@ bool RandomDotPattern::isOnFullRedAndBlue() const
     return background.alpha() == 255 && background.red() == 255 && background.blue() == 255;
 }
 
-RandomDotPattern::RecordingKey RandomDotPattern::currentKey() const
+RandomDotPattern::Look RandomDotPattern::currentLook() const
 {
-    return RecordingKey{.radius = dotRadius(effectiveScreenHeight()),
-                        .left = glassesType.leftColor().rgba(),
-                        .right = glassesType.rightColor().rgba(),
-                        .width = static_cast<int>(std::ceil(size().x())),
-                        .height = static_cast<int>(std::ceil(size().y())),
-                        .dots = dotsGeneration_};
+    return Look{.radius = dotRadius(effectiveScreenHeight()),
+                .left = glassesType.leftColor().rgba(),
+                .right = glassesType.rightColor().rgba(),
+                .width = static_cast<int>(std::ceil(size().x())),
+                .height = static_cast<int>(std::ceil(size().y()))};
+}
+
+int RandomDotPattern::stepAt(double dx, double separation) const
+{
+    const double w = size().x();
+    return qRound(dx - w / 2 + separation / 2) - qRound(dx - w / 2 - separation / 2);
+}
+
+void RandomDotPattern::requestRecording()
+{
+    const Look look = currentLook();
+    requestedLook_ = look;
+    // The picture the magenta frames blit is made with the rest, for the
+    // step the next frame most likely has; another step makes it again there.
+    const int step = stepAt(lastDx_.value_or(position().x()), separation_);
+    std::shared_ptr<const DotRasterizer> rasterizer = shown_.rasterizer;
+    recording_.request([spread = dots_.spread(), generation = dots_.generation(), known = dots_.known(), look, step,
+                        rasterizer = std::move(rasterizer), spare = std::exchange(spare_, Recording())]() mutable {
+        return record(spread, generation, std::move(known), look, step, std::move(rasterizer), std::move(spare));
+    });
+}
+
+RandomDotPattern::Recording RandomDotPattern::record(const DotSpread& spread, quint64 generation,
+                                                     std::shared_ptr<const Dots> dots, const Look& look,
+                                                     std::optional<int> combinedStep,
+                                                     std::shared_ptr<const DotRasterizer> rasterizer, Recording spare)
+{
+    Recording recording = std::move(spare);
+    recording.generation = generation;
+    recording.dots = dotsOf(spread, std::move(dots), std::move(recording.dots));
+    recording.look = look;
+    recording.combinedStep.reset();
+    recording.left = QImage();
+    recording.right = QImage();
+    if (look.width <= 0 || look.height <= 0) {
+        recording.leftCoverage = QImage();
+        recording.rightCoverage = QImage();
+        recording.combined = QImage();
+        return recording;
+    }
+    if (!rasterizer || rasterizer->radius() != look.radius)
+        rasterizer = std::make_shared<const DotRasterizer>(look.radius);
+    recording.rasterizer = rasterizer;
+    stampCopy(recording.leftCoverage, recording.centres, *rasterizer, *recording.dots, look.width, look.height,
+              -kShapeOffset);
+    stampCopy(recording.rightCoverage, recording.centres, *rasterizer, *recording.dots, look.width, look.height,
+              +kShapeOffset);
+    if (combinedStep) {
+        const int step = *combinedStep;
+        const int leftX = std::max(0, -step);
+        const QSize size(std::max(leftX, leftX + step) + look.width, look.height);
+        if (recording.combined.size() != size)
+            recording.combined = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        DotRasterizer::paintMultiplied(recording.combined, recording.leftCoverage, look.left, leftX,
+                                       recording.rightCoverage, look.right, leftX + step);
+        recording.combinedStep = step;
+    }
+    return recording;
+}
+
+void RandomDotPattern::show(Recording recording)
+{
+    dots_.learn(recording.generation, recording.dots);
+    // The pictures shown so far are drawn over by the next recording.
+    spare_ = std::exchange(shown_, std::move(recording));
+    ++recordingCount_;
 }
 
 void RandomDotPattern::ensurePictures()
 {
-    const RecordingKey key = currentKey();
-    if (needsRedraw_ || !recordedKey_ || *recordedKey_ != key || leftImage_.isNull() || rightImage_.isNull())
-        createPicture(key);
+    if (!requestedLook_ || *requestedLook_ != currentLook())
+        requestRecording();
+    if (std::optional<Recording> recording = recording_.takeNow())
+        show(std::move(*recording));
 }
 
-void RandomDotPattern::stampPicture(QImage& image, std::optional<DotRasterizer>& rasterizer, double radius,
-                                    QRgb color, double shapeOffset)
+const Dots& RandomDotPattern::latestDots() const
 {
-    if (!rasterizer || rasterizer->radius() != radius || rasterizer->color().rgba() != color)
-        rasterizer.emplace(radius, QColor::fromRgba(color));
-    const double cx = size().x() / 2;
-    const double cy = size().y() / 2;
-    scratch_.clear();
-    for (const QPointF& dot : backgroundDots_)
-        scratch_.emplace_back(dot.x() + cx, dot.y() + cy);
-    for (const QPointF& dot : shapeDots_)
-        scratch_.emplace_back(dot.x() + shapeOffset + cx, dot.y() + cy);
-    // The dots are all of one opaque colour, so stamping them over each other
-    // gives what multiplying them into an empty layer would.
-    rasterizer->stamp(image, scratch_);
+    if (const Recording* latest = recording_.latest())
+        dots_.learn(latest->generation, latest->dots);
+    return dots_.dots();
 }
 
-void RandomDotPattern::createPicture(const RecordingKey& key)
+const std::vector<QPointF>& RandomDotPattern::backgroundDots() const { return latestDots().background; }
+
+const std::vector<QPointF>& RandomDotPattern::shapeDots() const { return latestDots().shape; }
+
+const QImage& RandomDotPattern::leftImage() const
 {
-    needsRedraw_ = false;
-    if (key.width <= 0 || key.height <= 0) {
-        leftImage_ = QImage();
-        rightImage_ = QImage();
-        recordedKey_ = key;
-        return;
-    }
-    // Pictures no longer shown elsewhere are drawn over in place, without a new allocation.
-    for (QImage* image : {&leftImage_, &rightImage_}) {
-        if (image->width() != key.width || image->height() != key.height ||
-            image->format() != QImage::Format_ARGB32_Premultiplied)
-            *image = QImage(key.width, key.height, QImage::Format_ARGB32_Premultiplied);
-        image->fill(Qt::transparent);
-    }
-    stampPicture(leftImage_, leftRasterizer_, key.radius, key.left, -kShapeOffset);
-    stampPicture(rightImage_, rightRasterizer_, key.radius, key.right, +kShapeOffset);
-    recordedKey_ = key;
-    ++recordingCount_;
+    if (shown_.left.isNull() && !shown_.leftCoverage.isNull())
+        DotRasterizer::paint(shown_.left, shown_.leftCoverage, shown_.look.left);
+    return shown_.left;
+}
+
+const QImage& RandomDotPattern::rightImage() const
+{
+    if (shown_.right.isNull() && !shown_.rightCoverage.isNull())
+        DotRasterizer::paint(shown_.right, shown_.rightCoverage, shown_.look.right);
+    return shown_.right;
 }
 
 void RandomDotPattern::render(QPainter& canvas)
 {
-    ensurePictures();
-    if (leftImage_.isNull() || rightImage_.isNull())
+    const QTransform& transform = canvas.transform();
+    lastDx_ = transform.dx();
+    if (!requestedLook_ || *requestedLook_ != currentLook())
+        requestRecording();
+    if (std::optional<Recording> recording = recording_.takeForFrame())
+        show(std::move(*recording));
+    if (shown_.leftCoverage.isNull() || shown_.rightCoverage.isNull())
         return;
+    // While new pictures are on their way, the frames show the old ones as
+    // they were: an answer that brings new dots and a new separation shows
+    // both in one frame.
+    if (!recording_.isPending() || !drawnSeparation_)
+        drawnSeparation_ = separation_;
     const double w = size().x();
     const double h = size().y();
-    const double s = separation_;
+    const double s = *drawnSeparation_;
     const QPainter::CompositionMode previous = canvas.compositionMode();
     const QPointF leftAt(-w / 2 - s / 2, -h / 2);
     const QPointF rightAt(-w / 2 + s / 2, -h / 2);
     // On the games' magenta (full in red and blue) the two pictures multiplied
     // over it come out the same as one picture of both, multiplied together
     // once, drawn over it: pure red or blue dots only darken channels that the
-    // background has full. That picture is made once per change and blitted,
-    // since a multiply costs five times a plain blit on the raster engine and
-    // hands its scanlines to Qt's thread pool on every frame.
+    // background has full. That picture is made with the recording and
+    // blitted, since a multiply costs five times a plain blit on the raster
+    // engine and hands its scanlines to Qt's thread pool on every frame.
     if (previous == QPainter::CompositionMode_SourceOver && isOnFullRedAndBlue() &&
-        canvas.transform().type() <= QTransform::TxTranslate) {
+        transform.type() <= QTransform::TxTranslate) {
         // The raster engine rounds an untransformed picture to whole pixels;
         // the combined picture keeps the same whole-pixel step between the two.
-        const double dx = canvas.transform().dx();
-        const int step = qRound(dx + rightAt.x()) - qRound(dx + leftAt.x());
+        const int step = stepAt(transform.dx(), s);
         ensureCombined(step);
         const int leftInCombined = std::max(0, -step);
-        canvas.drawImage(QPointF(leftAt.x() - leftInCombined, leftAt.y()), combined_);
+        canvas.drawImage(QPointF(leftAt.x() - leftInCombined, leftAt.y()), shown_.combined);
         return;
     }
     canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
-    canvas.drawImage(leftAt, leftImage_);
-    canvas.drawImage(rightAt, rightImage_);
+    canvas.drawImage(leftAt, leftImage());
+    canvas.drawImage(rightAt, rightImage());
     canvas.setCompositionMode(previous);
 }
 
 void RandomDotPattern::ensureCombined(int step)
 {
-    if (combinedKey_ && combinedKey_->recording == recordingCount_ && combinedKey_->step == step &&
-        !combined_.isNull())
+    if (shown_.combinedStep == step && !shown_.combined.isNull())
         return;
+    // A separation that moved the step since the recording: made here, from the dots' coverages.
     const int leftX = std::max(0, -step);
-    const int rightX = leftX + step;
-    const QSize size(std::max(leftX, rightX) + leftImage_.width(), leftImage_.height());
-    if (combined_.size() != size)
-        combined_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    combined_.fill(Qt::transparent);
-    QPainter painter(&combined_);
-    painter.drawImage(leftX, 0, leftImage_);
-    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    painter.drawImage(rightX, 0, rightImage_);
-    painter.end();
-    combinedKey_ = CombinedKey{.recording = recordingCount_, .step = step};
+    const QSize size(std::max(leftX, leftX + step) + shown_.leftCoverage.width(), shown_.leftCoverage.height());
+    if (shown_.combined.size() != size)
+        shown_.combined = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    DotRasterizer::paintMultiplied(shown_.combined, shown_.leftCoverage, shown_.look.left, leftX,
+                                   shown_.rightCoverage, shown_.look.right, leftX + step);
+    shown_.combinedStep = step;
 }
 
 } // namespace random_dot

@@ -27,9 +27,9 @@ public:
 
     virtual void resetGame()
     {
-        this->separation_ = kStartSeparation;
-        showNewTarget();
+        // The separation first: the new pattern is recorded for it.
         setSeparation(kStartSeparation);
+        showNewTarget();
     }
 
     void setGlassesType(GlassesType glassesType) { this->recolourPattern(glassesType); }

@@ -55,14 +55,10 @@ void DynamicDotGame::generatePatterns()
         b = stereoscopic_view::kHiddenShapes[pick(random)];
     std::array<ShapeType, 4> deal{a, a, b, b};
     std::shuffle(deal.begin(), deal.end(), random);
-    for (const auto& pattern : patterns_) {
-        pattern->isSelected = false;
-        pattern->needsRedraw = true;
-    }
     for (size_t i = 0; i < patterns_.size(); ++i) {
+        patterns_[i]->isSelected = false;
         patterns_[i]->shapeType = deal[i];
         patterns_[i]->generateAllDots();
-        patterns_[i]->needsRedraw = true;
     }
     canTap = true;
     selectedPattern_.reset();

@@ -49,7 +49,7 @@ void EDirectionRandomDotGame::setGlassesType(GlassesType glassesType)
     glasses = glassesType;
     if (pattern_) {
         pattern_->glasses = glassesType;
-        pattern_->needsRedraw = true;
+        pattern_->markStale();
     }
     generateNewPattern();
 }

@@ -25,9 +25,10 @@ void EPattern::setSeparation(double separation)
     RandomDotPattern::setSeparation(separation);
 }
 
-bool EPattern::isInsideShape(double x, double y) const
+random_dot::InsideTest EPattern::shapeTest() const
 {
-    return isInsideE(direction_, x, y, kParameters.regionRatio * size().x(), kParameters.regionRatio * size().y());
+    return [direction = direction_, a = kParameters.regionRatio * size().x(),
+            b = kParameters.regionRatio * size().y()](double x, double y) { return isInsideE(direction, x, y, a, b); };
 }
 
 bool EPattern::isInsideE(Direction direction, double x, double y, double a, double b)

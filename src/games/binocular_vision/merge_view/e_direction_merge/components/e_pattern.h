@@ -20,10 +20,12 @@ public:
     // Logs every value it is given: the console shows how far apart the patient fused.
     void setSeparation(double separation);
 
-    bool isInsideShape(double x, double y) const override;
     // The E filling a region of regionWidth × regionHeight centred on the origin
     // (y down); every edge counts as inside.
     static bool isInsideE(Direction direction, double x, double y, double regionWidth, double regionHeight);
+
+protected:
+    random_dot::InsideTest shapeTest() const override;
 
 private:
     Direction direction_;

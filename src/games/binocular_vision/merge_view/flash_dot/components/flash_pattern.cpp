@@ -52,7 +52,10 @@ bool FlashPattern::isInside(ShapeType shape, double x, double y, double a)
     return false;
 }
 
-bool FlashPattern::isInsideShape(double x, double y) const { return isInside(shapeType_, x, y, size().x() / 4); }
+random_dot::InsideTest FlashPattern::shapeTest() const
+{
+    return [shape = shapeType_, a = size().x() / 4](double x, double y) { return isInside(shape, x, y, a); };
+}
 
 void FlashPattern::update(double dt)
 {

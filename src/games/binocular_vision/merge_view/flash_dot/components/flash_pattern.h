@@ -25,7 +25,6 @@ public:
     // Logs every value it is given: the console shows how far apart the patient fused.
     void setSeparation(double separation);
 
-    bool isInsideShape(double x, double y) const override;
     // The figure with its half-side a, relative to its centre (y down); edges count as inside.
     static bool isInside(ShapeType shape, double x, double y, double a);
 
@@ -34,6 +33,9 @@ public:
 
     double blinkClock() const { return blinkClock_; }
     bool hidden() const { return hidden_; }
+
+protected:
+    random_dot::InsideTest shapeTest() const override;
 
 private:
     ShapeType shapeType_ = ShapeType::circle;

@@ -88,7 +88,7 @@ void FramePattern::preloadImages()
             printWarning(QStringLiteral("FramePattern: %1: %2").arg(path, decoded.error));
         // A picture that cannot be read is kept as a null one, so it is tried once.
         images_.insert(path, decoded.image);
-        shapeMaps_.insert(path, random_dot::ShapeMask(decoded.image));
+        shapeMaps_.insert(path, std::make_shared<const random_dot::ShapeMask>(decoded.image));
     }
     findCurrentMask();
 }
@@ -110,16 +110,17 @@ QString FramePattern::getCurrentImagePath() const
 void FramePattern::findCurrentMask()
 {
     const auto found = shapeMaps_.constFind(getCurrentImagePath());
-    currentMask_ = found != shapeMaps_.constEnd() && found->isUsable() ? &*found : nullptr;
+    currentMask_ = found != shapeMaps_.constEnd() && (*found)->isUsable() ? *found : nullptr;
 }
 
-bool FramePattern::isInsideShape(double x, double y) const
+random_dot::InsideTest FramePattern::shapeTest() const
 {
-    const random_dot::ShapeMask* mask = currentMask();
-    if (!mask)
-        return false;
-    return mask->cellAt(x, y, kParameters.regionRatio * size().x(), kParameters.regionRatio * size().y())
-        .value_or(false);
+    if (!currentMask_)
+        return {};
+    return [mask = currentMask_, regionWidth = kParameters.regionRatio * size().x(),
+            regionHeight = kParameters.regionRatio * size().y()](double x, double y) {
+        return mask->cellAt(x, y, regionWidth, regionHeight).value_or(false);
+    };
 }
 
 } // namespace frame_merge

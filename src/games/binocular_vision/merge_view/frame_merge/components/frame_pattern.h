@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace frame_merge {
 
@@ -45,12 +46,10 @@ public:
     void reset();
     QString getCurrentImagePath() const;
     // The mask of the current picture, null while it is missing.
-    const random_dot::ShapeMask* currentMask() const { return currentMask_; }
-
-    bool isInsideShape(double x, double y) const override;
+    const random_dot::ShapeMask* currentMask() const { return currentMask_.get(); }
 
 protected:
-    bool canGenerateDots() const override { return currentMask() != nullptr; }
+    random_dot::InsideTest shapeTest() const override;
 
 private:
     static void pickImage(int count, QRandomGenerator& random);
@@ -58,9 +57,10 @@ private:
     void findCurrentMask();
 
     bool filled_;
-    QHash<QString, random_dot::ShapeMask> shapeMaps_;
+    // Shared with the generations in flight.
+    QHash<QString, std::shared_ptr<const random_dot::ShapeMask>> shapeMaps_;
     QHash<QString, QImage> images_;
-    const random_dot::ShapeMask* currentMask_ = nullptr;
+    std::shared_ptr<const random_dot::ShapeMask> currentMask_;
 };
 
 } // namespace frame_merge

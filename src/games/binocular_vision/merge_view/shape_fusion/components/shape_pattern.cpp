@@ -26,9 +26,11 @@ bool ShapePattern::isInsideRing(ShapeType outer, ShapeType inner, double x, doub
     return isInside(outer, x, y, 0.4 * width) && !isInside(inner, x, y, 0.2 * width);
 }
 
-bool ShapePattern::isInsideShape(double x, double y) const
+random_dot::InsideTest ShapePattern::shapeTest() const
 {
-    return isInsideRing(outerShape, innerShape, x, y, size().x());
+    return [outer = outerShape, inner = innerShape, width = size().x()](double x, double y) {
+        return isInsideRing(outer, inner, x, y, width);
+    };
 }
 
 } // namespace shape_fusion

@@ -19,10 +19,12 @@ public:
     ShapeType outerShape;
     ShapeType innerShape;
 
-    bool isInsideShape(double x, double y) const override;
     // A circle of radius `half`, or a square of half-side `half`; edges inside.
     static bool isInside(ShapeType shape, double x, double y, double half);
     static bool isInsideRing(ShapeType outer, ShapeType inner, double x, double y, double width);
+
+protected:
+    random_dot::InsideTest shapeTest() const override;
 };
 
 } // namespace shape_fusion

@@ -4,17 +4,19 @@
 #include "common/utils/asset_bundle.h"
 
 #include <array>
+#include <memory>
 
 namespace shape_merge {
 namespace {
 
-std::array<std::optional<ShapeMask>, 2>& masks()
+// Shared with the generations in flight, which keep a mask that is replaced meanwhile.
+std::array<std::shared_ptr<const ShapeMask>, 2>& masks()
 {
-    static std::array<std::optional<ShapeMask>, 2> loaded;
+    static std::array<std::shared_ptr<const ShapeMask>, 2> loaded;
     return loaded;
 }
 
-std::optional<ShapeMask>& slot(ShapeType shape) { return masks()[shape == ShapeType::circle ? 0 : 1]; }
+std::shared_ptr<const ShapeMask>& slot(ShapeType shape) { return masks()[shape == ShapeType::circle ? 0 : 1]; }
 
 } // namespace
 
@@ -56,28 +58,30 @@ void ShapePattern::preloadImages()
             printWarning(QStringLiteral("ShapePattern: %1: %2").arg(path, decoded.error));
             continue;
         }
-        slot(shape) = ShapeMask(decoded.image);
+        slot(shape) = std::make_shared<const ShapeMask>(decoded.image);
     }
 }
 
 const ShapeMask* ShapePattern::mask(ShapeType shape)
 {
-    const std::optional<ShapeMask>& stored = slot(shape);
-    return stored && stored->isUsable() ? &*stored : nullptr;
+    const std::shared_ptr<const ShapeMask>& stored = slot(shape);
+    return stored && stored->isUsable() ? stored.get() : nullptr;
 }
 
-void ShapePattern::setMaskForTesting(ShapeType shape, std::optional<ShapeMask> mask) { slot(shape) = std::move(mask); }
-
-bool ShapePattern::canGenerateDots() const { return mask(shapeType_) != nullptr; }
-
-bool ShapePattern::isInsideShape(double x, double y) const
+void ShapePattern::setMaskForTesting(ShapeType shape, std::optional<ShapeMask> mask)
 {
-    const ShapeMask* shapeMask = mask(shapeType_);
-    if (!shapeMask)
-        return false;
-    const std::optional<bool> cell =
-        shapeMask->cellAt(x, y, kParameters.regionRatio * size().x(), kParameters.regionRatio * size().y());
-    return cell.value_or(false);
+    slot(shape) = mask ? std::make_shared<const ShapeMask>(std::move(*mask)) : nullptr;
+}
+
+random_dot::InsideTest ShapePattern::shapeTest() const
+{
+    std::shared_ptr<const ShapeMask> shapeMask = slot(shapeType_);
+    if (!shapeMask || !shapeMask->isUsable())
+        return {};
+    return [shapeMask = std::move(shapeMask), regionWidth = kParameters.regionRatio * size().x(),
+            regionHeight = kParameters.regionRatio * size().y()](double x, double y) {
+        return shapeMask->cellAt(x, y, regionWidth, regionHeight).value_or(false);
+    };
 }
 
 } // namespace shape_merge

@@ -26,8 +26,6 @@ public:
     // Marks the pictures stale when it changes; the dots stay until reset().
     void setShapeType(ShapeType shapeType);
 
-    bool isInsideShape(double x, double y) const override;
-
     // Loads the two silhouettes once per run (those not loaded yet) and keeps
     // their masks for the rest of it. A picture that cannot be read is logged
     // and stays missing.
@@ -38,7 +36,7 @@ public:
     static void setMaskForTesting(ShapeType shape, std::optional<ShapeMask> mask);
 
 protected:
-    bool canGenerateDots() const override;
+    random_dot::InsideTest shapeTest() const override;
 
 private:
     ShapeType shapeType_;

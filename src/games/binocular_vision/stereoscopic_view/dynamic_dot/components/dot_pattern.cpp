@@ -18,7 +18,6 @@ void DotPattern::renew()
     if (!isPlaying_ || !isPlaying_())
         return;
     generateAllDots();
-    needsRedraw = true;
 }
 
 void DotPattern::update(double dt) { refreshTimer_.update(dt); }
@@ -32,7 +31,7 @@ void DotPattern::onRemove()
 void DotPattern::setSelected(bool selected)
 {
     isSelected = selected;
-    needsRedraw = true;
+    markStale();
 }
 
 bool DotPattern::containsPoint(const pyrix::Vec2& point) const
@@ -41,24 +40,29 @@ bool DotPattern::containsPoint(const pyrix::Vec2& point) const
            std::abs(point.y() - position().y()) <= size().y() / 2;
 }
 
-bool DotPattern::isInsideShape(double x, double y) const
+random_dot::InsideTest DotPattern::shapeTest() const
 {
-    return shapeType && isInsideHiddenShape(*shapeType, x, y, kParameters.regionRatio * size().x());
+    if (!shapeType)
+        return {};
+    return [shape = *shapeType, side = kParameters.regionRatio * size().x()](double x, double y) {
+        return isInsideHiddenShape(shape, x, y, side);
+    };
 }
 
-void DotPattern::recordPicture(QImage& image)
+stereoscopic_view::DotPicture DotPattern::picture() const
 {
-    recordCopies(image, {QColor::fromRgba(0xFF0000FF), -kBackgroundShift, -kShapeShift},
-                 {QColor::fromRgba(0xFFFF0000), +kBackgroundShift, +kShapeShift});
-    if (!isSelected)
-        return;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, kFrameWidth));
-    painter.setBrush(Qt::NoBrush);
-    const double w = size().x();
-    const double h = size().y();
-    painter.drawRect(QRectF(kFrameInset, kFrameInset, w - 2 * kFrameInset, h - 2 * kFrameInset));
+    stereoscopic_view::DotPicture shown{.left = {QColor::fromRgba(0xFF0000FF), -kBackgroundShift, -kShapeShift},
+                                        .right = {QColor::fromRgba(0xFFFF0000), +kBackgroundShift, +kShapeShift}};
+    if (isSelected) {
+        shown.overlay = [w = size().x(), h = size().y()](QImage& image) {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(Qt::black, kFrameWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(kFrameInset, kFrameInset, w - 2 * kFrameInset, h - 2 * kFrameInset));
+        };
+    }
+    return shown;
 }
 
 } // namespace dynamic_dot

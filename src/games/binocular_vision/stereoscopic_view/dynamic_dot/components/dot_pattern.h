@@ -35,15 +35,13 @@ public:
     void setSelected(bool selected);
     // Centred on the position, edges included.
     bool containsPoint(const pyrix::Vec2& point) const;
-    bool isInsideShape(double x, double y) const override;
-
     void update(double dt) override;
     void onRemove() override;
     const pyrix::Timer& refreshTimer() const { return refreshTimer_; }
 
 protected:
-    bool hasShape() const override { return shapeType.has_value(); }
-    void recordPicture(QImage& image) override;
+    random_dot::InsideTest shapeTest() const override;
+    stereoscopic_view::DotPicture picture() const override;
 
 private:
     void renew();

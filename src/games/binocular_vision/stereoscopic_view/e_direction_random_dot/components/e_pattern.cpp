@@ -8,9 +8,11 @@ EPattern::EPattern(Direction direction, GlassesType glasses, const pyrix::Vec2& 
     generateAllDots();
 }
 
-bool EPattern::isInsideShape(double x, double y) const
+random_dot::InsideTest EPattern::shapeTest() const
 {
-    return isInsideE(direction, x, y, kParameters.regionRatio * size().x());
+    return [direction = direction, letter = kParameters.regionRatio * size().x()](double x, double y) {
+        return isInsideE(direction, x, y, letter);
+    };
 }
 
 bool EPattern::isInsideE(Direction direction, double x, double y, double letter)
@@ -35,24 +37,23 @@ bool EPattern::isInsideE(Direction direction, double x, double y, double letter)
 void EPattern::showCorrect()
 {
     isCorrectShown = true;
-    needsRedraw = true;
+    markStale();
 }
 
 void EPattern::reset()
 {
     isCorrectShown = false;
-    needsRedraw = true;
     generateAllDots();
 }
 
-void EPattern::recordPicture(QImage& image)
+stereoscopic_view::DotPicture EPattern::picture() const
 {
-    if (isCorrectShown) {
-        recordPlainShape(image, QColor::fromRgba(0xFF000000), 2.0);
-        return;
-    }
-    recordCopies(image, {glasses.leftColor(), -kBackgroundShift, -kShapeShift},
-                 {glasses.rightColor(), +kBackgroundShift, +kShapeShift});
+    if (isCorrectShown)
+        return {.kind = stereoscopic_view::DotPicture::Kind::plainShape,
+                .plainColor = QColor::fromRgba(0xFF000000),
+                .radiusFactor = 2.0};
+    return {.left = {glasses.leftColor(), -kBackgroundShift, -kShapeShift},
+            .right = {glasses.rightColor(), +kBackgroundShift, +kShapeShift}};
 }
 
 } // namespace e_direction_random_dot

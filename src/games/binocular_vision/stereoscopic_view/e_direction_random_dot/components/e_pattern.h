@@ -22,7 +22,6 @@ public:
     Direction direction;
     bool isCorrectShown = false;
 
-    bool isInsideShape(double x, double y) const override;
     // The E of size `letter` centred on the origin, y down; edges inside.
     static bool isInsideE(Direction direction, double x, double y, double letter);
 
@@ -31,7 +30,8 @@ public:
     void reset();
 
 protected:
-    void recordPicture(QImage& image) override;
+    random_dot::InsideTest shapeTest() const override;
+    stereoscopic_view::DotPicture picture() const override;
 };
 
 } // namespace e_direction_random_dot

@@ -5,26 +5,28 @@ namespace stereo_random_dot {
 DotPattern::DotPattern(const pyrix::Vec2& position, const pyrix::Vec2& size, quint32 seed)
     : StereoDotPattern(kParameters, position, size, seed)
 {
-    generateBackgroundDots();
+    generateAllDots();
 }
 
 void DotPattern::setShape(ShapeType shape)
 {
     shapeType = shape;
-    generateBackgroundDots();
-    generateShapeDots();
-    needsRedraw = true;
+    generateAllDots();
 }
 
-bool DotPattern::isInsideShape(double x, double y) const
+random_dot::InsideTest DotPattern::shapeTest() const
 {
-    return shapeType && isInsideHiddenShape(*shapeType, x, y, kParameters.regionRatio * size().x());
+    if (!shapeType)
+        return {};
+    return [shape = *shapeType, side = kParameters.regionRatio * size().x()](double x, double y) {
+        return isInsideHiddenShape(shape, x, y, side);
+    };
 }
 
-void DotPattern::recordPicture(QImage& image)
+stereoscopic_view::DotPicture DotPattern::picture() const
 {
-    recordCopies(image, {QColor::fromRgba(0xFF0000FF), -kBackgroundShift, -kShapeShift},
-                 {QColor::fromRgba(0xFFFF0000), +kBackgroundShift, +kShapeShift});
+    return {.left = {QColor::fromRgba(0xFF0000FF), -kBackgroundShift, -kShapeShift},
+            .right = {QColor::fromRgba(0xFFFF0000), +kBackgroundShift, +kShapeShift}};
 }
 
 } // namespace stereo_random_dot

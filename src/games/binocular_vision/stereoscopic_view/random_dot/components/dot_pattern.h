@@ -23,11 +23,10 @@ public:
 
     // New dots around and in the shape, and a new picture.
     void setShape(ShapeType shape);
-    bool isInsideShape(double x, double y) const override;
 
 protected:
-    bool hasShape() const override { return shapeType.has_value(); }
-    void recordPicture(QImage& image) override;
+    random_dot::InsideTest shapeTest() const override;
+    stereoscopic_view::DotPicture picture() const override;
 };
 
 } // namespace stereo_random_dot

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "games/kit/dot_generation.h"
+
+#include <functional>
+#include <memory>
+
+// The dots of one random-dot pattern: the spread of its latest generation
+// (seed included) and, once someone has made them, the dots themselves. The
+// dots are made where the pattern's pictures are made, away from the frame;
+// whoever needs them before that makes them again from the same seed, which
+// gives the same dots.
+namespace random_dot {
+
+class PatternDots {
+public:
+    using SeedSource = std::function<quint32()>;
+
+    // Where the seeds of the generations to come are drawn: the system's generator unless set.
+    void setSeedSource(SeedSource seeds) { seeds_ = std::move(seeds); }
+
+    // A new generation of this spread, with a seed of its own.
+    void renew(DotSpread spread);
+    const DotSpread& spread() const { return spread_; }
+    // The number of the latest generation; 0 before the first.
+    quint64 generation() const { return generation_; }
+
+    // The latest generation's dots when they are known, else null.
+    std::shared_ptr<const Dots> known() const { return knownGeneration_ == generation_ ? known_ : nullptr; }
+    // Dots that a recording made for a generation; kept when it is the latest.
+    void learn(quint64 generation, std::shared_ptr<const Dots> dots);
+    // The latest generation's dots, made here if nobody has yet.
+    const Dots& dots();
+
+private:
+    SeedSource seeds_;
+    DotSpread spread_;
+    quint64 generation_ = 0;
+    std::shared_ptr<const Dots> known_;
+    quint64 knownGeneration_ = 0;
+};
+
+// A recording's dots: those given when there are, else the spread's, made now,
+// into `spent` when nobody else holds it (the dots of a recording no longer shown).
+std::shared_ptr<const Dots> dotsOf(const DotSpread& spread, std::shared_ptr<const Dots> given,
+                                   std::shared_ptr<const Dots> spent = nullptr);
+
+} // namespace random_dot

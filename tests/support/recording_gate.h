@@ -1,0 +1,70 @@
+#pragma once
+
+// Holds every random-dot recording that a worker starts, at its start, until
+// the test opens the gate: a recording is then surely in flight. A job run on
+// the test's own thread (a wait that takes it before any worker has) passes.
+// While a job is held on a worker nothing may wait for it on the test's
+// thread (a second frame after its request would). The gate opens at the
+// latest when it goes, and then waits until every job has finished.
+
+#include "games/kit/off_frame_recording.h"
+
+#include <QAtomicInt>
+#include <QDeadlineTimer>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+namespace kittest {
+
+class RecordingGate {
+public:
+    RecordingGate()
+    {
+        random_dot::recording_testing::setJobStartHook([this, testThread = QThread::currentThread()] {
+            if (QThread::currentThread() == testThread)
+                return;
+            held_.fetchAndAddOrdered(1);
+            // Taken and given back: once open, every job passes.
+            open_.acquire();
+            open_.release();
+        });
+    }
+    ~RecordingGate()
+    {
+        open();
+        QThreadPool::globalInstance()->waitForDone();
+        random_dot::recording_testing::setJobStartHook({});
+    }
+    RecordingGate(const RecordingGate&) = delete;
+    RecordingGate& operator=(const RecordingGate&) = delete;
+
+    // Until `count` jobs have come to the gate, without running the event loop
+    // (a frame might wait for a held job); false after a generous limit.
+    bool waitForHeld(int count = 1) const
+    {
+        const QDeadlineTimer limit(10'000);
+        while (held_.loadAcquire() < count) {
+            if (limit.hasExpired())
+                return false;
+            QThread::msleep(1);
+        }
+        return true;
+    }
+    int held() const { return held_.loadAcquire(); }
+
+    void open()
+    {
+        if (opened_)
+            return;
+        opened_ = true;
+        open_.release();
+    }
+
+private:
+    QSemaphore open_{0};
+    QAtomicInt held_{0};
+    bool opened_ = false;
+};
+
+} // namespace kittest
