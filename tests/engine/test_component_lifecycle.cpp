@@ -1,6 +1,7 @@
 #include "engine/components/mixins/has_game_ref.h"
 #include "engine/components/mixins/tap_callbacks.h"
 #include "lifecycle_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -289,7 +290,7 @@ private Q_SLOTS:
         std::thread worker([&] { slow->loadPromise.finish(); });
         worker.join();
         QVERIFY(!slow->isLoaded()); // not touched from the worker
-        QTRY_VERIFY(slow->isLoaded());
+        QTRY_VERIFY_WITH_TIMEOUT(slow->isLoaded(), kittest::kHangGuardMs);
         root->tick();
         QVERIFY(slow->isMounted());
     }

@@ -1,6 +1,7 @@
 #include "engine/examples/demo_window.h"
 #include "engine/examples/moving_rectangle_game.h"
 #include "game_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +22,7 @@ struct Demo {
         window.show();
         window.activateWindow();
         return QTest::qWaitForWindowActive(&window) &&
-               QTest::qWaitFor([this] { return window.gameWidget().renderBox() != nullptr; });
+               QTest::qWaitFor([this] { return window.gameWidget().renderBox() != nullptr; }, kittest::kHangGuardMs);
     }
     void tick(double seconds)
     {
@@ -58,7 +59,7 @@ private Q_SLOTS:
         const Vec2 before = demo.game->size();
         const Vec2 redBefore = demo.game->red().position();
         demo.window.resize(1000, 700);
-        QTRY_VERIFY(demo.game->size().x() != before.x());
+        QTRY_VERIFY_WITH_TIMEOUT(demo.game->size().x() != before.x(), kittest::kHangGuardMs);
         const Vec2 after = demo.game->size();
         QCOMPARE(after, Vec2(demo.window.gameWidget().width(), demo.window.gameWidget().height()));
         QCOMPARE(Vec2(demo.game->blue().position()), after * 0.5);

@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QTest>
 
@@ -106,7 +107,7 @@ private Q_SLOTS:
         });
         loop.start();
         ticker.start();
-        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, kittest::kHangGuardMs);
         QVERIFY(increasing);
         QVERIFY(loop.isRunning());
         QCOMPARE(FrameTicker::intervalMilliseconds, 16);

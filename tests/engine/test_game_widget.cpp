@@ -1,6 +1,7 @@
 #include "engine/components/core/mounted_components.h"
 #include "engine/widget/game_widget.h"
 #include "game_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -40,7 +41,8 @@ struct Hosted {
             qWarning() << "the window did not become active";
             return false;
         }
-        return QTest::qWaitFor([this] { return view->renderBox() != nullptr || view->hasLoadFailed(); });
+        return QTest::qWaitFor([this] { return view->renderBox() != nullptr || view->hasLoadFailed(); },
+                               kittest::kHangGuardMs);
     }
 
     void tick(double seconds)
@@ -101,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(hosted.show());
         hosted.game->log->clear();
         hosted.window.resize(500, 420);
-        QTRY_VERIFY(!hosted.game->log->isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!hosted.game->log->isEmpty(), kittest::kHangGuardMs);
         const QString size = sizeText(Vec2(hosted.view->width(), hosted.view->height()));
         QCOMPARE(*hosted.game->log, (QStringList{"onGameResize " + size, "update 0"}));
         QCOMPARE(hosted.game->size(), Vec2(hosted.view->width(), hosted.view->height()));
@@ -353,14 +355,14 @@ private Q_SLOTS:
         hosted.window.show();
         hosted.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&hosted.window));
-        QTRY_VERIFY(hosted.game->log->filter("onLoad").size() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(hosted.game->log->filter("onLoad").size() == 1, kittest::kHangGuardMs);
         hosted.window.resize(460, 330);
-        QTRY_VERIFY(hosted.game->log->filter("onGameResize").size() == 2);
+        QTRY_VERIFY_WITH_TIMEOUT(hosted.game->log->filter("onGameResize").size() == 2, kittest::kHangGuardMs);
         // Not attached yet, so a resize runs no update.
         QVERIFY(hosted.game->updates().isEmpty());
         QVERIFY(!hosted.view->renderBox());
         hosted.game->loadPromise.finish();
-        QTRY_VERIFY(hosted.view->renderBox());
+        QTRY_VERIFY_WITH_TIMEOUT(hosted.view->renderBox(), kittest::kHangGuardMs);
         QCOMPARE(hosted.game->log->mid(3), (QStringList{"onMount", "update 0"}));
     }
 
@@ -371,7 +373,7 @@ private Q_SLOTS:
         };
         auto hosted = std::make_unique<Hosted<Slow>>();
         hosted->window.show();
-        QTRY_VERIFY(hosted->game->log->filter("onLoad").size() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(hosted->game->log->filter("onLoad").size() == 1, kittest::kHangGuardMs);
         std::shared_ptr<Slow> game = hosted->game;
         hosted.reset();
         game->loadPromise.finish();

@@ -5,6 +5,7 @@
 #include "engine/examples/demo_window.h"
 #include "engine/examples/moving_rectangle_game.h"
 #include "game_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QTest>
 
@@ -36,7 +37,7 @@ private Q_SLOTS:
                 window.resize(320 + round, 200);
                 window.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&window));
-                QTRY_VERIFY(window.gameWidget().renderBox());
+                QTRY_VERIFY_WITH_TIMEOUT(window.gameWidget().renderBox(), kittest::kHangGuardMs);
                 for (int frame = 0; frame < 3; ++frame) {
                     time.advance(0.016);
                     window.gameWidget().renderBox()->gameLoop()->ticker()->tick();

@@ -9,6 +9,7 @@
 #include "engine/widget/game_widget.h"
 #include "game_fixture.h"
 #include "input_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -105,7 +106,7 @@ struct Hosted {
         if (!QTest::qWaitForWindowActive(&window)) {
             return false;
         }
-        if (!QTest::qWaitFor([this] { return view->renderBox() != nullptr; })) {
+        if (!QTest::qWaitFor([this] { return view->renderBox() != nullptr; }, kittest::kHangGuardMs)) {
             return false;
         }
         // The components mount, then the dispatchers they brought.

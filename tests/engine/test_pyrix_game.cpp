@@ -3,6 +3,7 @@
 #include "engine/camera/viewport.h"
 #include "engine/camera/world.h"
 #include "game_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -237,7 +238,7 @@ private Q_SLOTS:
         QVERIFY(!load.isFinished());
         QVERIFY(!game->isLoaded());
         game->loadPromise.finish();
-        QTRY_VERIFY(load.isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(load.isFinished(), kittest::kHangGuardMs);
         QVERIFY(game->isLoaded());
     }
 

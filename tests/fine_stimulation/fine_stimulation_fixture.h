@@ -7,6 +7,7 @@
 // person's does.
 
 #include "games/kit/game_timers.h"
+#include "support/hang_guard.h"
 #include "support/screen_window.h"
 
 #include <QPainter>
@@ -32,7 +33,8 @@ struct ScreenWindow : kittest::GameScreenWindow<Screen> {
     // Shows the screen and waits until its first card, the instructions, is up.
     bool show(Screen* shown)
     {
-        return Base::show(shown) && QTest::qWaitFor([this] { return this->slotCard() != nullptr; });
+        return Base::show(shown) &&
+               QTest::qWaitFor([this] { return this->slotCard() != nullptr; }, kittest::kHangGuardMs);
     }
     pyrix::GameRenderBox& box() const { return *this->view->renderBox(); }
     // `seconds` of engine time in frames of `step`.
@@ -61,7 +63,7 @@ struct ScreenWindow : kittest::GameScreenWindow<Screen> {
         OverlayMessage* open = this->slotCard();
         if (!Base::pressSlot(text))
             return false;
-        return QTest::qWaitFor([this, open] { return this->slotCard() != open; });
+        return QTest::qWaitFor([this, open] { return this->slotCard() != open; }, kittest::kHangGuardMs);
     }
     // The game view's picture as the screen paints it.
     QImage picture() const

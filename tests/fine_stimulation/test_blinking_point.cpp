@@ -6,6 +6,7 @@
 #include "fine_stimulation_fixture.h"
 #include "games/fine_stimulation/game1/game1_widget.h"
 #include "games/kit/firework_component.h"
+#include "support/hang_guard.h"
 
 #include <QtTest>
 
@@ -211,7 +212,8 @@ private Q_SLOTS:
         const int misses = played.game().misses;
         QVERIFY(misses > 0);
         AlertCard* result = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (result = played.window.card(QStringLiteral("训练结束"))) != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return (result = played.window.card(QStringLiteral("训练结束"))) != nullptr; },
+                                kittest::kHangGuardMs));
         QVERIFY(finetest::hasLabel(result, QStringLiteral("得分: 0")));
         QVERIFY(finetest::hasLabel(result, QStringLiteral("未命中: %1").arg(misses)));
 
@@ -225,7 +227,8 @@ private Q_SLOTS:
 
         QCOMPARE(result->actionButtons().size(), size_t(1));
         kittest::clickCentreOf(result->actionButtons().front());
-        QVERIFY(QTest::qWaitFor([&] { return played.window.card(QStringLiteral("训练结束")) == nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return played.window.card(QStringLiteral("训练结束")) == nullptr; },
+                                kittest::kHangGuardMs));
         QVERIFY(!played.game().isGameOver);
         QCOMPARE(played.game().score, 0);
         QCOMPARE(played.game().misses, 0);

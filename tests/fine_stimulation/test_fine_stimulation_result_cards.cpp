@@ -16,6 +16,7 @@
 #include "games/fine_stimulation/jump_chess/jump_chess_widget.h"
 #include "games/fine_stimulation/memory_match/memory_match_widget.h"
 #include "games/fine_stimulation/wire_thread/wire_thread_widget.h"
+#include "support/hang_guard.h"
 
 #include <QtTest>
 #include <memory>
@@ -77,8 +78,9 @@ struct TapCase : Case<game1::Game1Widget> {
         if (!start())
             return nullptr;
         window.run(game1::Game1::kPlaySeconds, 1.0);
-        return QTest::qWaitFor([this] { return window.card(kScoreTitle) != nullptr; }) ? window.card(kScoreTitle)
-                                                                                     : nullptr;
+        return QTest::qWaitFor([this] { return window.card(kScoreTitle) != nullptr; }, kittest::kHangGuardMs)
+                   ? window.card(kScoreTitle)
+                   : nullptr;
     }
     void help() override { screen->showTutorial(); }
     void checkRoundAfter(const QString&) override {}
@@ -91,8 +93,9 @@ struct ConnectCase : Case<game2::Game2Widget> {
         if (!start(QStringLiteral("好的")))
             return nullptr;
         window.run(game2::Game2::kPlaySeconds, 1.0);
-        return QTest::qWaitFor([this] { return window.card(kScoreTitle) != nullptr; }) ? window.card(kScoreTitle)
-                                                                                     : nullptr;
+        return QTest::qWaitFor([this] { return window.card(kScoreTitle) != nullptr; }, kittest::kHangGuardMs)
+                   ? window.card(kScoreTitle)
+                   : nullptr;
     }
     void help() override { screen->showTutorial(); }
     void checkRoundAfter(const QString&) override {}
@@ -260,10 +263,10 @@ private Q_SLOTS:
             QCOMPARE(played->instructionButtons(), offered);
             return;
         }
-        QTRY_VERIFY(!watched);
+        QTRY_VERIFY_WITH_TIMEOUT(!watched, kittest::kHangGuardMs);
         QVERIFY(!played->shownResult());
         QVERIFY(played->instructionButtons().isEmpty());
-        QTRY_COMPARE(QApplication::focusWidget(), played->gameView());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), played->gameView(), kittest::kHangGuardMs);
         played->checkRoundAfter(pressed);
     }
 };

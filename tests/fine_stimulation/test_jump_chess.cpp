@@ -7,6 +7,7 @@
 #include "fine_stimulation_fixture.h"
 #include "games/fine_stimulation/jump_chess/jump_chess_widget.h"
 #include "games/kit/firework_component.h"
+#include "support/hang_guard.h"
 
 #include <QtTest>
 
@@ -316,7 +317,7 @@ private Q_SLOTS:
         Played played;
         QVERIFY(played.start());
         played.window.resize({1024, 576});
-        QTRY_COMPARE(played.window.screen->gameView()->size(), QSize(1024, 576));
+        QTRY_COMPARE_WITH_TIMEOUT(played.window.screen->gameView()->size(), QSize(1024, 576), kittest::kHangGuardMs);
         played.window.frame();
         // Sizes stay as loaded; the board follows the canvas centre.
         QCOMPARE(played.game().cellSize, 72.0);
@@ -337,7 +338,7 @@ private Q_SLOTS:
         played.window.moveTo(held + QPointF(0, 30));
         played.window.frame();
         played.window.resize({1280, 720});
-        QTRY_COMPARE(played.window.screen->gameView()->size(), QSize(1280, 720));
+        QTRY_COMPARE_WITH_TIMEOUT(played.window.screen->gameView()->size(), QSize(1280, 720), kittest::kHangGuardMs);
         played.window.frame();
         QCOMPARE(played.peg(rc(0, 3))->position().toOffset(), held + QPointF(0, 30));
         QCOMPARE(played.peg(rc(3, 3))->position().toOffset(), QPointF(640, 360));

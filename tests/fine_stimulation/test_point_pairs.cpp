@@ -6,6 +6,7 @@
 #include "fine_stimulation_fixture.h"
 #include "games/fine_stimulation/game2/game2_widget.h"
 #include "games/kit/firework_component.h"
+#include "support/hang_guard.h"
 
 #include <QtTest>
 
@@ -227,10 +228,12 @@ private Q_SLOTS:
         QVERIFY(played.window.sound.played.isEmpty());
 
         AlertCard* result = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (result = played.window.card(QStringLiteral("训练结束"))) != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return (result = played.window.card(QStringLiteral("训练结束"))) != nullptr; },
+                                kittest::kHangGuardMs));
         QVERIFY(finetest::hasLabel(result, QStringLiteral("未命中: %1").arg(misses)));
         kittest::clickCentreOf(result->actionButtons().front());
-        QVERIFY(QTest::qWaitFor([&] { return played.window.card(QStringLiteral("训练结束")) == nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return played.window.card(QStringLiteral("训练结束")) == nullptr; },
+                                kittest::kHangGuardMs));
         QVERIFY(!played.game().isGameOver);
         QCOMPARE(played.game().timeLeft, 3600);
     }

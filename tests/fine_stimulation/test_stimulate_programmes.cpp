@@ -12,6 +12,7 @@
 #include "games/raster/sub/chess_render.h"
 #include "games/raster/sub/circle_render.h"
 #include "games/raster/sub/sin_render.h"
+#include "support/hang_guard.h"
 
 #include <QtTest>
 
@@ -81,7 +82,7 @@ struct HostedProgramme {
     }
     bool ready()
     {
-        return QTest::qWaitFor([this] { return view->renderBox() != nullptr; });
+        return QTest::qWaitFor([this] { return view->renderBox() != nullptr; }, kittest::kHangGuardMs);
     }
     void frame(double seconds)
     {

@@ -10,6 +10,7 @@
 #include "games/fine_stimulation/stimulate_raster/stim_a_widget.h"
 #include "pages/game_lists.h"
 #include "pages/pages_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -112,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(screen);
         QCOMPARE(screen->resultText(), result);
         QVERIFY(musicPlaying());
-        QVERIFY(QTest::qWaitFor([&] { return screen->gameView()->renderBox() != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return screen->gameView()->renderBox() != nullptr; }, kittest::kHangGuardMs));
         // From here on the test runs the frames.
         screen->game()->pauseEngine();
         // No instructions, no settings: the patterns start at once.
@@ -134,13 +135,13 @@ private Q_SLOTS:
         runTo(screen, 900.2, 0.04);
         // The end is carried out after the frame, not inside it.
         QVERIFY(watched && catalogue.navigator.holds(page));
-        QTRY_VERIFY(!catalogue.navigator.holds(watched));
+        QTRY_VERIFY_WITH_TIMEOUT(!catalogue.navigator.holds(watched), kittest::kHangGuardMs);
         QVERIFY(!musicPlaying());
         QCOMPARE(catalogue.navigator.topPage(), catalogue.page);
         QCOMPARE(catalogue.dialogTexts(), (QStringList{QStringLiteral("提示"), result}));
         catalogue.tapButton(QStringLiteral("好的"));
         QVERIFY(!catalogue.dialogOnTop());
-        QTRY_VERIFY(!watched);
+        QTRY_VERIFY_WITH_TIMEOUT(!watched, kittest::kHangGuardMs);
     }
 
     void theFirstTenthShowsOnlyAZeroClock()

@@ -10,6 +10,7 @@
 #include "engine/game/game_render_box.h"
 #include "engine/widget/game_widget.h"
 #include "game_audio/game_sound_interface.h"
+#include "support/hang_guard.h"
 #include "support/recording_sound.h"
 #include "support/screen_window.h"
 
@@ -84,7 +85,8 @@ struct Hosted {
         if (!QTest::qWaitForWindowActive(&window))
             return false;
         view->setFocus();
-        return QTest::qWaitFor([this] { return view->renderBox() != nullptr || view->hasLoadFailed(); }) &&
+        return QTest::qWaitFor([this] { return view->renderBox() != nullptr || view->hasLoadFailed(); },
+                               kittest::kHangGuardMs) &&
                !view->hasLoadFailed();
     }
 

@@ -10,6 +10,7 @@
 #include "games/binocular_vision/merge_view/animal_bound/animal_bound_widget.h"
 #include "games/kit/firework_component.h"
 #include "games/kit/picture_store.h"
+#include "support/hang_guard.h"
 
 #include <QtTest>
 #include <cmath>
@@ -186,51 +187,51 @@ private Q_SLOTS:
         auto& root = played.window;
         animal_bound::AnimalBoundWidget* screen = played.screen;
         const QString firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
-        QTRY_VERIFY(root.card(firstLine)); // the instructions come first
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(firstLine), kittest::kHangGuardMs); // the instructions come first
         QVERIFY(!root.settings());
         QVERIFY(fusiontest::hasLabel(screen, QStringLiteral("操作说明：点击与中央图形相同的旋转图形")));
         AlertCard* tutorial = root.card(firstLine);
         QCOMPARE(int(tutorial->actionButtons().size()), 1);
         clickCentreOf(tutorial->actionButtons().at(0));
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         played.answerSettings();
         auto& game = screen->game();
-        QTRY_VERIFY(game.isPlaying);
+        QTRY_VERIFY_WITH_TIMEOUT(game.isPlaying, kittest::kHangGuardMs);
         QCOMPARE(game.bean, sharedSVBean());
-        QTRY_VERIFY(screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
         game.pauseEngine(); // time from here on only by update(dt)
 
         game.update(1.0);
         const double angle = game.rotationAngle();
         QVERIFY(angle > 0);
         clickCentreOf(screen->helpButton());
-        QTRY_VERIFY(root.card(firstLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(firstLine), kittest::kHangGuardMs);
         QVERIFY(!game.isPlaying);
         game.update(5.0);
         QCOMPARE(game.rotationAngle(), angle);
         QCOMPARE(int(root.card(firstLine)->actionButtons().size()), 2);
         clickCentreOf(root.card(firstLine)->actionButtons().at(1)); // "继续训练"
-        QTRY_VERIFY(game.isPlaying);
+        QTRY_VERIFY_WITH_TIMEOUT(game.isPlaying, kittest::kHangGuardMs);
         QCOMPARE(game.rotationAngle(), angle);
-        QTRY_VERIFY(screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
 
         // The training run ends after 3600 s of play.
         game.update(3600);
         QVERIFY(!game.isPlaying);
-        QTRY_VERIFY(root.card(QStringLiteral("本轮结束\n得分: 0")));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(QStringLiteral("本轮结束\n得分: 0")), kittest::kHangGuardMs);
         clickCentreOf(root.card(QStringLiteral("本轮结束\n得分: 0"))->actionButtons().at(0));
-        QTRY_VERIFY(game.isPlaying);
+        QTRY_VERIFY_WITH_TIMEOUT(game.isPlaying, kittest::kHangGuardMs);
         QVERIFY(!root.settings()); // no settings again
         QCOMPARE(game.remainingSeconds(), 3600);
         QCOMPARE(game.rotationAngle(), 0.0);
 
         // "重新开始" asks for the settings; closed from outside, nothing starts.
         clickCentreOf(screen->helpButton());
-        QTRY_VERIFY(root.card(firstLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(firstLine), kittest::kHangGuardMs);
         clickCentreOf(root.card(firstLine)->actionButtons().at(0));
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         root.navigator->closeTopRoute();
-        QTRY_VERIFY(!root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(!root.settings(), kittest::kHangGuardMs);
         QVERIFY(!game.isPlaying);
         QCOMPARE(game.bean, sharedSVBean());
     }
@@ -243,16 +244,16 @@ private Q_SLOTS:
         animal_bound::AnimalBoundWidget* screen = played.screen;
         const auto ownRecord = screen->game().bean;
         const QString firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
-        QTRY_VERIFY(root.card(firstLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(firstLine), kittest::kHangGuardMs);
         clickCentreOf(root.card(firstLine)->actionButtons().at(0));
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         root.navigator->closeTopRoute(); // the daily limit
-        QTRY_VERIFY(!root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(!root.settings(), kittest::kHangGuardMs);
         QCOMPARE(screen->game().bean, ownRecord);
         QVERIFY(!screen->game().isPlaying);
         QPointer<QWidget> alive(screen);
         root.navigator->closeTopRoute();
-        QTRY_VERIFY(!alive);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, kittest::kHangGuardMs);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "common/utils/screen_height.h"
 #include "fusion_fixture.h"
 #include "games/binocular_vision/merge_view/flash_dot/flash_dot_widget.h"
+#include "support/hang_guard.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -199,18 +200,18 @@ private Q_SLOTS:
         auto& root = played.window;
         flash_dot::FlashDotWidget* screen = played.screen;
         QVERIFY(fusiontest::hasLabel(screen, QStringLiteral("注视中央图形，无法辨认时按空格键重新开始")));
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         played.answerSettings();
         const QString firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
-        QTRY_VERIFY(root.card(firstLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(firstLine), kittest::kHangGuardMs);
         for (const char* line : {"1. 戴上红蓝眼镜后，注视屏幕中央的图形", "2. 图形会随时间逐渐增加难度",
                                  "3. 持续注视直到无法辨认图形", "4. 按空格键可以重新开始训练"})
             QVERIFY2(fusiontest::hasLabel(root.card(firstLine), QString::fromUtf8(line)), line);
         clickCentreOf(root.card(firstLine)->actionButtons().at(0));
         auto& game = screen->game();
-        QTRY_VERIFY(game.isStarted);
+        QTRY_VERIFY_WITH_TIMEOUT(game.isStarted, kittest::kHangGuardMs);
         game.difficultyTimer()->stop(); // only the driven ticks count here
-        QTRY_VERIFY(screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
         QCOMPARE(screen->separationLabel()->text(), QStringLiteral("当前距离: 4.0"));
         for (int i = 0; i < 296; ++i)
             growthTick(game);
@@ -224,14 +225,14 @@ private Q_SLOTS:
         // The settings button stops the growth until the dialog is confirmed, which restarts.
         growthTick(game);
         clickCentreOf(screen->settingsButton());
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         growthTick(game);
         QCOMPARE(game.separation(), 5.0);
         clickCentreOf(root.settings()->actionButtons().at(0));
-        QTRY_VERIFY(game.isStarted);
+        QTRY_VERIFY_WITH_TIMEOUT(game.isStarted, kittest::kHangGuardMs);
         game.difficultyTimer()->stop();
         QCOMPARE(game.separation(), 4.0);
-        QTRY_VERIFY(screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
         growthTick(game);
         QCOMPARE(screen->separationLabel()->text(), QStringLiteral("当前距离: 5.0"));
     }

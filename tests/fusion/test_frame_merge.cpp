@@ -8,6 +8,7 @@
 #include "common/utils/screen_height.h"
 #include "fusion_fixture.h"
 #include "games/binocular_vision/merge_view/frame_merge/frame_merge_widget.h"
+#include "support/hang_guard.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -174,15 +175,15 @@ private Q_SLOTS:
         QVERIFY(played.open(true));
         auto& root = played.window;
         frame_merge::FrameMergeWidget* screen = played.screen;
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         played.answerSettings();
         const QString firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
-        QTRY_VERIFY(root.card(firstLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(firstLine), kittest::kHangGuardMs);
         QVERIFY(fusiontest::hasLabel(root.card(firstLine), QStringLiteral("3. 根据提示，努力将物体看成凸出或凹进的形状")));
         clickCentreOf(root.card(firstLine)->actionButtons().at(0));
         auto& game = screen->game();
-        QTRY_VERIFY(game.isStarted);
-        QTRY_VERIFY(screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(game.isStarted, kittest::kHangGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
         QVERIFY(fusiontest::hasLabel(screen, QStringLiteral("按重置键重新开始")));
         const auto line = [&] {
             return QStringLiteral("当前形状：") + FramePattern::shapeName(game.pattern()->getCurrentImagePath()) +
@@ -204,7 +205,7 @@ private Q_SLOTS:
         clickCentreOf(screen->refreshButton());
         QVERIFY(FramePattern::currentImageIndex() != before);
         QCOMPARE(screen->separationLabel()->text(), line());
-        QTRY_VERIFY(screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
         const int afterRefresh = FramePattern::currentImageIndex();
         root.key(Qt::Key_Space); // the keys still reach the game
         QVERIFY(FramePattern::currentImageIndex() != afterRefresh);

@@ -15,6 +15,7 @@
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
 #include "games/kit/alert_card.h"
 #include "games/kit/setting_dialog/sv_setting_view.h"
+#include "support/hang_guard.h"
 #include "support/recording_gate.h"
 #include "support/window_click.h"
 
@@ -97,12 +98,12 @@ bool startFromTheInstructions(Played<Screen>& played)
     auto& root = played.window;
     if (!root.press(kTutorialTitleLine, QStringLiteral("开始训练")))
         return false;
-    if (!QTest::qWaitFor([&] { return !played.instructions(); }))
+    if (!QTest::qWaitFor([&] { return !played.instructions(); }, kittest::kHangGuardMs))
         return false;
     // The dialog opens as the instructions close.
     if (root.settings())
         played.answerSettings();
-    return QTest::qWaitFor([&] { return !root.settings(); });
+    return QTest::qWaitFor([&] { return !root.settings(); }, kittest::kHangGuardMs);
 }
 
 // Played past the first instructions: the game runs.
@@ -113,11 +114,11 @@ bool playing(Played<Screen>& played, Args... args)
         return false;
     auto& root = played.window;
     // The random-dot screens ask for the settings before their instructions.
-    if (!QTest::qWaitFor([&] { return root.settings() || played.instructions(); }))
+    if (!QTest::qWaitFor([&] { return root.settings() || played.instructions(); }, kittest::kHangGuardMs))
         return false;
     if (root.settings()) {
         played.answerSettings();
-        if (!QTest::qWaitFor([&] { return played.instructions() != nullptr; }))
+        if (!QTest::qWaitFor([&] { return played.instructions() != nullptr; }, kittest::kHangGuardMs))
             return false;
     }
     return startFromTheInstructions(played);
@@ -136,7 +137,7 @@ void checkRoundRule(const std::function<QString(Screen&)>& leaveCard, const std:
     auto& root = played.window;
     Screen& screen = *played.screen;
     const QString cardText = leaveCard(screen);
-    QTRY_VERIFY(root.card(cardText));
+    QTRY_VERIFY_WITH_TIMEOUT(root.card(cardText), kittest::kHangGuardMs);
 
     // The card's barrier covers the help button: a click at it opens nothing.
     kittest::clickCentreOf(screen.helpButton());
@@ -146,13 +147,13 @@ void checkRoundRule(const std::function<QString(Screen&)>& leaveCard, const std:
     // Opened under the card all the same, the instructions start the round
     // only after taking the card away.
     screen.showTutorial();
-    QTRY_VERIFY(played.instructions());
+    QTRY_VERIFY_WITH_TIMEOUT(played.instructions(), kittest::kHangGuardMs);
     QCOMPARE(root.buttonsOf(kTutorialTitleLine), QStringList{QStringLiteral("开始训练")});
     QVERIFY(startFromTheInstructions(played));
     QVERIFY(!root.card(cardText));
     QCOMPARE(root.navigator->depth(), 2); // the page under the screen and the screen
     QVERIFY(runs(screen));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(root.view));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(root.view), kittest::kHangGuardMs);
 }
 
 
@@ -201,21 +202,21 @@ private Q_SLOTS:
         QVERIFY(played.open());
         auto& root = played.window;
         EScreen* screen = played.screen;
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         QVERIFY(!screen->game().isStarted);
         QVERIFY(hasLabel(screen, QStringLiteral("使用方向键判断E字开口方向，无法辨认时按空格键重新开始")));
         QCOMPARE(screen->separationLabel()->text(), QStringLiteral("当前距离: 4.0"));
 
         played.answerSettings();
-        QTRY_VERIFY(root.card(kTutorialTitleLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(kTutorialTitleLine), kittest::kHangGuardMs);
         AlertCard* tutorial = root.card(kTutorialTitleLine);
         for (const char* line : {"1. 戴上红蓝眼镜后，注视屏幕中央的E字图形", "2. 使用方向键判断E字开口方向",
                                  "3. 判断正确时图形会分开，错误时会合拢", "4. 按空格键可以重新开始训练"})
             QVERIFY2(hasLabel(tutorial, QString::fromUtf8(line)), line);
         QVERIFY(!screen->game().isStarted);
         clickCentreOf(tutorial->actionButtons().at(0));
-        QTRY_VERIFY(screen->game().isStarted);
-        QTRY_VERIFY(screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->game().isStarted, kittest::kHangGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
 
         auto& game = screen->game();
         for (int i = 0; i < 6; ++i) {
@@ -232,26 +233,26 @@ private Q_SLOTS:
 
         // The settings button stops the keys until the dialog is confirmed.
         clickCentreOf(screen->settingsButton());
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         QVERIFY(!game.isStarted);
         const double before = game.separation();
         root.key(Qt::Key_Space);
         QCOMPARE(game.separation(), before);
         clickCentreOf(root.settings()->actionButtons().at(0)); // the answers are still chosen
-        QTRY_VERIFY(game.isStarted);
+        QTRY_VERIFY_WITH_TIMEOUT(game.isStarted, kittest::kHangGuardMs);
         QCOMPARE(game.separation(), 4.0);
         QVERIFY(!root.card(kTutorialTitleLine));
-        QTRY_VERIFY(screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
         root.key(arrows[int(game.direction())]);
         QCOMPARE(game.separation(), 14.0);
         QCOMPARE(screen->separationLabel()->text(), QStringLiteral("当前距离: 14.0"));
 
         // The buttons never take the focus from the game.
         clickCentreOf(screen->helpButton());
-        QTRY_VERIFY(root.card(kTutorialTitleLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(kTutorialTitleLine), kittest::kHangGuardMs);
         QVERIFY(game.isStarted);
         clickCentreOf(root.card(kTutorialTitleLine)->actionButtons().at(0));
-        QTRY_VERIFY(screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
         QCOMPARE(game.separation(), 4.0); // its start resets
     }
 
@@ -261,20 +262,20 @@ private Q_SLOTS:
         QVERIFY(played.open());
         auto& root = played.window;
         EScreen* screen = played.screen;
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         clickCentreOf(root.settings()->actionButtons().at(0));
-        QTRY_VERIFY(root.card(kTutorialTitleLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(kTutorialTitleLine), kittest::kHangGuardMs);
         clickCentreOf(root.card(kTutorialTitleLine)->actionButtons().at(0));
-        QTRY_VERIFY(!root.card(kTutorialTitleLine));
+        QTRY_VERIFY_WITH_TIMEOUT(!root.card(kTutorialTitleLine), kittest::kHangGuardMs);
 
         screen->handleStateChange(QStringLiteral("训练开始 showDialog:x"));
         screen->handleStateChange(QStringLiteral("showDialog:坚持住"));
-        QTRY_VERIFY(root.card(QStringLiteral("坚持住")));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(QStringLiteral("坚持住")), kittest::kHangGuardMs);
         QCOMPARE(root.navigator->depth(), 3);
         clickCentreOf(root.card(QStringLiteral("坚持住"))->actionButtons().at(0));
-        QTRY_VERIFY(!root.card(QStringLiteral("坚持住")));
+        QTRY_VERIFY_WITH_TIMEOUT(!root.card(QStringLiteral("坚持住")), kittest::kHangGuardMs);
         screen->handleStateChange(QStringLiteral("showDialog:"));
-        QTRY_COMPARE(root.navigator->depth(), 3); // an empty notice still opens
+        QTRY_COMPARE_WITH_TIMEOUT(root.navigator->depth(), 3, kittest::kHangGuardMs); // an empty notice still opens
     }
 
     void ringScreenKeepsItsRingOnStart()
@@ -285,26 +286,26 @@ private Q_SLOTS:
         shape_fusion::ShapeFusionWidget* screen = played.screen;
         QVERIFY(!screen->separationLabel());
         QVERIFY(hasLabel(screen, QStringLiteral("判断大小图形是否一致\n（一样按←方向键，不一样按→方向键，空格键：重新开始）")));
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         clickCentreOf(root.settings()->actionButtons().at(0));
-        QTRY_VERIFY(root.card(kTutorialTitleLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(kTutorialTitleLine), kittest::kHangGuardMs);
         QVERIFY(hasLabel(root.card(kTutorialTitleLine), QStringLiteral("3.一样按←方向键，不一样按→方向键")));
         clickCentreOf(root.card(kTutorialTitleLine)->actionButtons().at(0));
         auto& game = screen->game();
-        QTRY_VERIFY(game.isStarted);
+        QTRY_VERIFY_WITH_TIMEOUT(game.isStarted, kittest::kHangGuardMs);
         root.key(game.isConsistent() ? Qt::Key_Left : Qt::Key_Right);
         QCOMPARE(game.separation(), 20.0);
 
         clickCentreOf(screen->helpButton());
-        QTRY_VERIFY(root.card(kTutorialTitleLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(kTutorialTitleLine), kittest::kHangGuardMs);
         clickCentreOf(root.card(kTutorialTitleLine)->actionButtons().at(0));
-        QTRY_VERIFY(!root.card(kTutorialTitleLine));
+        QTRY_VERIFY_WITH_TIMEOUT(!root.card(kTutorialTitleLine), kittest::kHangGuardMs);
         QCOMPARE(game.separation(), 20.0); // its start does not reset
 
         clickCentreOf(screen->settingsButton());
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         clickCentreOf(root.settings()->actionButtons().at(0));
-        QTRY_VERIFY(game.isStarted);
+        QTRY_VERIFY_WITH_TIMEOUT(game.isStarted, kittest::kHangGuardMs);
         QCOMPARE(game.separation(), 10.0);
     }
 
@@ -364,15 +365,15 @@ private Q_SLOTS:
         auto& root = played.window;
         shape_merge::ShapeMergeWidget* screen = played.screen;
         QVERIFY(hasLabel(screen, QStringLiteral("香蕉按←方向键，苹果按→方向键，无法辨认时按空格键重新开始")));
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         QVERIFY(screen->game().pattern());
         // The daily limit closes the top route without an answer, then the page.
         root.navigator->closeTopRoute();
-        QTRY_VERIFY(!root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(!root.settings(), kittest::kHangGuardMs);
         QVERIFY(!screen->game().isStarted);
         QPointer<QWidget> alive(screen);
         root.navigator->closeTopRoute();
-        QTRY_VERIFY(!alive);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, kittest::kHangGuardMs);
     }
 
     // A screen that goes while a worker makes its pattern's new pictures: the
@@ -392,7 +393,7 @@ private Q_SLOTS:
         const DotScreen shown = dotScreenOf(entry);
         QPointer<QWidget> screen(shown.screen);
         QVERIFY(root.show(shown.screen));
-        QTRY_VERIFY(shown.hasPattern());
+        QTRY_VERIFY_WITH_TIMEOUT(shown.hasPattern(), kittest::kHangGuardMs);
         QThreadPool::globalInstance()->waitForDone(); // what the load asked for
         {
             kittest::RecordingGate gate;

@@ -9,6 +9,7 @@
 #include "common/widget/bl_view.h"
 #include "fusion_fixture.h"
 #include "games/binocular_vision/merge_view/line_fusion/line_fusion_widget.h"
+#include "support/hang_guard.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -181,13 +182,14 @@ private Q_SLOTS:
         QVERIFY(played.open());
         auto& root = played.window;
         QWidget& window = root.window;
-        QTRY_VERIFY(played.instructions());
+        QTRY_VERIFY_WITH_TIMEOUT(played.instructions(), kittest::kHangGuardMs);
         root.navigator->closeTopRoute(); // the card off, the game under nothing
-        QTRY_VERIFY(!played.instructions());
-        QTRY_COMPARE(played.screen->mapTo(&window, QPoint(0, 0)), QPoint(0, 0)); // the page has slid in
+        QTRY_VERIFY_WITH_TIMEOUT(!played.instructions(), kittest::kHangGuardMs);
+        QTRY_COMPARE_WITH_TIMEOUT(played.screen->mapTo(&window, QPoint(0, 0)), QPoint(0, 0),
+                                  kittest::kHangGuardMs); // the page has slid in
         root.frames(3);
         QWidget* card = played.screen->gameCard();
-        QTRY_VERIFY(card->width() > 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(card->width() > 1000, kittest::kHangGuardMs);
         const auto shownFrame = [&] {
             QCoreApplication::processEvents();
             return window.windowHandle()->screen()->grabWindow(window.winId()).toImage().convertToFormat(
@@ -232,12 +234,12 @@ private Q_SLOTS:
         auto& root = played.window;
         line_fusion::LineFusionWidget* screen = played.screen;
         const QString firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
-        QTRY_VERIFY(root.card(firstLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(firstLine), kittest::kHangGuardMs);
         QVERIFY(!root.settings());
         QVERIFY(fusiontest::hasLabel(root.card(firstLine), QStringLiteral("5. 点击左侧切换按钮切换散开和集合模式")));
         QVERIFY(fusiontest::hasLabel(screen, QStringLiteral("操作说明：点击底部按钮控制，刷新重置，加减号调整距离")));
         clickCentreOf(root.card(firstLine)->actionButtons().at(0));
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         QVERIFY(!root.settings()->findChild<RadioRow*>(QStringLiteral("Mode.close"))); // the glasses only
         // While the dialog is open the keys stay with it.
         root.key(Qt::Key_Up);
@@ -246,9 +248,9 @@ private Q_SLOTS:
         clickCentreOf(root.settings()->findChild<RadioRow*>(QStringLiteral("GlassesType.blueRed")));
         clickCentreOf(root.settings()->actionButtons().at(0));
         auto& game = screen->game();
-        QTRY_COMPARE(screen->statusValue(), QStringLiteral("训练开始"));
+        QTRY_COMPARE_WITH_TIMEOUT(screen->statusValue(), QStringLiteral("训练开始"), kittest::kHangGuardMs);
         QCOMPARE(game.bean, sharedSVBean());
-        QTRY_VERIFY(screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
         QVERIFY(!game.leftImage());
         game.timers().advance(LineGame::kPictureDelayMs);
         QVERIFY(game.leftImage());
@@ -265,7 +267,7 @@ private Q_SLOTS:
         QVERIFY(modeIs(false));
         QCOMPARE(screen->separationLabel()->text(), QStringLiteral("距离\n0.0"));
         clickCentreOf(screen->modeButton());
-        QTRY_VERIFY(modeIs(true));
+        QTRY_VERIFY_WITH_TIMEOUT(modeIs(true), kittest::kHangGuardMs);
         root.key(Qt::Key_C);
         QVERIFY(modeIs(false));
 
@@ -273,7 +275,7 @@ private Q_SLOTS:
         for (QWidget* button : {screen->plusButton(), screen->minusButton(), screen->refreshButton(),
                                 static_cast<QWidget*>(screen->modeButton())}) {
             clickCentreOf(button);
-            QTRY_VERIFY(screen->gameView()->hasFocus());
+            QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
             const double before = game.separation();
             root.key(Qt::Key_Up);
             QCOMPARE(game.separation(), before + 5);
@@ -286,12 +288,12 @@ private Q_SLOTS:
 
         // The help button opens the same instructions; closed from outside, nothing changes.
         clickCentreOf(screen->helpButton());
-        QTRY_VERIFY(root.card(firstLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(firstLine), kittest::kHangGuardMs);
         clickCentreOf(root.card(firstLine)->actionButtons().at(0));
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         const auto record = game.bean;
         root.navigator->closeTopRoute();
-        QTRY_VERIFY(!root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(!root.settings(), kittest::kHangGuardMs);
         QCOMPARE(game.bean, record);
         QCOMPARE(game.separation(), 10.0);
     }

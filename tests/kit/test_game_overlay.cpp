@@ -11,6 +11,7 @@
 #include "games/kit/base_game_state.h"
 #include "games/kit/overlay_host.h"
 #include "games/kit/overlay_message.h"
+#include "support/hang_guard.h"
 #include "support/window_click.h"
 
 #include <QLabel>
@@ -58,7 +59,8 @@ public:
     bool start()
     {
         show();
-        if (!QTest::qWaitForWindowExposed(this) || !QTest::qWaitFor([this] { return view->renderBox() != nullptr; }))
+        if (!QTest::qWaitForWindowExposed(this) ||
+            !QTest::qWaitFor([this] { return view->renderBox() != nullptr; }, kittest::kHangGuardMs))
             return false;
         tick();
         tick(); // the target mounts, then the tap dispatcher it brought
@@ -128,7 +130,7 @@ private Q_SLOTS:
         QVERIFY(aliveInItsOwnTap); // deleted later, not under its own button's handler
         QVERIFY(screen.overlay().isEmpty());
         QVERIFY(!screen.overlayWidget()->isVisible());
-        QTRY_VERIFY(shown.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(shown.isNull(), kittest::kHangGuardMs);
         QCOMPARE(QApplication::focusWidget(), screen.view);
 
         clickWindowAt(&screen, {10, 10});
@@ -147,7 +149,7 @@ private Q_SLOTS:
         clickCentreOf(first->buttons().at(0));
         QCOMPARE(screen.overlay().value(), second.data());
         QVERIFY(second->isVisible());
-        QTRY_VERIFY(first.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), kittest::kHangGuardMs);
         QVERIFY(second);
     }
 

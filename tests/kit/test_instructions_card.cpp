@@ -8,6 +8,7 @@
 #include "games/kit/alert_card.h"
 #include "games/kit/game_screen_frame.h"
 #include "games/kit/overlay_message.h"
+#include "support/hang_guard.h"
 #include "support/screen_window.h"
 
 #include <QLabel>
@@ -63,7 +64,7 @@ struct Shown : kittest::GameScreenWindow<Screen> {
         auto* made = new Screen({.sound = &sound});
         made->inSlot = inSlot;
         made->playing = playing;
-        return show(made) && QTest::qWaitFor([this] { return instructions() != nullptr; });
+        return show(made) && QTest::qWaitFor([this] { return instructions() != nullptr; }, kittest::kHangGuardMs);
     }
     // The instructions wherever the screen keeps them.
     QWidget* instructions() const
@@ -77,13 +78,17 @@ struct Shown : kittest::GameScreenWindow<Screen> {
     // Once the card is laid out on screen, as a person sees it before pressing.
     bool pressInstructions(const QString& button)
     {
-        const bool laidOut = QTest::qWaitFor([this] {
-            QWidget* shown = instructions();
-            const auto* card = qobject_cast<OverlayMessage*>(shown);
-            const auto* alert = qobject_cast<AlertCard*>(shown);
-            const std::vector<QWidget*>* buttons = card ? &card->buttons() : alert ? &alert->actionButtons() : nullptr;
-            return buttons && !buttons->empty() && buttons->front()->isVisible() && buttons->front()->width() > 0;
-        });
+        const bool laidOut = QTest::qWaitFor(
+            [this] {
+                QWidget* shown = instructions();
+                const auto* card = qobject_cast<OverlayMessage*>(shown);
+                const auto* alert = qobject_cast<AlertCard*>(shown);
+                const std::vector<QWidget*>* buttons = card    ? &card->buttons()
+                                                       : alert ? &alert->actionButtons()
+                                                               : nullptr;
+                return buttons && !buttons->empty() && buttons->front()->isVisible() && buttons->front()->width() > 0;
+            },
+            kittest::kHangGuardMs);
         return laidOut && (screen->inSlot ? pressSlot(button) : press(QStringLiteral("1. 看"), button));
     }
 };
@@ -124,9 +129,10 @@ private Q_SLOTS:
         QCOMPARE(read, buttons);
 
         QVERIFY(shown.pressInstructions(pressed));
-        QTRY_VERIFY(!shown.instructions());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.instructions(), kittest::kHangGuardMs);
         QCOMPARE(shown.screen->ran, QStringList{ran});
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(shown.view));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(shown.view),
+                                  kittest::kHangGuardMs);
     }
 
     // Help while the result card is up: a round started from the instructions
@@ -153,12 +159,13 @@ private Q_SLOTS:
         Shown shown;
         QVERIFY(shown.open(inSlot, playing));
         QVERIFY(shown.pressInstructions(playing ? QStringLiteral("继续训练") : QStringLiteral("开始训练")));
-        QTRY_VERIFY(!shown.instructions());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.instructions(), kittest::kHangGuardMs);
         shown.screen->ran.clear();
 
         // The round ends with its result card, and a notice of the game is still open.
         shown.screen->showResult();
-        QTRY_VERIFY(shown.slotCard() && shown.slotCard()->title() == QStringLiteral("训练结束"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown.slotCard() && shown.slotCard()->title() == QStringLiteral("训练结束"),
+                                 kittest::kHangGuardMs);
         // (A dialog over the page would cover instructions kept in the slot: only the alert form meets it.)
         bool noticeClosed = false;
         if (!inSlot) {
@@ -168,15 +175,15 @@ private Q_SLOTS:
         }
 
         shown.screen->help();
-        QTRY_VERIFY(shown.instructions());
+        QTRY_VERIFY_WITH_TIMEOUT(shown.instructions(), kittest::kHangGuardMs);
         QVERIFY(shown.pressInstructions(pressed));
-        QTRY_VERIFY(!shown.instructions());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.instructions(), kittest::kHangGuardMs);
         if (resultStays) {
             QVERIFY(shown.slotCard() && shown.slotCard()->title() == QStringLiteral("训练结束"));
             QVERIFY(shown.card(QStringLiteral("注意")));
         } else {
-            QTRY_VERIFY(!shown.slotCard());
-            QTRY_VERIFY(!shown.card(QStringLiteral("注意")));
+            QTRY_VERIFY_WITH_TIMEOUT(!shown.slotCard(), kittest::kHangGuardMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!shown.card(QStringLiteral("注意")), kittest::kHangGuardMs);
             // Closed from outside: the notice's own button never ran, nor the result card's.
             QVERIFY(!noticeClosed);
             QVERIFY(!shown.screen->ran.contains(QStringLiteral("again")));
@@ -191,9 +198,9 @@ private Q_SLOTS:
         Shown shown;
         QVERIFY(shown.open(false, false));
         QVERIFY(shown.pressInstructions(QStringLiteral("开始训练")));
-        QTRY_VERIFY(!shown.instructions());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.instructions(), kittest::kHangGuardMs);
         shown.screen->showResult();
-        QTRY_VERIFY(shown.slotCard());
+        QTRY_VERIFY_WITH_TIMEOUT(shown.slotCard(), kittest::kHangGuardMs);
         QCoreApplication::postEvent(shown.screen, new QEvent(QEvent::LayoutRequest));
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
@@ -216,15 +223,16 @@ private Q_SLOTS:
         auto* made = new Screen({.sound = &shown.sound});
         made->startAsks = true;
         QVERIFY(shown.show(made));
-        QTRY_VERIFY(shown.instructions());
+        QTRY_VERIFY_WITH_TIMEOUT(shown.instructions(), kittest::kHangGuardMs);
         QVERIFY(shown.pressInstructions(QStringLiteral("开始训练")));
-        QTRY_VERIFY(shown.card(QStringLiteral("问")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown.card(QStringLiteral("问")), kittest::kHangGuardMs);
         QVERIFY(!shown.instructions());
         QVERIFY(QApplication::focusWidget() != static_cast<QWidget*>(shown.view));
         QVERIFY(shown.screen->ran.isEmpty());
         QVERIFY(shown.press(QStringLiteral("问"), QStringLiteral("确认")));
-        QTRY_COMPARE(shown.screen->ran, QStringList{QStringLiteral("start")});
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(shown.view));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.screen->ran, QStringList{QStringLiteral("start")}, kittest::kHangGuardMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(shown.view),
+                                  kittest::kHangGuardMs);
     }
 
     void closedFromOutsideRunsNothing()
@@ -232,7 +240,7 @@ private Q_SLOTS:
         Shown shown;
         QVERIFY(shown.open(false, false));
         QVERIFY(shown.navigator->closeTopRoute());
-        QTRY_VERIFY(!shown.instructions());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.instructions(), kittest::kHangGuardMs);
         QCoreApplication::processEvents();
         QVERIFY(shown.screen->ran.isEmpty());
     }

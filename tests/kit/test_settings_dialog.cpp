@@ -4,6 +4,7 @@
 #include "games/kit/alert_card.h"
 #include "games/kit/setting_dialog/sv_setting_dialog.h"
 #include "games/kit/setting_dialog/sv_setting_view.h"
+#include "support/hang_guard.h"
 #include "support/screen_window.h"
 
 #include <QLabel>
@@ -98,7 +99,7 @@ private Q_SLOTS:
         clickCentreOf(root.row(QStringLiteral("GlassesType.blueRed")));
         clickCentreOf(root.row(QStringLiteral("Mode.open")));
         root.confirm();
-        QTRY_VERIFY(!root.dialog());
+        QTRY_VERIFY_WITH_TIMEOUT(!root.dialog(), kittest::kHangGuardMs);
 
         // Another game asks again, for more.
         const SVSettingCompletion again = SVSettingDialog::show(root.page, true, {.flashMode = true, .mode = true});
@@ -147,7 +148,7 @@ private Q_SLOTS:
         QVERIFY(root.show());
         SVSettingDialog::show(root.page, true, {.flashMode = true, .mode = true});
         AlertCard* dialog = root.dialog();
-        QTRY_VERIFY(dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), kittest::kHangGuardMs);
         QVERIFY(QRect(0, 0, 800, 360).contains(QRect(dialog->mapTo(&root.window, QPoint(0, 0)), dialog->size())));
         QVERIFY(dialog->scrollArea()->verticalScrollBar()->maximum() > 0);
         QVERIFY(dialog->actionButtons().at(0)->isVisible());

@@ -15,6 +15,7 @@
 #include "games/binocular_vision/merge_view/line_fusion/line_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_fusion/shape_fusion_widget.h"
 #include "games/binocular_vision/merge_view/shape_merge/shape_merge_widget.h"
+#include "support/hang_guard.h"
 #include "support/screen_window.h"
 
 #include <QApplication>
@@ -65,9 +66,10 @@ bool answerSettings(kittest::ScreenRoot& root)
 void takeShots(kittest::ScreenRoot& root, const QString& prefix)
 {
     const QString firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
-    if (!QTest::qWaitFor([&] { return root.settings() || root.card(firstLine); }, 10000))
+    if (!QTest::qWaitFor([&] { return root.settings() || root.card(firstLine); }, kittest::kHangGuardMs))
         return;
-    if (answerSettings(root) && !QTest::qWaitFor([&] { return root.card(firstLine) != nullptr; }, 10000))
+    if (answerSettings(root) &&
+        !QTest::qWaitFor([&] { return root.card(firstLine) != nullptr; }, kittest::kHangGuardMs))
         return;
     QTest::qWait(400); // the card's layout settles
     save(root.window, prefix + QStringLiteral("-instructions.png"));

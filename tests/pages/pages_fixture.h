@@ -11,6 +11,7 @@
 #include "pages/game_list_page.h"
 #include "pages/game_page.h"
 #include "pages/game_time_widget.h"
+#include "support/hang_guard.h"
 #include "support/view_finder.h"
 #include "utils/game_time_manager.h"
 
@@ -41,7 +42,8 @@ inline void freshDay()
 inline void loadSettings()
 {
     GlobalKV::instance();
-    QTRY_VERIFY(GlobalKV::instance().type3Time.isLoaded() && GlobalKV::instance().rightVision.isLoaded());
+    QTRY_VERIFY_WITH_TIMEOUT(GlobalKV::instance().type3Time.isLoaded() && GlobalKV::instance().rightVision.isLoaded(),
+                             kittest::kHangGuardMs);
 }
 
 struct Catalogue {
@@ -112,7 +114,7 @@ struct Catalogue {
         GamePage* game = nullptr;
         // The slide has ended once the catalogue underneath is hidden.
         if (!QTest::qWaitFor([&] { return (game = gamePage()) && game->pos() == QPoint(0, 0) && !page->isVisible(); },
-                             3000))
+                             kittest::kHangGuardMs))
             return nullptr;
         return game;
     }

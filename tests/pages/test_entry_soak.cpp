@@ -17,6 +17,7 @@
 #include "pages/game_lists.h"
 #include "pages/pending_game_screen.h"
 #include "pages_fixture.h"
+#include "support/hang_guard.h"
 #include "support/screen_player.h"
 #include "support/window_click.h"
 
@@ -35,6 +36,8 @@ using namespace pagestest;
 namespace {
 
 constexpr int kFrames = 120;
+// Frames a screen that asks something first runs before it asks, at most.
+constexpr int kFramesBeforeAFirstCard = 30;
 // How long the event loop is watched after a round for anything of the game still firing.
 constexpr int kAfterRoundMs = 300;
 
@@ -256,18 +259,26 @@ private:
                     cardPlayer.answer(layer);
                 return false;
             },
-            5000);
+            kittest::kHangGuardMs);
         QVERIFY2(opened, qPrintable(where + QStringLiteral(": the game page did not open")));
         QPointer<GamePage> page = catalogue.gamePage();
         // A player acts once the page has slid in: a screen that asks nothing
         // first is otherwise tapped while it still lies beside the window.
-        QVERIFY2(QTest::qWaitFor([&] { return page && page->mapTo(page->window(), QPoint(0, 0)).x() == 0; }, 3000),
+        QVERIFY2(QTest::qWaitFor([&] { return page && page->mapTo(page->window(), QPoint(0, 0)).x() == 0; },
+                                 kittest::kHangGuardMs),
                  qPrintable(where + QStringLiteral(": the game page did not slide in")));
         ScreenPlayer player(catalogue.navigator, page->gameScreen());
 
         if (round == Round::closeDuringFirstDialog) {
-            // Screens that ask nothing first are closed once their first frame is up.
-            if (!QTest::qWaitFor([&] { return player.askingLayer() != nullptr; }, 1000))
+            // Screens that ask nothing first are closed once they have run some
+            // frames: a first card opens after the first frame, counted, not timed.
+            bool asked = false;
+            for (int n = 0; n < kFramesBeforeAFirstCard && !(asked = player.askingLayer() != nullptr); ++n) {
+                if (!player.driveFrame())
+                    QTest::qWait(16);
+                QCoreApplication::processEvents();
+            }
+            if (!asked)
                 qInfo().noquote() << info.name << "asks nothing before play";
         } else {
             const int frames = play(player, page);
@@ -298,7 +309,7 @@ private:
             QVERIFY2(qobject_cast<ExitConfirmCard*>(catalogue.navigator.top()), qPrintable(where));
             catalogue.tapButton(QStringLiteral("退出"));
         }
-        QVERIFY2(QTest::qWaitFor([&] { return page.isNull(); }, 3000),
+        QVERIFY2(QTest::qWaitFor([&] { return page.isNull(); }, kittest::kHangGuardMs),
                  qPrintable(where + QStringLiteral(": the game page was not deleted")));
         QCOMPARE(catalogue.navigator.topPage(), catalogue.page);
         QVERIFY2(!catalogue.dialogOnTop(), qPrintable(where + QStringLiteral(": a dialog stayed open")));

@@ -4,13 +4,14 @@
 #include "engine/game/game_render_box.h"
 #include "engine/widget/game_widget.h"
 #include "game_audio/sound_play_helper.h"
+#include "games/binocular_vision/stereoscopic_view/jump_game/jump_game_widget.h"
 #include "games/fine_stimulation/stimulate_raster/stim_a_game.h"
 #include "games/fine_stimulation/stimulate_raster/stim_a_widget.h"
-#include "games/binocular_vision/stereoscopic_view/jump_game/jump_game_widget.h"
 #include "pages/exit_confirm_card.h"
 #include "pages/game_lists.h"
 #include "pages_fixture.h"
 #include "platform/platform.h"
+#include "support/hang_guard.h"
 
 #include <QAnimationDriver>
 #include <QtTest>
@@ -45,7 +46,7 @@ struct OpenGame : Catalogue {
         // The screen opens its instructions after its first frame; they are
         // closed from outside (as the daily limit does) so that what follows
         // meets the page alone.
-        if (game && QTest::qWaitFor([this] { return dialogOnTop(); }, 2000))
+        if (game && QTest::qWaitFor([this] { return dialogOnTop(); }, kittest::kHangGuardMs))
             navigator.closeTopRoute();
     }
     QWidget* closeButton() const { return game->findChild<QWidget*>(QStringLiteral("closeButton")); }
@@ -182,7 +183,7 @@ private Q_SLOTS:
         f.tapButton(QStringLiteral("退出"));
         QCOMPARE(f.navigator.topPage(), f.page);
         QVERIFY(!f.dialogOnTop());
-        QTRY_VERIFY(screenDialog.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(screenDialog.isNull(), kittest::kHangGuardMs);
     }
 
     // A programme that ends while its exit confirmation is open leaves with the
@@ -195,7 +196,7 @@ private Q_SLOTS:
         QPointer<GamePage> page = catalogue.waitForGamePage();
         auto* screen = page ? qobject_cast<stimulate_raster::StimulateWidget*>(page->gameScreen()) : nullptr;
         QVERIFY(screen);
-        QVERIFY(QTest::qWaitFor([&] { return screen->gameView()->renderBox() != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return screen->gameView()->renderBox() != nullptr; }, kittest::kHangGuardMs));
         screen->game()->pauseEngine(); // the test runs the frames
         QWidget* close = page->findChild<QWidget*>(QStringLiteral("closeButton"));
         // On the white disc of the close button, clear of its cross.
@@ -213,7 +214,7 @@ private Q_SLOTS:
         });
         for (int i = 0; i < 1802 && !screen->game()->finished(); ++i)
             screen->game()->update(0.5);
-        QTRY_VERIFY(!catalogue.navigator.holds(page));
+        QTRY_VERIFY_WITH_TIMEOUT(!catalogue.navigator.holds(page), kittest::kHangGuardMs);
         QVERIFY2(!tops.contains(QStringLiteral("GamePage")), qPrintable(tops.join(u' ')));
         QCOMPARE(tops.value(0), QStringLiteral("GameListPage"));
 
@@ -248,9 +249,9 @@ private Q_SLOTS:
         auto* screen = page ? qobject_cast<jump_game::JumpGameWidget*>(page->gameScreen()) : nullptr;
         QVERIFY(screen);
         QPointer<pyrix::GameWidget> view = screen->findChild<pyrix::GameWidget*>();
-        QVERIFY(view && QTest::qWaitFor([&] { return view->renderBox() != nullptr; }));
+        QVERIFY(view && QTest::qWaitFor([&] { return view->renderBox() != nullptr; }, kittest::kHangGuardMs));
         // Its instructions, closed from outside; the game is started by hand.
-        if (QTest::qWaitFor([&] { return catalogue.dialogOnTop(); }, 2000))
+        if (QTest::qWaitFor([&] { return catalogue.dialogOnTop(); }, kittest::kHangGuardMs))
             catalogue.navigator.closeTopRoute();
         QVERIFY(!catalogue.dialogOnTop());
         jump_game::JumpGame& game = screen->game();
@@ -272,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(game.isJumping);
         QVERIFY(catalogue.dialogTexts().contains(QStringLiteral("今日训练时长已达上限，请更换其他科目或明天再来")));
         catalogue.tapButton(QStringLiteral("好的"));
-        QTRY_VERIFY(page.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), kittest::kHangGuardMs);
         QCOMPARE(catalogue.navigator.topPage(), catalogue.page);
         QVERIFY(!catalogue.dialogOnTop());
     }

@@ -29,7 +29,7 @@ private Q_SLOTS:
     void aKilledProgramLosesAtMostTheLastSecond()
     {
         GlobalKV& kv = GlobalKV::instance();
-        QTRY_VERIFY(kv.type3Time.isLoaded() && kv.lastTrainDay.isLoaded());
+        QTRY_VERIFY_WITH_TIMEOUT(kv.type3Time.isLoaded() && kv.lastTrainDay.isLoaded(), kittest::kHangGuardMs);
         kv.lastTrainDay.setValue(GameTimeManager::dayString(QDate::currentDate()));
         kv.type3Time.setValue(100);
         QTest::qWait(0); // the writes run on the event loop

@@ -4,6 +4,7 @@
 #include "kv/key_value.h"
 #include "pages/game_lists.h"
 #include "pages_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QtTest>
 
@@ -73,9 +74,9 @@ private Q_SLOTS:
         GameTimeWidget::setTickIntervalForTesting(20);
         OpenGame f(QStringLiteral("Gabor图形认知"), GameType::type6);
         QVERIFY(f.game);
-        QTRY_VERIFY(f.clock()->isTicking());
-        QTRY_VERIFY(f.clock()->seconds() >= 3);
-        QTRY_VERIFY(GlobalKV::instance().type6Time.value() >= 3);
+        QTRY_VERIFY_WITH_TIMEOUT(f.clock()->isTicking(), kittest::kHangGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(f.clock()->seconds() >= 3, kittest::kHangGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalKV::instance().type6Time.value() >= 3, kittest::kHangGuardMs);
         f.navigator.closeTopRoute();
         QCOMPARE(f.header("Gabor训练"), QStringLiteral("Gabor训练（")
                                            + IntExt::toMMSSString(GlobalKV::instance().type6Time.value())

@@ -5,6 +5,7 @@
 #include "engine/game/pyrix_game.h"
 #include "games/raster/raster_render.h"
 #include "games/raster/sub/concentric_circle_render.h"
+#include "support/hang_guard.h"
 
 #include <QImage>
 #include <QPainter>
@@ -47,7 +48,7 @@ inline bool waitForPictures(raster::ConcentricCircleRender& render)
             render.update(0);
             return render.isReady();
         },
-        10000);
+        kittest::kHangGuardMs);
 }
 
 } // namespace rastertest

@@ -9,6 +9,7 @@
 #include "games/raster/raster_component.h"
 #include "games/raster/sub/concentric_circle_render.h"
 #include "raster/raster_canvas.h"
+#include "support/hang_guard.h"
 
 #include <QThreadPool>
 #include <QtTest>
@@ -167,7 +168,7 @@ private Q_SLOTS:
             auto* view = new pyrix::GameWidget(game, {.autofocus = false, .clock = [&now] { return now; }}, &window);
             view->resize(1280, 720);
             window.show();
-            QVERIFY(QTest::qWaitFor([&] { return view->renderBox() != nullptr; }));
+            QVERIFY(QTest::qWaitFor([&] { return view->renderBox() != nullptr; }, kittest::kHangGuardMs));
             for (int frame = 0; frame < 30 + round % 9; ++frame) {
                 now += 16'667;
                 view->renderBox()->gameLoop()->ticker()->tick();

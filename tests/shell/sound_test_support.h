@@ -4,6 +4,7 @@
 // and waiting for the mixer to fall silent.
 
 #include "game_audio/audio_device.h"
+#include "support/hang_guard.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -79,7 +80,7 @@ public:
     bool waitForOutput(qint64 from, double seconds) const
     {
         const qint64 wanted = from + qint64(seconds * double(bytesPerSecond()));
-        return QTest::qWaitFor([&] { return size() >= wanted; }, int(seconds * 1000) + 3000);
+        return QTest::qWaitFor([&] { return size() >= wanted; }, int(seconds * 1000) + kittest::kHangGuardMs);
     }
 
     // The file end once what was mixed before this call has reached it: the driver
@@ -170,7 +171,7 @@ inline size_t loudestIndex(const std::vector<qint16>& samples, int sign)
     return loudest;
 }
 
-inline bool waitForSilence(int timeoutMs = 5000)
+inline bool waitForSilence(int timeoutMs = kittest::kHangGuardMs)
 {
     return QTest::qWaitFor([] { return playing() == 0; }, timeoutMs);
 }

@@ -1,8 +1,25 @@
+#include "support/hang_guard.h"
 #include "widgets/animated_background.h"
 
 #include <QPainter>
 #include <QtTest>
 #include <algorithm>
+
+namespace {
+
+// Counts the frame ticks a widget is handed.
+class TickCounter : public QObject {
+public:
+    int ticks = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++ticks;
+        return false;
+    }
+};
+
+} // namespace
 
 class TestAnimatedBackground : public QObject {
     Q_OBJECT
@@ -122,8 +139,11 @@ private Q_SLOTS:
         AnimatedBackground view([&now] { return now; }, QRandomGenerator(5));
         view.resize(400, 240);
         view.show();
+        TickCounter frames;
+        view.installEventFilter(&frames);
         now = at;
-        QTest::qWait(50); // a few frames, each advancing the shapes to `now`
+        // Two frames, each advancing the shapes to `now`, however long they take to come.
+        QTRY_VERIFY_WITH_TIMEOUT(frames.ticks >= 2, kittest::kHangGuardMs);
         QImage drawn(view.size(), QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::white);
         view.render(&drawn, {}, {}, QWidget::RenderFlags());

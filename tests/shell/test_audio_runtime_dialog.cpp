@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "common/widget/navigator.h"
 #include "game_audio/audio_runtime_prompt.h"
+#include "support/hang_guard.h"
 #include "support/view_finder.h"
 #include "widgets/audio_runtime_dialog.h"
 
@@ -47,7 +48,7 @@ private Q_SLOTS:
         QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
         settleEvents();
         QCOMPARE(ran, expected);
-        QTRY_COMPARE(navigator.depth(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(navigator.depth(), 1, kittest::kHangGuardMs);
         AudioRuntimePromptView::setPresenter({});
     }
 };

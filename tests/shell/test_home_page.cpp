@@ -6,6 +6,7 @@
 #include "kv/global_kv.h"
 #include "pages/game_list_page.h"
 #include "pages/home_page.h"
+#include "support/hang_guard.h"
 #include "support/view_finder.h"
 #include "widgets/animated_background.h"
 #include "widgets/vision_input_dialog.h"
@@ -28,7 +29,7 @@ struct Fixture {
         navigator.push(home);
         navigator.show();
         QVERIFY(QTest::qWaitForWindowExposed(&navigator));
-        QTRY_VERIFY(home->isReady());
+        QTRY_VERIFY_WITH_TIMEOUT(home->isReady(), kittest::kHangGuardMs);
     }
     ~Fixture() { ToastHost::setRoot(nullptr); }
 
@@ -273,7 +274,7 @@ private Q_SLOTS:
         f.tap(QStringLiteral("开始训练"));
         QCOMPARE(f.navigator.depth(), 2);
         QVERIFY(qobject_cast<GameListPage*>(f.navigator.top()));
-        QTRY_COMPARE(f.navigator.top()->pos(), QPoint(0, 0)); // slid in
+        QTRY_COMPARE_WITH_TIMEOUT(f.navigator.top()->pos(), QPoint(0, 0), kittest::kHangGuardMs); // slid in
         f.tap(findButton(f.navigator.top(), QStringLiteral("退出")));
         QCOMPARE(f.navigator.depth(), 1);
     }

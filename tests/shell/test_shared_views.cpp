@@ -5,6 +5,7 @@
 #include "common/widget/bl_view.h"
 #include "common/widget/click_view.h"
 #include "common/widget/common_widget.h"
+#include "support/hang_guard.h"
 #include "support/view_finder.h"
 #include "widgets/dialog_container.h"
 #include "widgets/left_bar.h"
@@ -189,7 +190,7 @@ private Q_SLOTS:
         container->setGeometry(QRect(QPoint(25, 15), container->sizeHint()));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(!window.screen()->grabWindow(window.winId()).isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.screen()->grabWindow(window.winId()).isNull(), kittest::kHangGuardMs);
 
         const QPoint inContainer = QPoint(8, 8) + at;
         const auto check = [&](const QImage& image, QPoint origin, const char* view) {
@@ -213,8 +214,10 @@ private Q_SLOTS:
         feedback->finishScaleAnimation();
         QCOMPARE(feedback->scale(), ClickView::kPressedScale);
         // Its top row is now only partly covered.
-        QTRY_VERIFY(QColor(window.screen()->grabWindow(window.winId()).toImage().pixel(centre - QPoint(0, 15)))
-                    != QColor(Qt::red));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QColor(window.screen()->grabWindow(window.winId()).toImage().pixel(centre - QPoint(0, 15))) !=
+                QColor(Qt::red),
+            kittest::kHangGuardMs);
         check(window.screen()->grabWindow(window.winId()).toImage(), container->pos(), "window, pressed");
         check(renderAlone(container), QPoint(), "render, pressed");
         QTest::mouseRelease(&window, Qt::LeftButton, {}, centre);

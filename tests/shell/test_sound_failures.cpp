@@ -6,6 +6,7 @@
 #include "game_audio/sound_player_pyrix.h"
 #include "kv/global_kv.h"
 #include "sound_test_support.h"
+#include "support/hang_guard.h"
 
 #include <QDir>
 #include <QWidget>
@@ -45,7 +46,7 @@ private:
     {
         soundtest::ConsoleCapture console;
         player.init(&page);
-        if (!QTest::qWaitFor([&] { return !kv_->initAudioPlayer.value(); }, 3000))
+        if (!QTest::qWaitFor([&] { return !kv_->initAudioPlayer.value(); }, kittest::kHangGuardMs))
             return QStringLiteral("start-up never finished");
         return console.text();
     }

@@ -3,6 +3,7 @@
 #include "game_audio/sound_play_helper.h"
 #include "kv/global_kv.h"
 #include "sound_test_support.h"
+#include "support/hang_guard.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ private Q_SLOTS:
     {
         QTest::qWait(0);
         sound().init(&page_);
-        QTRY_VERIFY_WITH_TIMEOUT(!kv().initAudioPlayer.value(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!kv().initAudioPlayer.value(), kittest::kHangGuardMs);
     }
 
     void cleanupTestCase() { sound().dispose(); }
@@ -48,7 +49,7 @@ private Q_SLOTS:
         QVERIFY(soundtest::waitForSilence());
         const qint64 from = output_.size();
         pooled ? sound().playSuccessSound() : sound().playVictorySound();
-        QTRY_VERIFY_WITH_TIMEOUT(output_.soundAfter(from), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(output_.soundAfter(from), kittest::kHangGuardMs);
     }
 
     void effectsOffLeaveOnlyTheMusic()
@@ -64,7 +65,7 @@ private Q_SLOTS:
 
         const qint64 music = output_.size();
         sound().playBgm(GameSound::bgm4);
-        QTRY_VERIFY_WITH_TIMEOUT(output_.soundAfter(music), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(output_.soundAfter(music), kittest::kHangGuardMs);
         sound().stopBgm();
         kv().soundOpen.setValue(true);
     }
@@ -137,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(!output_.soundAfter(from));
         sound().resumeBgm();
         const qint64 resumed = output_.size();
-        QTRY_VERIFY_WITH_TIMEOUT(output_.soundAfter(resumed), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(output_.soundAfter(resumed), kittest::kHangGuardMs);
         sound().stopBgm();
     }
 };

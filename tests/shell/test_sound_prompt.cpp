@@ -6,6 +6,7 @@
 #include "game_audio/sound_player_pyrix.h"
 #include "kv/global_kv.h"
 #include "sound_test_support.h"
+#include "support/hang_guard.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -101,7 +102,7 @@ private Q_SLOTS:
     {
         QTest::mouseClick(button(QStringLiteral("我已安装")), Qt::LeftButton);
         QVERIFY(!kv_->initAudioPlayer.value());
-        QTRY_VERIFY(prompts().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(prompts().isEmpty(), kittest::kHangGuardMs);
         QVERIFY(urls_.opened.isEmpty());
 
         player_->playBgm(GameSound::bgm1);
@@ -153,7 +154,8 @@ private Q_SLOTS:
         QVERIFY(download);
         QTest::mouseClick(download, Qt::LeftButton);
         QCOMPARE(urls_.opened, QList<QUrl>{installer});
-        QTRY_VERIFY(page.findChildren<QWidget*>(QStringLiteral("audioRuntimePrompt")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(page.findChildren<QWidget*>(QStringLiteral("audioRuntimePrompt")).isEmpty(),
+                                 kittest::kHangGuardMs);
         QVERIFY(kv_->initAudioPlayer.value());
         windows.playVictorySound();
         QVERIFY(!AudioDevice::instance().isOpen());
@@ -164,7 +166,7 @@ private Q_SLOTS:
         QWidget* layer = prompts().value(0);
         QVERIFY(layer);
         QTest::mouseClick(layer, Qt::LeftButton, {}, QPoint(5, 5));
-        QTRY_VERIFY(prompts().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(prompts().isEmpty(), kittest::kHangGuardMs);
         QVERIFY(kv_->initAudioPlayer.value());
         QVERIFY(urls_.opened.isEmpty());
     }

@@ -6,6 +6,7 @@
 #include "game_audio/sound_player_pyrix.h"
 #include "kv/global_kv.h"
 #include "sound_test_support.h"
+#include "support/hang_guard.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -43,7 +44,7 @@ private Q_SLOTS:
         QVERIFY(kv().initAudioPlayer.value());
         const SoundPlayerPyrix& player = sound().player();
         // Pools exist while the flag still holds for another 500 ms.
-        QTRY_VERIFY_WITH_TIMEOUT(player.successPool() != nullptr, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(player.successPool() != nullptr, kittest::kHangGuardMs);
         QVERIFY(kv().initAudioPlayer.value());
         sound().playSuccessSound();
         sound().playVictorySound();
@@ -51,7 +52,7 @@ private Q_SLOTS:
         QCOMPARE(soundtest::playing(), 0);
         QVERIFY(!Mix_PlayingMusic());
 
-        QTRY_VERIFY_WITH_TIMEOUT(!kv().initAudioPlayer.value(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!kv().initAudioPlayer.value(), kittest::kHangGuardMs);
         QVERIFY(player.firePool() && player.failedPool());
         sound().playSuccessSound();
         QCOMPARE(soundtest::playing(), 1);
@@ -184,7 +185,7 @@ private Q_SLOTS:
             (sound().*operation)();
         QCOMPARE(soundtest::playing(), plays);
         QCOMPARE(effects->playingPlayers(), plays);
-        QTRY_COMPARE_WITH_TIMEOUT(effects->playingPlayers(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(effects->playingPlayers(), 0, kittest::kHangGuardMs);
         QCOMPARE(effects->idlePlayers(), maxIdle);
     }
 

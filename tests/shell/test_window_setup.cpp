@@ -1,3 +1,4 @@
+#include "support/hang_guard.h"
 #include "window_setup.h"
 
 #include <QWidget>
@@ -32,7 +33,7 @@ private Q_SLOTS:
         QWidget window;
         window.setWindowState(Qt::WindowMaximized);
         startWindowSetup(&window);
-        QTRY_VERIFY(window.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), kittest::kHangGuardMs);
         QCOMPARE(window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen),
                  Qt::WindowStates());
         QCOMPARE(window.size(), QSize(1280, 720));

@@ -12,6 +12,7 @@
 //   played.advance(500);              // the game's timers and the screen's clock
 
 #include "games/kit/game_screen_frame.h"
+#include "support/hang_guard.h"
 #include "support/screen_window.h"
 
 #include <QString>
@@ -48,7 +49,7 @@ struct Played : kittest::Played<Screen> {
     // Waits until the instructions are up as an alert holding `line`.
     bool instructionsShown(const QString& line = kTutorialLine)
     {
-        return QTest::qWaitFor([&] { return window.card(line) != nullptr; });
+        return QTest::qWaitFor([&] { return window.card(line) != nullptr; }, kittest::kHangGuardMs);
     }
     // Opened, and started from the instructions' "开始训练".
     bool start(std::optional<quint32> seed = std::nullopt, const QString& line = kTutorialLine)

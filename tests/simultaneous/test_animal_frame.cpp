@@ -9,6 +9,7 @@
 #include "games/kit/firework_component.h"
 #include "games/kit/setting_dialog/sv_setting_view.h"
 #include "simultaneous_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -40,7 +41,7 @@ struct Played : svtest::Played<AnimalFrameWidget> {
     AlertCard* settings() const { return window.settings(); }
     bool answerSettings(const QString& flashMode)
     {
-        if (!QTest::qWaitFor([this] { return settings() != nullptr; }))
+        if (!QTest::qWaitFor([this] { return settings() != nullptr; }, kittest::kHangGuardMs))
             return false;
         AlertCard* dialog = settings();
         auto* row = dialog->findChild<RadioRow*>(flashMode);
@@ -48,7 +49,7 @@ struct Played : svtest::Played<AnimalFrameWidget> {
         if (!row->isSelected())
             return false;
         kittest::clickCentreOf(dialog->actionButtons().at(0));
-        return QTest::qWaitFor([this] { return settings() == nullptr; });
+        return QTest::qWaitFor([this] { return settings() == nullptr; }, kittest::kHangGuardMs);
     }
     bool start(const QString& flashMode = QStringLiteral("FlashMode.together"))
     {
@@ -108,7 +109,7 @@ private Q_SLOTS:
         QTest::mouseRelease(played.screen->gameView(), Qt::LeftButton, {}, {300, 600});
         QCOMPARE(played.framePosition(), before);
         QVERIFY(played.window.press(kTutorialLine, QStringLiteral("开始训练")));
-        QTRY_VERIFY(played.settings() != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(played.settings() != nullptr, kittest::kHangGuardMs);
         played.drag({200, 600}, {300, 600});
         QCOMPARE(played.framePosition(), before);
         QVERIFY(!played.game().isPlaying);
@@ -172,7 +173,7 @@ private Q_SLOTS:
         QVERIFY(!first->isEscaping);
         // The instructions pause the game: their time does not count.
         kittest::clickCentreOf(played.screen->helpButton());
-        QTRY_VERIFY(played.window.card(kTutorialLine) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(played.window.card(kTutorialLine) != nullptr, kittest::kHangGuardMs);
         for (int i = 0; i < 100; ++i)
             played.step(0.1);
         QVERIFY(!first->isEscaping);
@@ -240,7 +241,7 @@ private Q_SLOTS:
             const std::shared_ptr<pyrix::PyrixGame> kept = played.screen->gameView()->gamePtr();
             auto& game = static_cast<AnimalFrameGame&>(*kept);
             played.window.navigator->closeRouteOf(played.screen);
-            QTRY_VERIFY(played.screen.isNull());
+            QTRY_VERIFY_WITH_TIMEOUT(played.screen.isNull(), kittest::kHangGuardMs);
             QCOMPARE(game.timers().pending(), 0);
             game.timers().advance(AnimalFrameGame::kSpawnDelayMs + 100);
             QCOMPARE(game.score, 0);
@@ -266,10 +267,10 @@ private Q_SLOTS:
         QVERIFY(played.open());
         const auto before = played.game().bean;
         QVERIFY(played.window.press(kTutorialLine, QStringLiteral("开始训练")));
-        QTRY_VERIFY(played.settings() != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(played.settings() != nullptr, kittest::kHangGuardMs);
         // The daily limit closes the top route without an answer.
         QVERIFY(played.window.navigator->closeTopRoute());
-        QTRY_VERIFY(played.settings() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(played.settings() == nullptr, kittest::kHangGuardMs);
         QCOMPARE(played.game().bean, before);
         QVERIFY(!played.game().isPlaying);
         QCOMPARE(played.screen->statusValue(), QStringLiteral("准备开始"));

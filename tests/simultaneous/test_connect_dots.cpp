@@ -8,6 +8,7 @@
 #include "games/binocular_vision/simultaneously_view/components/plain_card.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/connect_dots_widget.h"
 #include "simultaneous_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -244,7 +245,7 @@ private Q_SLOTS:
         QVERIFY(played.card() != nullptr);
         QVERIFY(svtest::hasLabel(played.card(), title));
         played.pressCardButton();
-        QTRY_VERIFY(played.card() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(played.card() == nullptr, kittest::kHangGuardMs);
         QCOMPARE(played.game().level, level == 10 ? 1 : level + 1);
         QVERIFY(played.game().isPlaying);
         QVERIFY(played.game().playerLines.empty());
@@ -270,7 +271,7 @@ private Q_SLOTS:
         played.advance(ConnectDotsGame::kMessageDelayMs);
         QVERIFY(played.card() != nullptr);
         played.pressCardButton();
-        QTRY_VERIFY(played.card() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(played.card() == nullptr, kittest::kHangGuardMs);
         QCOMPARE(played.game().level, 5);
         played.advance(ConnectDotsGame::kMessageDelayMs + 200);
         QVERIFY(played.card() == nullptr);
@@ -344,7 +345,7 @@ private Q_SLOTS:
         played.advance(ConnectDotsGame::kMessageDelayMs);
         QVERIFY(played.card() != nullptr);
         played.pressCardButton();
-        QTRY_VERIFY(played.card() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(played.card() == nullptr, kittest::kHangGuardMs);
         QCOMPARE(game.level, level + 1);
         // Painted as the card goes, then the next frame.
         played.window.grab();
@@ -382,7 +383,7 @@ private Q_SLOTS:
         auto& game = static_cast<ConnectDotsGame&>(*kept);
         QCOMPARE(game.timers().pending(), 1);
         played.window.navigator->closeRouteOf(played.screen);
-        QTRY_VERIFY(played.screen.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(played.screen.isNull(), kittest::kHangGuardMs);
         QCOMPARE(game.timers().pending(), 0);
         game.timers().advance(ConnectDotsGame::kMessageDelayMs + 200);
     }

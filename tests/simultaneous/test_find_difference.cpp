@@ -7,6 +7,7 @@
 #include "games/binocular_vision/simultaneously_view/find_difference/components/marks.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/find_difference_widget.h"
 #include "simultaneous_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -200,7 +201,8 @@ private Q_SLOTS:
         QCOMPARE(played.game().isPlaying, !ends);
         if (ends) {
             QCOMPARE(played.screen->statusValue(), QStringLiteral("时间到!"));
-            QTRY_VERIFY(played.window.card(QStringLiteral("时间用完了，再接再厉！")));
+            QTRY_VERIFY_WITH_TIMEOUT(played.window.card(QStringLiteral("时间用完了，再接再厉！")),
+                                     kittest::kHangGuardMs);
             QVERIFY(played.window.press(QStringLiteral("时间用完了，再接再厉！"), QStringLiteral("重新开始")));
             QCOMPARE(played.game().level, 1);
             QVERIFY(played.game().isPlaying);
@@ -239,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(played.game().level, 2);
         QCOMPARE(played.screen->levelLabel()->text(), QStringLiteral("关卡\n2"));
         const QString content = QStringLiteral("剩余时间: 48秒");
-        QTRY_VERIFY(played.window.card(content));
+        QTRY_VERIFY_WITH_TIMEOUT(played.window.card(content), kittest::kHangGuardMs);
         QCOMPARE(played.window.card(content)->findChild<QLabel*>(QStringLiteral("title"))->text(),
                  QStringLiteral("恭喜完成!"));
         QVERIFY(played.window.press(content, QStringLiteral("下一关")));
@@ -247,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(played.game().remainingSeconds, 60);
         QCOMPARE(played.screen->progressLabel()->text(),
                  QStringLiteral("进度\n0/%1").arg(played.game().differences.size()));
-        QTRY_VERIFY(played.screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(played.screen->gameView()->hasFocus(), kittest::kHangGuardMs);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "games/kit/firework_component.h"
 #include "games/kit/overlay_message.h"
 #include "simultaneous_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -25,7 +26,8 @@ struct Played : svtest::Played<SaveBeeWidget> {
     // Up to the instructions, which this screen keeps in its slot.
     bool open()
     {
-        return svtest::Played<SaveBeeWidget>::open() && QTest::qWaitFor([this] { return card() != nullptr; });
+        return svtest::Played<SaveBeeWidget>::open() &&
+               QTest::qWaitFor([this] { return card() != nullptr; }, kittest::kHangGuardMs);
     }
     bool start() { return open() && pressCard(QStringLiteral("好的")) && game().isPlaying; }
     OverlayMessage* card() const { return slot<OverlayMessage>(); }

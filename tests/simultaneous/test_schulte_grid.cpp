@@ -9,6 +9,7 @@
 #include "games/kit/overlay_host.h"
 #include "games/kit/overlay_message.h"
 #include "simultaneous_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -86,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(played.screen->topLine()->text(), QStringLiteral("找出数字：1"));
         QCOMPARE(played.screen->timeLabel()->text(), QStringLiteral("剩余时间\n01:00"));
         QCOMPARE(played.screen->levelLabel()->text(), QStringLiteral("关卡\n1"));
-        QTRY_VERIFY(played.screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(played.screen->gameView()->hasFocus(), kittest::kHangGuardMs);
     }
 
     void taps_data()
@@ -150,12 +151,12 @@ private Q_SLOTS:
         QCOMPARE(played.card()->title(), QStringLiteral("你太棒了！"));
         QCOMPARE(*played.card()->message(), QStringLiteral("准备进入下一级"));
         kittest::clickCentreOf(played.card()->buttons().at(0));
-        QTRY_VERIFY(!played.card());
+        QTRY_VERIFY_WITH_TIMEOUT(!played.card(), kittest::kHangGuardMs);
         QVERIFY(!played.game().roundOver);
         QCOMPARE(played.game().gridSize, 3);
         QCOMPARE(played.game().remainingSeconds, 50);
         QCOMPARE(played.screen->timeLabel()->text(), QStringLiteral("剩余时间\n00:50"));
-        QTRY_VERIFY(played.screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(played.screen->gameView()->hasFocus(), kittest::kHangGuardMs);
     }
 
     void timeOuts_data()
@@ -218,7 +219,7 @@ private Q_SLOTS:
         played.finishTable();
         QVERIFY(played.game().roundOver);
         kittest::clickCentreOf(played.screen->helpButton());
-        QTRY_VERIFY(played.window.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(played.window.card(kTutorialLine), kittest::kHangGuardMs);
         QVERIFY(played.window.press(kTutorialLine, QStringLiteral("重新开始")));
         QVERIFY(played.game().isPlaying);
         QCOMPARE(played.game().level, 1);
@@ -251,7 +252,7 @@ private Q_SLOTS:
         played.tap(1);
         played.seconds(3);
         kittest::clickCentreOf(played.screen->helpButton());
-        QTRY_VERIFY(played.window.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(played.window.card(kTutorialLine), kittest::kHangGuardMs);
         QVERIFY(!played.game().isPlaying);
         played.seconds(5);
         QCOMPARE(played.game().remainingSeconds, 57);

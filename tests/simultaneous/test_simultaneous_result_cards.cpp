@@ -22,6 +22,7 @@
 #include "games/binocular_vision/simultaneously_view/ski_game/ski_game_widget.h"
 #include "games/kit/overlay_message.h"
 #include "simultaneous_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -240,7 +241,8 @@ template <typename Screen>
 void startFromTheSlot(Subject& subject, const std::shared_ptr<svtest::Played<Screen>>& played)
 {
     subject.start = [played] {
-        return played->open(1) && QTest::qWaitFor([&] { return played->window.slotCard() != nullptr; }) &&
+        return played->open(1) &&
+               QTest::qWaitFor([&] { return played->window.slotCard() != nullptr; }, kittest::kHangGuardMs) &&
                played->window.pressSlot(QStringLiteral("好的")) && played->game().isPlaying;
     };
 }
@@ -378,13 +380,13 @@ private Q_SLOTS:
         Subject subject = subjectNamed(screen);
         QVERIFY(subject.start());
         QVERIFY(subject.endRound(result));
-        QVERIFY(QTest::qWaitFor([&] { return resultShowing(subject, result) != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return resultShowing(subject, result) != nullptr; }, kittest::kHangGuardMs));
         const QPointer<QWidget> shown = resultShowing(subject, result);
 
         // The help button's action, as it runs when the bar lies above the card.
         subject.help();
         if (expect == Expect::slotReplaced) {
-            QTRY_VERIFY(shown.isNull());
+            QTRY_VERIFY_WITH_TIMEOUT(shown.isNull(), kittest::kHangGuardMs);
             auto* instructions = qobject_cast<OverlayMessage*>(subject.screen()->overlay().value());
             QVERIFY(instructions && instructions->title() == QStringLiteral("训练说明"));
             QCOMPARE(kittest::textsOn(instructions->buttons()), buttons);
@@ -393,26 +395,27 @@ private Q_SLOTS:
             QVERIFY(subject.isPlaying());
             return;
         }
-        QVERIFY(QTest::qWaitFor([&] { return subject.root->card(subject.line) != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return subject.root->card(subject.line) != nullptr; }, kittest::kHangGuardMs));
         QCOMPARE(subject.root->buttonsOf(subject.line), buttons);
         QVERIFY(subject.root->press(subject.line, pressed));
-        QTRY_VERIFY(!subject.root->card(subject.line));
+        QTRY_VERIFY_WITH_TIMEOUT(!subject.root->card(subject.line), kittest::kHangGuardMs);
 
         if (expect == Expect::cardStays) {
             QVERIFY(shown && shown->isVisible());
             const std::vector<QWidget*> own = resultButtons(shown);
             QCOMPARE(int(own.size()), 1);
             kittest::clickCentreOf(own.front());
-            QTRY_VERIFY(shown.isNull() || !shown->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(shown.isNull() || !shown->isVisible(), kittest::kHangGuardMs);
             QVERIFY(subject.isPlaying());
             QVERIFY(subject.hasPlayLeft());
             return;
         }
         // Gone for good: nothing of it can be pressed later.
-        QTRY_VERIFY(shown.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(shown.isNull(), kittest::kHangGuardMs);
         QVERIFY(!dialogOpen(subject));
         QVERIFY(subject.isPlaying());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(subject.screen()->gameView()));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(subject.screen()->gameView()),
+                                  kittest::kHangGuardMs);
         // The round runs: a second of it ends nothing and brings no card.
         subject.play(1000);
         QVERIFY(subject.isPlaying());

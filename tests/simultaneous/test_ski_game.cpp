@@ -8,6 +8,7 @@
 #include "games/kit/firework_component.h"
 #include "games/kit/overlay_message.h"
 #include "simultaneous_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -36,7 +37,7 @@ struct Played : svtest::Played<SkiGameWidget> {
     {
         if (!open())
             return false;
-        if (!QTest::qWaitFor([this] { return card() != nullptr; }))
+        if (!QTest::qWaitFor([this] { return card() != nullptr; }, kittest::kHangGuardMs))
             return false;
         if (card()->message() != QStringLiteral("1. 使用 ← → 方向键控制滑雪者左右移动\n2. 使用 ↑ ↓ 方向键控制速度\n3. 注意避开障碍物"))
             return false;

@@ -10,6 +10,7 @@
 #include "games/binocular_vision/simultaneously_view/components/picture_sprite.h"
 #include "games/binocular_vision/simultaneously_view/components/plain_card.h"
 #include "games/kit/game_timers.h"
+#include "support/hang_guard.h"
 #include "support/window_click.h"
 
 #include <QLabel>
@@ -69,10 +70,10 @@ private Q_SLOTS:
             auto* view = new pyrix::GameWidget(game, &window);
             view->resize(200, 200);
             window.show();
-            QTRY_VERIFY(view->renderBox() != nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(view->renderBox() != nullptr, kittest::kHangGuardMs);
             game->timers.after(400, [&] { ++delays; }, GameTimers::Scope::game);
             game->timers.every(10, [&] { ++ticks; }, GameTimers::Scope::game);
-            QTRY_VERIFY(ticks >= 1);
+            QTRY_VERIFY_WITH_TIMEOUT(ticks >= 1, kittest::kHangGuardMs);
             ticks = 0;
         } // the view goes and removes the game, which the test still holds
         QCOMPARE(game->timers.pending(), 0);
@@ -93,11 +94,12 @@ private Q_SLOTS:
         QFETCH(GameTimers::Scope, scope);
         QFETCH(bool, runsAfterRestart);
         GameTimers timers;
+        timers.useManualClock();
         int ran = 0, ticks = 0;
         timers.after(20, [&] { ++ran; }, scope);
         timers.every(5, [&] { ++ticks; }, scope);
         timers.newRound();
-        QTest::qWait(60);
+        timers.advance(60);
         QCOMPARE(ran, runsAfterRestart ? 1 : 0);
         QCOMPARE(ticks > 0, runsAfterRestart);
     }

@@ -4,9 +4,10 @@
 // landings judged again after the window grew taller.
 
 #define QTEST_QPA_MOUSE_HANDLING
-#include "stereo_fixture.h"
 #include "games/binocular_vision/stereoscopic_view/jump_game/components/wave_strips.h"
 #include "games/binocular_vision/stereoscopic_view/jump_game/jump_game_widget.h"
+#include "stereo_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QtTest>
 
@@ -247,7 +248,7 @@ private Q_SLOTS:
         JumpGame& game = played.game();
         played.window.window.resize(1280, 720);
         played.window.navigator->setGeometry(played.window.window.rect());
-        QTRY_COMPARE(game.size().y(), 720.0);
+        QTRY_COMPARE_WITH_TIMEOUT(game.size().y(), 720.0, kittest::kHangGuardMs);
         QCOMPARE(game.pillars[0]->position().y(), 720.0);
         QCOMPARE(game.player->position().y(), 720.0 - 128);
         setTypes(game, {true, true});

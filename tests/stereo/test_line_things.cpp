@@ -3,8 +3,9 @@
 // paused game, a restart, a resize, and the pairs in both glasses.
 
 #define QTEST_QPA_MOUSE_HANDLING
-#include "stereo_fixture.h"
 #include "games/binocular_vision/stereoscopic_view/line_things/line_things_widget.h"
+#include "stereo_fixture.h"
+#include "support/hang_guard.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -234,7 +235,7 @@ private Q_SLOTS:
         LineThingsGame& game = played.game();
         played.window.window.resize(700, 400);
         played.window.navigator->setGeometry(played.window.window.rect());
-        QTRY_COMPARE(game.size().y(), 400.0);
+        QTRY_COMPARE_WITH_TIMEOUT(game.size().y(), 400.0, kittest::kHangGuardMs);
         QCOMPARE(game.tileSize, (400 - 48) / 6.0);
         const ShapeTile& tile = *game.grid[3][4];
         QCOMPARE(tile.position().x(), (700 - 6 * game.tileSize) / 2 + 4 * game.tileSize + 2);

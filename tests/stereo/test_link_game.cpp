@@ -9,6 +9,7 @@
 #include "games/kit/firework_component.h"
 #include "games/kit/setting_dialog/sv_setting_dialog.h"
 #include "stereo_fixture.h"
+#include "support/hang_guard.h"
 #include "support/screen_window.h"
 
 #include <QLabel>
@@ -358,7 +359,7 @@ private Q_SLOTS:
         auto& root = played.window;
         auto* screen = played.screen.data();
         QVERIFY(!screen->settingsButton());
-        QTRY_VERIFY(root.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(kTutorialLine), kittest::kHangGuardMs);
         for (const char* line : {"1. 点击选择一个球", "4. 如果没有形成连线，球会自动还原"})
             QVERIFY2(kittest::hasLabel(root.card(kTutorialLine), QString::fromUtf8(line)), line);
         QCOMPARE(screen->hintLabel()->text(), QStringLiteral("操作说明：点击相邻的两个球进行交换"));
@@ -371,15 +372,15 @@ private Q_SLOTS:
         const Board* first = &game.board();
         game.board().initialize(depths(kStalemate));
         kittest::clickCentreOf(root.card(kTutorialLine)->actionButtons().at(0));
-        QTRY_VERIFY(root.card(QStringLiteral("训练结束\n无法形成新的消除")));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(QStringLiteral("训练结束\n无法形成新的消除")), kittest::kHangGuardMs);
         QVERIFY(!game.isPlaying);
         QCOMPARE(root.card(QStringLiteral("训练结束\n无法形成新的消除"))->actionButtons().size(), size_t(1));
         kittest::clickCentreOf(root.card(QStringLiteral("训练结束\n无法形成新的消除"))->actionButtons().at(0));
-        QTRY_VERIFY(!root.card(QStringLiteral("训练结束\n无法形成新的消除")));
+        QTRY_VERIFY_WITH_TIMEOUT(!root.card(QStringLiteral("训练结束\n无法形成新的消除")), kittest::kHangGuardMs);
         QVERIFY(&game.board() != first);
         QVERIFY(game.isPlaying);
         QCOMPARE(screen->stateText(), QStringLiteral("训练开始"));
-        QTRY_VERIFY(screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
     }
 
     void startDuringASequenceOnlyToasts()
@@ -388,17 +389,18 @@ private Q_SLOTS:
         QVERIFY(played.open());
         auto& root = played.window;
         auto* screen = played.screen.data();
-        QTRY_VERIFY(root.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(kTutorialLine), kittest::kHangGuardMs);
         LinkGame& game = screen->game();
         // A run to clear at the start; no frame comes until the test gives one, so the wait stays open.
         game.board().initialize(depths(QStringLiteral("201212/022002/112020/200012/021121/121201")));
         kittest::clickCentreOf(root.card(kTutorialLine)->actionButtons().at(0));
-        QTRY_VERIFY(!root.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(!root.card(kTutorialLine), kittest::kHangGuardMs);
         QVERIFY(game.isPlaying && game.isProcessing);
         kittest::clickCentreOf(screen->helpButton());
-        QTRY_VERIFY(root.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(kTutorialLine), kittest::kHangGuardMs);
         kittest::clickCentreOf(root.card(kTutorialLine)->actionButtons().at(0));
-        QTRY_VERIFY(root.overlay->toasts()->shownTexts().contains(QStringLiteral("正在消除中...请稍后")));
+        QTRY_VERIFY_WITH_TIMEOUT(root.overlay->toasts()->shownTexts().contains(QStringLiteral("正在消除中...请稍后")),
+                                 kittest::kHangGuardMs);
         QVERIFY(game.isProcessing);
         // Frames run the cascade now; a refill may cascade again.
         for (int frame = 0; frame < 60 * 60 && game.isProcessing; ++frame)
@@ -414,15 +416,15 @@ private Q_SLOTS:
         QVERIFY(played.open());
         auto& root = played.window;
         QPointer<link_game::LinkGameWidget>& screen = played.screen;
-        QTRY_VERIFY(root.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(kTutorialLine), kittest::kHangGuardMs);
         std::weak_ptr<LinkGame> game = std::static_pointer_cast<LinkGame>(
             screen->game().shared_from_this());
         screen->game().board().initialize(depths(QStringLiteral("201212/022002/112020/200012/021121/121201")));
         kittest::clickCentreOf(root.card(kTutorialLine)->actionButtons().at(0));
-        QTRY_VERIFY(!root.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(!root.card(kTutorialLine), kittest::kHangGuardMs);
         QVERIFY(screen->game().isProcessing);
         root.navigator->closeRouteOf(screen);
-        QTRY_VERIFY(!screen);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen, kittest::kHangGuardMs);
         QVERIFY(game.expired());
         // Past the half-second wait: nothing of the game fires.
         QTest::qWait(700);

@@ -10,6 +10,7 @@
 #include "games/kit/overlay_message.h"
 #include "games/kit/setting_dialog/sv_setting_dialog.h"
 #include "stereo_fixture.h"
+#include "support/hang_guard.h"
 #include "support/screen_window.h"
 
 #include <QLabel>
@@ -353,13 +354,13 @@ private Q_SLOTS:
         QVERIFY(played.open());
         auto& root = played.window;
         auto* screen = played.screen.data();
-        QTRY_VERIFY(root.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(kTutorialLine), kittest::kHangGuardMs);
         for (const char* line : {"1. 点击选择一个珠子", "5. 棋盘填满时训练结束"})
             QVERIFY2(kittest::hasLabel(root.card(kTutorialLine), QString::fromUtf8(line)), line);
         QCOMPARE(screen->hintLabel()->text(), QStringLiteral("操作说明：点击选择珠子，再点击空位置移动"));
         QCOMPARE(screen->hintLabel()->mapTo(screen, screen->hintLabel()->contentsRect().topLeft()), QPoint(128, 8));
         kittest::clickCentreOf(root.card(kTutorialLine)->actionButtons().at(0));
-        QTRY_VERIFY(!root.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(!root.card(kTutorialLine), kittest::kHangGuardMs);
         MarbleLinkGame& game = screen->game();
         QVERIFY(game.isPlaying);
 
@@ -397,7 +398,9 @@ private Q_SLOTS:
         QVERIFY(kittest::hasLabel(card, QStringLiteral("再来一局")) ||
                 card->buttons().at(0)->property("text").toString() == QStringLiteral("再来一局"));
         kittest::clickCentreOf(card->buttons().at(0));
-        QTRY_VERIFY(!screen->findChild<OverlayMessage*>() || !screen->findChild<OverlayMessage*>()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->findChild<OverlayMessage*>() ||
+                                     !screen->findChild<OverlayMessage*>()->isVisible(),
+                                 kittest::kHangGuardMs);
         QVERIFY(game.isPlaying);
         QCOMPARE(game.score, 0);
         QCOMPARE(screen->scoreValue(), 0);
@@ -425,9 +428,9 @@ private Q_SLOTS:
         QVERIFY(played.open());
         auto& root = played.window;
         QPointer<marble_link::MarbleLinkWidget>& screen = played.screen;
-        QTRY_VERIFY(root.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(kTutorialLine), kittest::kHangGuardMs);
         kittest::clickCentreOf(root.card(kTutorialLine)->actionButtons().at(0));
-        QTRY_VERIFY(!root.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(!root.card(kTutorialLine), kittest::kHangGuardMs);
         Board& board = screen->game().board();
         board.removeAllMarbles();
         place(board, QStringLiteral("4,0-1:1 4,3-4:1 8,2:1"));
@@ -443,7 +446,7 @@ private Q_SLOTS:
         // Glides for 4 cells, then the 250-ms wait; the page goes meanwhile.
         root.frames(6);
         root.navigator->closeRouteOf(screen);
-        QTRY_VERIFY(!screen);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen, kittest::kHangGuardMs);
         QVERIFY(game.expired());
         QTest::qWait(600);
     }

@@ -18,6 +18,7 @@
 #include "games/kit/overlay_message.h"
 #include "games/kit/setting_dialog/sv_setting_dialog.h"
 #include "stereo_fixture.h"
+#include "support/hang_guard.h"
 #include "support/recording_gate.h"
 
 #include <QAbstractButton>
@@ -45,9 +46,9 @@ OverlayMessage* shownCard(QWidget* screen)
 
 void startFromTutorial(kittest::ScreenRoot& root)
 {
-    QTRY_VERIFY(root.card(kTutorialLine));
+    QTRY_VERIFY_WITH_TIMEOUT(root.card(kTutorialLine), kittest::kHangGuardMs);
     clickCentreOf(root.card(kTutorialLine)->actionButtons().at(0));
-    QTRY_VERIFY(!root.card(kTutorialLine));
+    QTRY_VERIFY_WITH_TIMEOUT(!root.card(kTutorialLine), kittest::kHangGuardMs);
 }
 
 // The result card in the slot, its title, and the instructions opened over
@@ -58,19 +59,19 @@ template <typename S>
 void startFromHelpOverTheCard(Played<S>& played, const QString& title)
 {
     auto& window = played.window;
-    QTRY_VERIFY(window.slotCard());
+    QTRY_VERIFY_WITH_TIMEOUT(window.slotCard(), kittest::kHangGuardMs);
     QCOMPARE(window.slotCard()->title(), title);
     QCoreApplication::processEvents();
     clickCentreOf(played.screen->helpButton());
     QCoreApplication::processEvents();
     QVERIFY(!window.card(kTutorialLine));
     qobject_cast<QAbstractButton*>(played.screen->helpButton())->click();
-    QTRY_VERIFY(window.card(kTutorialLine));
+    QTRY_VERIFY_WITH_TIMEOUT(window.card(kTutorialLine), kittest::kHangGuardMs);
     QCOMPARE(window.buttonsOf(kTutorialLine), QStringList{QStringLiteral("开始训练")});
     QVERIFY(window.press(kTutorialLine, QStringLiteral("开始训练")));
-    QTRY_VERIFY(!window.card(kTutorialLine));
+    QTRY_VERIFY_WITH_TIMEOUT(!window.card(kTutorialLine), kittest::kHangGuardMs);
     QVERIFY(!window.slotCard());
-    QTRY_VERIFY(played.screen->gameView()->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(played.screen->gameView()->hasFocus(), kittest::kHangGuardMs);
 }
 
 QPointF insideOf(const pyrix::PositionComponent& box) { return {box.position().x() + 5, box.position().y() + 5}; }
@@ -97,7 +98,7 @@ void staticAnswer()
     startFromHelpOverTheCard(played, QStringLiteral("好遗憾"));
     QVERIFY(game.isPlaying);
     played.window.clickCanvas(insideOf(*game.currentShape()));
-    QTRY_VERIFY(played.window.slotCard());
+    QTRY_VERIFY_WITH_TIMEOUT(played.window.slotCard(), kittest::kHangGuardMs);
     QCOMPARE(played.window.slotCard()->title(), QStringLiteral("你真棒！"));
 }
 
@@ -107,7 +108,7 @@ void depthRound()
 {
     Played<depth_sort::DepthSortWidget> played(QSize(1280, 720));
     QVERIFY(played.open());
-    QTRY_VERIFY(played.window.settings());
+    QTRY_VERIFY_WITH_TIMEOUT(played.window.settings(), kittest::kHangGuardMs);
     QVERIFY(played.window.answerGlasses("redBlue"));
     startFromTutorial(played.window);
     auto& game = played.game();
@@ -131,7 +132,7 @@ void depthRound()
     QVERIFY(discWith(20)->isCorrect);
     played.window.clickCanvas(centreAt(*discWith(12.5)));
     played.window.clickCanvas(centreAt(*discWith(5)));
-    QTRY_VERIFY(played.window.slotCard());
+    QTRY_VERIFY_WITH_TIMEOUT(played.window.slotCard(), kittest::kHangGuardMs);
     QCOMPARE(played.window.slotCard()->title(), QStringLiteral("太棒了！"));
 }
 
@@ -186,13 +187,13 @@ template <typename S>
 void helpUnderTheResult(Played<S>& played, const QString& result, const QString& button, const QString& tutorialLine)
 {
     auto& window = played.window;
-    QTRY_VERIFY(window.card(result));
+    QTRY_VERIFY_WITH_TIMEOUT(window.card(result), kittest::kHangGuardMs);
     clickCentreOf(played.screen->helpButton());
     QCoreApplication::processEvents();
     QVERIFY(!window.card(tutorialLine));
     QVERIFY(window.card(result));
     QVERIFY(window.press(result, button));
-    QTRY_VERIFY(!window.card(result));
+    QTRY_VERIFY_WITH_TIMEOUT(!window.card(result), kittest::kHangGuardMs);
 }
 
 // "动态随机点（找匹配）": a wrong pair's "答错了".
@@ -216,7 +217,7 @@ void linkEnd()
 {
     Played<link_game::LinkGameWidget> played(stereotest::kCanvas);
     QVERIFY(played.open());
-    QTRY_VERIFY(played.window.card(kTutorialLine));
+    QTRY_VERIFY_WITH_TIMEOUT(played.window.card(kTutorialLine), kittest::kHangGuardMs);
     auto& game = played.game();
     game.board().initialize(stereotest::boardRows<link_game::BallDepth, link_game::Board::kSize>(
         QStringLiteral("022100/012121/110022/220011/121210/001220")));
@@ -231,7 +232,7 @@ void fruitEnd()
     const QString line = QStringLiteral("3. 拖动水果到对应远近的篮子中");
     Played<fruit_game::FruitGameWidget> played;
     QVERIFY(played.open());
-    QTRY_VERIFY(played.window.card(line));
+    QTRY_VERIFY_WITH_TIMEOUT(played.window.card(line), kittest::kHangGuardMs);
     QVERIFY(played.window.press(line, QStringLiteral("开始训练")));
     played.run(3601, 1);
     helpUnderTheResult(played, QStringLiteral("本轮结束\n得分: 0"), QStringLiteral("重新开始"), line);
@@ -244,7 +245,7 @@ void jumpFall()
     const QString line = QStringLiteral("4. 只能落在与当前一样远近的荷花或木头上");
     Played<jump_game::JumpGameWidget> played;
     QVERIFY(played.open());
-    QTRY_VERIFY(played.window.card(line));
+    QTRY_VERIFY_WITH_TIMEOUT(played.window.card(line), kittest::kHangGuardMs);
     QVERIFY(played.window.press(line, QStringLiteral("开始训练")));
     QVERIFY(played.window.answerGlasses("redBlue"));
     auto& game = played.game();
@@ -385,7 +386,7 @@ private Q_SLOTS:
         auto& root = played.window;
         auto* screen = played.screen.data();
         QVERIFY(!screen->settingsButton());
-        QTRY_VERIFY(root.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(kTutorialLine), kittest::kHangGuardMs);
         QVERIFY(!root.settings());
         for (const char* line : {"1. 戴上红蓝眼镜后，注视中央的随机点图案", "4. 答对后进入下一轮"})
             QVERIFY2(hasLabel(root.card(kTutorialLine), QString::fromUtf8(line)), line);
@@ -396,19 +397,19 @@ private Q_SLOTS:
 
         const auto& target = *game.currentShape();
         root.clickCanvas({target.position().x() + 5, target.position().y() + 5});
-        QTRY_VERIFY(shownCard(screen));
+        QTRY_VERIFY_WITH_TIMEOUT(shownCard(screen), kittest::kHangGuardMs);
         QCOMPARE(shownCard(screen)->title(), QStringLiteral("你真棒！"));
         QCOMPARE(shownCard(screen)->message(), std::optional<QString>(QStringLiteral("回答正确")));
         // Through the sound of the screen's services.
         QCOMPARE(root.sound.played, QStringList{QStringLiteral("success")});
         clickCentreOf(shownCard(screen)->buttons().at(0));
-        QTRY_VERIFY(!shownCard(screen));
-        QTRY_VERIFY(screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(!shownCard(screen), kittest::kHangGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
 
         const auto wrong = std::find_if(game.referenceShapes().begin(), game.referenceShapes().end(),
                                         [&](const auto& r) { return r != game.currentShape(); });
         root.clickCanvas({(*wrong)->position().x() + 5, (*wrong)->position().y() + 5});
-        QTRY_VERIFY(shownCard(screen));
+        QTRY_VERIFY_WITH_TIMEOUT(shownCard(screen), kittest::kHangGuardMs);
         QCOMPARE(shownCard(screen)->title(), QStringLiteral("好遗憾"));
         QCOMPARE(shownCard(screen)->message(), std::optional<QString>(QStringLiteral("答错了")));
         QCOMPARE(root.sound.played, (QStringList{QStringLiteral("success"), QStringLiteral("failedLow")}));
@@ -428,7 +429,7 @@ private Q_SLOTS:
                                           [&](const auto& p) { return p->shapeType != patterns[0]->shapeType; });
         root.clickCanvas({patterns[0]->position().x(), patterns[0]->position().y()});
         root.clickCanvas({(*partner)->position().x(), (*partner)->position().y()});
-        QTRY_VERIFY(root.card(QStringLiteral("答错了")));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(QStringLiteral("答错了")), kittest::kHangGuardMs);
         QVERIFY(hasLabel(root.card(QStringLiteral("答错了")), QStringLiteral("好遗憾")));
         QCOMPARE(root.sound.played, QStringList{QStringLiteral("failedLow")});
         QVERIFY(!game.isPlaying);
@@ -441,13 +442,13 @@ private Q_SLOTS:
         for (const auto& p : patterns)
             before.push_back(p->shapeType);
         clickCentreOf(root.card(QStringLiteral("答错了"))->actionButtons().at(0));
-        QTRY_VERIFY(!root.card(QStringLiteral("答错了")));
+        QTRY_VERIFY_WITH_TIMEOUT(!root.card(QStringLiteral("答错了")), kittest::kHangGuardMs);
         QVERIFY(game.isPlaying && game.canTap && !game.selectedPattern());
         for (const auto& p : patterns)
             QVERIFY(!p->isSelected);
         game.update(2.0);
         QVERIFY(patterns[1]->backgroundDots() != dots);
-        QTRY_VERIFY(screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
     }
 
     void eScreenArrowsAcrossPadAndSettings()
@@ -457,7 +458,7 @@ private Q_SLOTS:
         auto& root = played.window;
         auto* screen = played.screen.data();
         QVERIFY(hasLabel(screen, QStringLiteral("使用方向键判断 E 字的开口方向")));
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         QCOMPARE(SVSettingDialog::bean()->mode, std::optional<Mode>(Mode::close));
         QVERIFY(!root.card(kTutorialLine));
         root.answerGlasses("blueRed");
@@ -466,7 +467,7 @@ private Q_SLOTS:
         QCOMPARE(game.pattern()->glasses, GlassesType::blueRed);
         startFromTutorial(root);
         QVERIFY(game.isPlaying);
-        QTRY_VERIFY(screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
 
         const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
         auto answerRight = [&] {
@@ -483,11 +484,11 @@ private Q_SLOTS:
 
         // The settings at any time: new glasses, then the instructions again.
         clickCentreOf(screen->settingsButton());
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         root.answerGlasses("redBlue");
         QCOMPARE(game.pattern()->glasses, GlassesType::redBlue);
         startFromTutorial(root);
-        QTRY_VERIFY(screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
         QVERIFY(answerRight());
         QCOMPARE(root.sound.played, QStringList(4, QStringLiteral("success")));
     }
@@ -499,7 +500,7 @@ private Q_SLOTS:
         auto& root = played.window;
         auto* screen = played.screen.data();
         QVERIFY(hasLabel(screen, QStringLiteral("按照顺序从近到远点击小球")));
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         root.answerGlasses("redBlue");
         startFromTutorial(root);
         auto& game = screen->game();
@@ -515,9 +516,9 @@ private Q_SLOTS:
         QCOMPARE(root.sound.played, QStringList{QStringLiteral("success")});
 
         clickCentreOf(screen->settingsButton());
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         root.answerGlasses("blueRed");
-        QTRY_VERIFY(root.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(root.card(kTutorialLine), kittest::kHangGuardMs);
         QCOMPARE(game.nextIndex, 0);
         for (const auto& s : game.shapes()) {
             QVERIFY(!s->isCorrect);
@@ -526,20 +527,20 @@ private Q_SLOTS:
         startFromTutorial(root);
 
         root.clickCanvas({discWith(5)->position().x(), discWith(5)->position().y()});
-        QTRY_VERIFY(shownCard(screen));
+        QTRY_VERIFY_WITH_TIMEOUT(shownCard(screen), kittest::kHangGuardMs);
         QCOMPARE(shownCard(screen)->title(), QStringLiteral("答错了"));
         QCOMPARE(shownCard(screen)->message(), std::optional<QString>(QStringLiteral("别灰心，继续加油")));
         // Taps on the card never reach the discs.
         root.clickCanvas({discWith(20)->position().x(), discWith(20)->position().y()});
         QVERIFY(!discWith(20)->isCorrect);
         clickCentreOf(shownCard(screen)->buttons().at(0));
-        QTRY_VERIFY(!shownCard(screen));
+        QTRY_VERIFY_WITH_TIMEOUT(!shownCard(screen), kittest::kHangGuardMs);
         for (double separation : {20.0, 12.5, 5.0})
             root.clickCanvas({discWith(separation)->position().x(), discWith(separation)->position().y()});
-        QTRY_VERIFY(shownCard(screen));
+        QTRY_VERIFY_WITH_TIMEOUT(shownCard(screen), kittest::kHangGuardMs);
         QCOMPARE(shownCard(screen)->title(), QStringLiteral("太棒了！"));
         clickCentreOf(shownCard(screen)->buttons().at(0));
-        QTRY_VERIFY(!shownCard(screen));
+        QTRY_VERIFY_WITH_TIMEOUT(!shownCard(screen), kittest::kHangGuardMs);
         QCOMPARE(game.nextIndex, 0);
     }
 
@@ -591,15 +592,15 @@ private Q_SLOTS:
         QVERIFY(played.open());
         auto& root = played.window;
         auto* screen = played.screen.data();
-        QTRY_VERIFY(root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(root.settings(), kittest::kHangGuardMs);
         // The daily limit closes the top route without an answer, then the page.
         root.navigator->closeTopRoute();
-        QTRY_VERIFY(!root.settings());
+        QTRY_VERIFY_WITH_TIMEOUT(!root.settings(), kittest::kHangGuardMs);
         QVERIFY(!root.card(kTutorialLine));
         QVERIFY(!screen->game().isPlaying);
         QPointer<QWidget> alive(screen);
         root.navigator->closeTopRoute();
-        QTRY_VERIFY(!alive);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, kittest::kHangGuardMs);
     }
 
     // A screen that goes while a worker makes a stereogram's new picture: the
@@ -636,7 +637,7 @@ private Q_SLOTS:
         }
         QPointer<QWidget> screen(created);
         QVERIFY(root.show(created));
-        QTRY_VERIFY(hasPattern());
+        QTRY_VERIFY_WITH_TIMEOUT(hasPattern(), kittest::kHangGuardMs);
         QThreadPool::globalInstance()->waitForDone(); // what the load asked for
         {
             kittest::RecordingGate gate;

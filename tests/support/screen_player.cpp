@@ -9,6 +9,7 @@
 #include "games/kit/base_game_state.h"
 #include "games/kit/overlay_message.h"
 #include "games/kit/setting_dialog/sv_setting_view.h"
+#include "support/hang_guard.h"
 #include "support/window_click.h"
 
 #include <QAbstractButton>
@@ -164,7 +165,8 @@ int ScreenPlayer::answerAll(int most)
         answer(layer);
         ++answered;
         // A card goes when its handler has run; the next layer may open a frame later.
-        if (!QTest::qWaitFor([&] { return !guard || !guard->isVisible() || askingLayer() != layer; }, 500))
+        if (!QTest::qWaitFor([&] { return !guard || !guard->isVisible() || askingLayer() != layer; },
+                             kittest::kHangGuardMs))
             break; // it stays: nothing a player presses takes it away
     }
     return answered;

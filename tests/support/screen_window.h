@@ -16,6 +16,7 @@
 #include "games/kit/overlay_message.h"
 #include "games/kit/screen_services.h"
 #include "games/kit/setting_dialog/sv_setting_view.h"
+#include "support/hang_guard.h"
 #include "support/recording_sound.h"
 #include "support/window_click.h"
 
@@ -196,7 +197,7 @@ struct GameScreenWindow : ScreenRoot {
         view = shown->gameView();
         if (!ScreenRoot::show(shown))
             return false;
-        if (!QTest::qWaitFor([this] { return view->renderBox() != nullptr; }))
+        if (!QTest::qWaitFor([this] { return view->renderBox() != nullptr; }, kittest::kHangGuardMs))
             return false;
         view->renderBox()->stopLoop();
         // The game mounts, then the input dispatchers it brought.

@@ -6,6 +6,7 @@
 
 #include "games/kit/firework_component.h"
 #include "games/visual_skills/animal_link/animal_link_widget.h"
+#include "support/hang_guard.h"
 #include "visual_skills_fixture.h"
 
 #include <QtTest>
@@ -38,7 +39,7 @@ struct Link : vstest::Played<AnimalLinkWidget> {
     // Opens the screen, lays out `rows` and starts from the instructions.
     bool start(const QStringList& rows)
     {
-        if (!open() || !QTest::qWaitFor([this] { return card() != nullptr; }))
+        if (!open() || !QTest::qWaitFor([this] { return card() != nullptr; }, kittest::kHangGuardMs))
             return false;
         setBoard(rows);
         return pressCard(QStringLiteral("开始训练"));
@@ -109,7 +110,7 @@ private Q_SLOTS:
             for (const TilePtr& tile : row)
                 QVERIFY(tile->image && !tile->image->isNull());
         // The instructions pause nothing, and taps wait for the start.
-        QVERIFY(QTest::qWaitFor([&] { return link.card() != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return link.card() != nullptr; }, kittest::kHangGuardMs));
         link.tap(0, 0);
         QVERIFY(!link.game().selectedTile);
     }
@@ -258,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(link.start(kFive));
         link.window.window.resize(1100, 640);
         link.window.navigator->setGeometry(link.window.window.rect());
-        QTRY_COMPARE(link.screen->gameView()->size(), QSize(1100, 640));
+        QTRY_COMPARE_WITH_TIMEOUT(link.screen->gameView()->size(), QSize(1100, 640), kittest::kHangGuardMs);
         link.step(0);
         // The cell stays 72 px; the board and every tile move to the new middle.
         QCOMPARE(link.board().cellSize, 72.0);
@@ -276,7 +277,7 @@ private Q_SLOTS:
         QVERIFY(link.open(3, vstest::Timers::eventLoop));
         AnimalLinkWidget* screen = link.screen.data();
         auto& window = link.window;
-        QVERIFY(QTest::qWaitFor([&] { return !screen->overlay().isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !screen->overlay().isEmpty(); }, kittest::kHangGuardMs));
         for (int r = 0; r < Board::kSide; ++r)
             for (int c = 0; c < Board::kSide; ++c)
                 screen->game().board->placeTile(r, c, AnimalType(kCascade[r][c].digitValue()));
@@ -292,7 +293,7 @@ private Q_SLOTS:
         const int sounds = int(link.played().size());
         QPointer<AnimalLinkWidget> closed(screen);
         QVERIFY(window.navigator->closeRouteOf(screen));
-        QTRY_VERIFY(!closed);
+        QTRY_VERIFY_WITH_TIMEOUT(!closed, kittest::kHangGuardMs);
         QTest::qWait(600);
         QCOMPARE(int(link.played().size()), sounds);
     }

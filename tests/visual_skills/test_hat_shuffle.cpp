@@ -7,6 +7,7 @@
 #include "common/widget/common_widget.h"
 #include "games/visual_skills/hat_shuffle/components/hat_component.h"
 #include "games/visual_skills/hat_shuffle/hat_shuffle_widget.h"
+#include "support/hang_guard.h"
 #include "visual_skills_fixture.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ struct Played : vstest::Played<HatShuffleWidget> {
     bool open()
     {
         return vstest::Played<HatShuffleWidget>::open() &&
-               QTest::qWaitFor([this] { return window.card(kTutorial) != nullptr; });
+               QTest::qWaitFor([this] { return window.card(kTutorial) != nullptr; }, kittest::kHangGuardMs);
     }
     void play(double ms)
     {

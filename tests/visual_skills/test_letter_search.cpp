@@ -6,6 +6,7 @@
 
 #include "common/widget/common_widget.h"
 #include "games/visual_skills/letter_search/letter_search_widget.h"
+#include "support/hang_guard.h"
 #include "visual_skills_fixture.h"
 
 #include <QSet>
@@ -26,7 +27,7 @@ struct Played : vstest::Played<LetterSearchWidget> {
     bool open()
     {
         return vstest::Played<LetterSearchWidget>::open() &&
-               QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; });
+               QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; }, kittest::kHangGuardMs);
     }
     bool start() { return open() && window.press(kTutorialLine, QStringLiteral("开始训练")) && game().isPlaying; }
 
@@ -221,7 +222,7 @@ private Q_SLOTS:
         played.window.clickCanvas(played.twoWrongLetters().first);
         QVERIFY(!played.game().isPlaying);
         kittest::clickCentreOf(played.screen->helpButton());
-        QTRY_VERIFY(played.window.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(played.window.card(kTutorialLine), kittest::kHangGuardMs);
         QCOMPARE(played.window.buttonsOf(kTutorialLine), QStringList{"开始训练"});
         QVERIFY(played.window.press(kTutorialLine, QStringLiteral("开始训练")));
         QVERIFY(played.game().isPlaying);
@@ -241,19 +242,19 @@ private Q_SLOTS:
         QCOMPARE(played.game().letters.size(), size_t(16));
         played.window.clickCanvas(played.twoWrongLetters().first);
         kittest::clickCentreOf(played.screen->helpButton());
-        QTRY_VERIFY(played.window.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(played.window.card(kTutorialLine), kittest::kHangGuardMs);
         QCOMPARE(played.window.buttonsOf(kTutorialLine), (QStringList{"重新开始", "继续训练"}));
         QVERIFY(played.window.press(kTutorialLine, QStringLiteral("继续训练")));
-        QTRY_VERIFY(!played.window.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(!played.window.card(kTutorialLine), kittest::kHangGuardMs);
         QCOMPARE(played.game().level, 2);
         QCOMPARE(played.game().timeLeft, 3595);
         kittest::clickCentreOf(played.screen->helpButton());
-        QTRY_VERIFY(played.window.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(played.window.card(kTutorialLine), kittest::kHangGuardMs);
         QVERIFY(played.window.press(kTutorialLine, QStringLiteral("重新开始")));
         QCOMPARE(played.game().level, 1);
         QCOMPARE(played.game().timeLeft, 3600);
         QCOMPARE(played.game().letters.size(), size_t(9));
-        QTRY_VERIFY(played.screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(played.screen->gameView()->hasFocus(), kittest::kHangGuardMs);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "games/visual_skills/partial_perception/partial_perception_widget.h"
 #include "games/visual_skills/partial_perception/scanning_component.h"
 #include "games/visual_skills/partial_perception/shape_grid_component.h"
+#include "support/hang_guard.h"
 #include "visual_skills_fixture.h"
 
 #include <QSet>
@@ -54,7 +55,8 @@ private:
     PartialPerceptionWidget* started(Played& played)
     {
         auto& window = played.window;
-        if (!played.open() || !QTest::qWaitFor([&] { return window.card(kTutorial) != nullptr; }))
+        if (!played.open() ||
+            !QTest::qWaitFor([&] { return window.card(kTutorial) != nullptr; }, kittest::kHangGuardMs))
             return nullptr;
         PartialPerceptionWidget* screen = played.screen.data();
         screen->game().setNextTargets(kTargets);

@@ -7,6 +7,7 @@
 #include "common/widget/common_widget.h"
 #include "games/visual_skills/hand_eye/pipe/components/pipe_generator.h"
 #include "games/visual_skills/hand_eye/pipe/pipe_widget.h"
+#include "support/hang_guard.h"
 #include "visual_skills_fixture.h"
 
 #include <QPainter>
@@ -27,11 +28,11 @@ const QString kTutorialTitle = QStringLiteral("训练说明");
 struct Played : vstest::Played<PipeWidget> {
     bool start()
     {
-        if (!open() || !QTest::qWaitFor([this] { return window.slotCard() != nullptr; }))
+        if (!open() || !QTest::qWaitFor([this] { return window.slotCard() != nullptr; }, kittest::kHangGuardMs))
             return false;
         if (window.slotCard()->title() != kTutorialTitle || !window.pressSlot(QStringLiteral("好的")))
             return false;
-        return QTest::qWaitFor([this] { return !window.slotCard(); }) && game().isPlaying;
+        return QTest::qWaitFor([this] { return !window.slotCard(); }, kittest::kHangGuardMs) && game().isPlaying;
     }
     QPointF ball() const { return {game().ball->position().x(), game().ball->position().y()}; }
     // The pipe made of these points, ball at the start of the first piece plus 30.
@@ -243,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(played.ball().x(), 300.0);
         QVERIFY(played.game().isCompleted);
         QCOMPARE(played.window.sound.played, QStringList{"victory"});
-        QTRY_VERIFY(played.window.slotCard());
+        QTRY_VERIFY_WITH_TIMEOUT(played.window.slotCard(), kittest::kHangGuardMs);
         QCOMPARE(played.window.slotCard()->title(), title);
         QVERIFY(!played.window.slotCard()->message());
         QCOMPARE(played.window.slotButtons(), buttons);
@@ -252,7 +253,7 @@ private Q_SLOTS:
 
         const QString status = played.screen->statusLine()->text();
         QVERIFY(played.window.pressSlot(buttons.front()));
-        QTRY_VERIFY(!played.window.slotCard());
+        QTRY_VERIFY_WITH_TIMEOUT(!played.window.slotCard(), kittest::kHangGuardMs);
         QCOMPARE(played.game().level, buttons.front() == "下一关" ? level + 1 : level);
         QVERIFY(!played.game().isCompleted);
         QCOMPARE(played.game().pipe->strokeWidth(), PipeGame::levelRow(played.game().level).pipeWidth);
@@ -267,7 +268,7 @@ private Q_SLOTS:
         QVERIFY(played.open());
         auto& window = played.window;
         PipeWidget* screen = played.screen.data();
-        QTRY_VERIFY(window.slotCard());
+        QTRY_VERIFY_WITH_TIMEOUT(window.slotCard(), kittest::kHangGuardMs);
         QCOMPARE(*window.slotCard()->message(), QStringLiteral("1. 用鼠标拖动红色小球\n2. 沿着蓝色管道移动\n3. 将小球移动到最右侧终点"));
         QCOMPARE(screen->statusLine()->text(), QStringLiteral("准备开始"));
         const Vec2 before(screen->game().ball->position().x(), screen->game().ball->position().y());

@@ -6,6 +6,7 @@
 #include "common/utils/asset_bundle.h"
 #include "games/kit/firework_component.h"
 #include "games/visual_skills/puzzle/puzzle_widget.h"
+#include "support/hang_guard.h"
 #include "visual_skills_fixture.h"
 
 #include <QLabel>
@@ -25,13 +26,13 @@ struct Puzzle : vstest::Played<PuzzleWidget> {
 
     bool begin()
     {
-        if (!open() || !QTest::qWaitFor([this] { return window.card(kTutorial) != nullptr; }))
+        if (!open() || !QTest::qWaitFor([this] { return window.card(kTutorial) != nullptr; }, kittest::kHangGuardMs))
             return false;
         if (!window.press(kTutorial, QStringLiteral("开始训练")))
             return false;
         step(0);
         spread();
-        return QTest::qWaitFor([this] { return window.card(kTutorial) == nullptr; });
+        return QTest::qWaitFor([this] { return window.card(kTutorial) == nullptr; }, kittest::kHangGuardMs);
     }
     // The tiles lie scattered over each other; the tests first lay them side
     // by side, none of them near its place, so that a grip takes the tile meant.
@@ -257,7 +258,7 @@ private Q_SLOTS:
         puzzle.game().checkCompletion();
         puzzle.advance(PuzzleWidget::kCardDelayMs);
         QVERIFY(puzzle.card());
-        QTRY_VERIFY(puzzle.card()->buttons().front()->width() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(puzzle.card()->buttons().front()->width() > 0, kittest::kHangGuardMs);
         QCOMPARE(int(puzzle.card()->buttons().size()), 2);
         for (QWidget* button : puzzle.card()->buttons()) {
             const auto* label = button->findChild<QLabel*>();
@@ -326,7 +327,7 @@ private Q_SLOTS:
     {
         Puzzle puzzle;
         QVERIFY(puzzle.open());
-        QVERIFY(QTest::qWaitFor([&] { return puzzle.window.card(kTutorial) != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return puzzle.window.card(kTutorial) != nullptr; }, kittest::kHangGuardMs));
         // The tiles are out before the dialog is answered.
         QCOMPARE(puzzle.game().pieces.size(), std::size_t(4));
         const auto before = puzzle.game().currentImagePath;

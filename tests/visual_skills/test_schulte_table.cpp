@@ -9,6 +9,7 @@
 #include "engine/events/position_info.h"
 #include "games/kit/firework_component.h"
 #include "games/visual_skills/schulte_table/schulte_table_widget.h"
+#include "support/hang_guard.h"
 #include "visual_skills_fixture.h"
 
 #include <QtTest>
@@ -28,7 +29,7 @@ struct Played : vstest::Played<SchulteTableWidget> {
     bool open()
     {
         return vstest::Played<SchulteTableWidget>::open() &&
-               QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; });
+               QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; }, kittest::kHangGuardMs);
     }
     // The screen with its instructions answered by "开始训练".
     bool start() { return open() && window.press(kTutorialLine, QStringLiteral("开始训练")) && game().isPlaying; }
@@ -95,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(played.screen->message(), QStringLiteral("找出数字：1"));
         QCOMPARE(played.timeShown(), QStringLiteral("00:30"));
         QCOMPARE(played.screen->levelNumber()->text(), QStringLiteral("1"));
-        QTRY_VERIFY(played.screen->gameView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(played.screen->gameView()->hasFocus(), kittest::kHangGuardMs);
     }
 
     void theLevelsWalkUpTheTable()
@@ -261,7 +262,7 @@ private Q_SLOTS:
         QVERIFY(played.start());
         played.seconds(2);
         kittest::clickCentreOf(played.screen->helpButton());
-        QTRY_VERIFY(played.window.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(played.window.card(kTutorialLine), kittest::kHangGuardMs);
         QCOMPARE(played.window.buttonsOf(kTutorialLine), (QStringList{"重新开始", "继续训练"}));
         QVERIFY(played.game().isPaused);
         played.seconds(5);
@@ -271,7 +272,7 @@ private Q_SLOTS:
         played.game().onTapDown(tap);
         QCOMPARE(played.game().currentNumber, 2); // the table itself is not paused
         QVERIFY(played.window.press(kTutorialLine, QStringLiteral("继续训练")));
-        QTRY_VERIFY(!played.window.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(!played.window.card(kTutorialLine), kittest::kHangGuardMs);
         played.seconds(1);
         QCOMPARE(played.game().remainingTime, 27);
         QCOMPARE(played.game().currentNumber, 2);
@@ -286,9 +287,9 @@ private Q_SLOTS:
         played.finishTable();
         QVERIFY(played.game().isLevelEnded);
         kittest::clickCentreOf(played.screen->helpButton());
-        QTRY_VERIFY(played.window.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(played.window.card(kTutorialLine), kittest::kHangGuardMs);
         QVERIFY(played.window.press(kTutorialLine, QStringLiteral("重新开始")));
-        QTRY_VERIFY(!played.window.card(kTutorialLine));
+        QTRY_VERIFY_WITH_TIMEOUT(!played.window.card(kTutorialLine), kittest::kHangGuardMs);
         played.window.frame();
         const int bursts = played.bursts();
         QVERIFY(bursts < 10);

@@ -9,6 +9,7 @@
 #include "games/visual_skills/spot_difference/shape_generator.h"
 #include "games/visual_skills/spot_difference/shape_scene.h"
 #include "games/visual_skills/spot_difference/spot_difference_widget.h"
+#include "support/hang_guard.h"
 #include "visual_skills_fixture.h"
 
 #include <algorithm>
@@ -49,7 +50,8 @@ private:
     {
         auto& window = played.window;
         SpotDifferenceWidget* screen = played.build();
-        if (!played.show() || !QTest::qWaitFor([&] { return window.card(kTutorial) != nullptr; }))
+        if (!played.show() ||
+            !QTest::qWaitFor([&] { return window.card(kTutorial) != nullptr; }, kittest::kHangGuardMs))
             return nullptr;
         if (window.buttonsOf(kTutorial) != QStringList{QStringLiteral("开始训练")} ||
             !window.press(kTutorial, QStringLiteral("开始训练")))

@@ -6,6 +6,7 @@
 #include "common/widget/common_widget.h"
 #include "games/kit/firework_component.h"
 #include "games/visual_skills/ufo_shooting/ufo_shooting_widget.h"
+#include "support/hang_guard.h"
 #include "visual_skills_fixture.h"
 
 #include <QtTest>
@@ -20,7 +21,7 @@ namespace {
 struct Ufos : vstest::Played<UfoShootingWidget> {
     bool start()
     {
-        if (!open() || !QTest::qWaitFor([this] { return window.card(kTutorial) != nullptr; }))
+        if (!open() || !QTest::qWaitFor([this] { return window.card(kTutorial) != nullptr; }, kittest::kHangGuardMs))
             return false;
         return window.press(kTutorial, QStringLiteral("开始训练")) && game().isPlaying;
     }
@@ -60,7 +61,7 @@ private Q_SLOTS:
         Ufos ufos;
         QVERIFY(ufos.open());
         QCOMPARE(ufos.screen->livesLine()->text(), QStringLiteral("生命：3"));
-        QVERIFY(QTest::qWaitFor([&] { return ufos.window.card(Ufos::kTutorial) != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return ufos.window.card(Ufos::kTutorial) != nullptr; }, kittest::kHangGuardMs));
         QVERIFY(ufos.window.press(Ufos::kTutorial, QStringLiteral("开始训练")));
         QCOMPARE(ufos.screen->livesLine()->text(), QStringLiteral("生命：10"));
         QCOMPARE(ufos.game().crosshair->position(), pyrix::Vec2(640, 360));
@@ -345,7 +346,7 @@ private Q_SLOTS:
         QVERIFY(!ufos.game().isPlaying);
         // Another page over the screen within the 200 ms: no dialog then.
         ufos.window.navigator->push(new QWidget);
-        QTRY_VERIFY(!ufos.screen->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!ufos.screen->isVisible(), kittest::kHangGuardMs);
         ufos.advance(300);
         QVERIFY(!ufos.window.card(QStringLiteral("\n生命值耗尽")));
     }

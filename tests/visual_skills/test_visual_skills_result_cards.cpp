@@ -23,6 +23,7 @@
 #include "games/visual_skills/spot_difference/spot_difference_widget.h"
 #include "games/visual_skills/ufo_shooting/components/ufo.h"
 #include "games/visual_skills/ufo_shooting/ufo_shooting_widget.h"
+#include "support/hang_guard.h"
 #include "visual_skills_fixture.h"
 
 #include <QPointer>
@@ -87,7 +88,8 @@ public:
 
     bool start() override
     {
-        if (!played_.open(script_.seed) || !QTest::qWaitFor([this] { return instructions() != nullptr; }))
+        if (!played_.open(script_.seed) ||
+            !QTest::qWaitFor([this] { return instructions() != nullptr; }, kittest::kHangGuardMs))
             return false;
         script_.beforeStart(played_);
         return pressInstructions(script_.startButton) && !instructions();
@@ -132,19 +134,23 @@ public:
     bool pressInstructions(const QString& button) override
     {
         // Laid out on screen first, as a person sees the card before pressing.
-        const bool laidOut = QTest::qWaitFor([this] {
-            QWidget* shown = instructions();
-            const auto* slot = qobject_cast<OverlayMessage*>(shown);
-            const auto* alert = qobject_cast<AlertCard*>(shown);
-            const std::vector<QWidget*>* buttons = slot ? &slot->buttons() : alert ? &alert->actionButtons() : nullptr;
-            return buttons && !buttons->empty() && buttons->front()->isVisible() && buttons->front()->width() > 0;
-        });
+        const bool laidOut = QTest::qWaitFor(
+            [this] {
+                QWidget* shown = instructions();
+                const auto* slot = qobject_cast<OverlayMessage*>(shown);
+                const auto* alert = qobject_cast<AlertCard*>(shown);
+                const std::vector<QWidget*>* buttons = slot    ? &slot->buttons()
+                                                       : alert ? &alert->actionButtons()
+                                                               : nullptr;
+                return buttons && !buttons->empty() && buttons->front()->isVisible() && buttons->front()->width() > 0;
+            },
+            kittest::kHangGuardMs);
         if (!laidOut)
             return false;
         const bool pressed = script_.instructionsLine.isEmpty()
                                  ? played_.pressCard(button)
                                  : played_.window.press(script_.instructionsLine, button);
-        return pressed && QTest::qWaitFor([this] { return instructions() == nullptr; });
+        return pressed && QTest::qWaitFor([this] { return instructions() == nullptr; }, kittest::kHangGuardMs);
     }
     bool freshRound() override { return script_.freshRound(played_); }
     bool roundGoesOn() override { return script_.roundGoesOn(played_); }
@@ -423,7 +429,7 @@ private Q_SLOTS:
         }
 
         played->help();
-        QTRY_VERIFY(played->instructions());
+        QTRY_VERIFY_WITH_TIMEOUT(played->instructions(), kittest::kHangGuardMs);
         QCOMPARE(played->instructionButtons(), buttons);
         QVERIFY(played->pressInstructions(pressed));
 
@@ -431,14 +437,14 @@ private Q_SLOTS:
             // The result card stays, and its own button still leads on.
             QVERIFY(played->result());
             QVERIFY(played->pressResult());
-            QTRY_VERIFY(!played->result());
+            QTRY_VERIFY_WITH_TIMEOUT(!played->result(), kittest::kHangGuardMs);
             QVERIFY(played->roundGoesOn());
             return;
         }
         // The card is gone for good, the new round runs, and nothing of the
         // round before comes over it later.
         QVERIFY(!played->result());
-        QTRY_VERIFY(!result);
+        QTRY_VERIFY_WITH_TIMEOUT(!result, kittest::kHangGuardMs);
         QVERIFY(played->freshRound());
         played->wait(played->cardDelayMs() + 500);
         QVERIFY(!played->result());

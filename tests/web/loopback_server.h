@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/web_game/local_server_start.h"
+#include "support/hang_guard.h"
 
 #include <QObject>
 #include <QTest>
@@ -12,7 +13,7 @@ inline int startServer()
     QObject context;
     int port = -1;
     web_game::startLocalHttpServer(&context, [&](int p) { port = p; });
-    if (!QTest::qWaitFor([&] { return port >= 0; }, 10000))
+    if (!QTest::qWaitFor([&] { return port >= 0; }, kittest::kHangGuardMs))
         return -1;
     return port;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/hang_guard.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
@@ -36,4 +38,4 @@ struct RawReply {
 
 // Sends one GET to 127.0.0.1:port and waits (spinning the event loop) for the
 // whole answer; status 0 when none came within the timeout.
-RawReply rawGet(quint16 port, const QByteArray& target, int timeoutMs = 5000);
+RawReply rawGet(quint16 port, const QByteArray& target, int timeoutMs = kittest::kHangGuardMs);

@@ -1,8 +1,9 @@
 #include "common/utils/asset_bundle.h"
 #include "games/web_game/bridge_scripts.h"
-#include "loopback_server.h"
 #include "games/web_game/page_rewriter.h"
+#include "loopback_server.h"
 #include "raw_http.h"
+#include "support/hang_guard.h"
 
 #include <QtTest>
 
@@ -185,7 +186,7 @@ private Q_SLOTS:
         }
         QVERIFY(QTest::qWaitFor(
             [&] { return std::all_of(requests.begin(), requests.end(), [](auto& r) { return r->finished(); }); },
-            15000));
+            kittest::kHangGuardMs));
         for (int i = 0; i < 50; ++i) {
             QCOMPARE(requests[i]->status(), 200);
             if (i % 2)

@@ -1,6 +1,7 @@
 #include "games/web_game/local_game_server.h"
 #include "games/web_game/local_server_start.h"
 #include "raw_http.h"
+#include "support/hang_guard.h"
 
 #include <QNetworkInterface>
 #include <QTcpServer>
@@ -38,7 +39,7 @@ private Q_SLOTS:
         PortProbe first, second;
         first.start();
         second.start();
-        QTRY_VERIFY_WITH_TIMEOUT(first.port >= 0 && second.port >= 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.port >= 0 && second.port >= 0, kittest::kHangGuardMs);
         QCOMPARE(first.port, 0);
         QCOMPARE(second.port, 0);
         QCOMPARE(localServer(), nullptr);
@@ -57,7 +58,7 @@ private Q_SLOTS:
         startLocalHttpServer(gone.get(), [&](int) { goneRan = true; });
         gone.reset();  // its screen closed during the start
         QCOMPARE(first.port, -1);  // the start is asynchronous
-        QTRY_VERIFY_WITH_TIMEOUT(first.port >= 0 && second.port >= 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.port >= 0 && second.port >= 0, kittest::kHangGuardMs);
         QVERIFY(!goneRan);
         QVERIFY(first.port > 0);
         QCOMPARE(second.port, first.port);
@@ -71,7 +72,7 @@ private Q_SLOTS:
         PortProbe later;
         later.start();
         QCOMPARE(later.port, -1);  // answered from the event queue, not inside the call
-        QTRY_COMPARE(later.port, port);
+        QTRY_COMPARE_WITH_TIMEOUT(later.port, port, kittest::kHangGuardMs);
         QCOMPARE(testing::bindCount(), 1);
 
         bool ran = false;

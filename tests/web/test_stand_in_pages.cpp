@@ -2,6 +2,7 @@
 #include "loopback_server.h"
 #include "pages/game_page.h"
 #include "stand_in_games.h"
+#include "support/hang_guard.h"
 
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -41,7 +42,7 @@ QVariant evaluate(QWebEnginePage& page, const QString& script)
         result = value;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
+    if (!QTest::qWaitFor([&] { return done; }, kittest::kHangGuardMs))
         return QVariant();
     return result;
 }
@@ -60,7 +61,7 @@ QRect hostRowBox(QSize size)
     QWidget* row = page.findChild<QWidget*>(QStringLiteral("closeButton"));
     while (row && row->parentWidget() != &page)
         row = row->parentWidget();
-    if (!row || !QTest::qWaitFor([&] { return row->isVisible() && row->width() > 48; }, 5000))
+    if (!row || !QTest::qWaitFor([&] { return row->isVisible() && row->width() > 48; }, kittest::kHangGuardMs))
         return {};
     return row->geometry();
 }
@@ -117,12 +118,12 @@ private Q_SLOTS:
         QFETCH(int, entry);
         QFETCH(QString, gamePath);
         page_->load(urlOf(gamePath));
-        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("训练游戏就绪"), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("Web游戏已加载"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("训练游戏就绪"), kittest::kHangGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("Web游戏已加载"), kittest::kHangGuardMs);
         // Its sibling files came from the same server.
-        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("关卡表已加载") && page_->logged("噪声背景已加载")
-                                     && page_->logged("标识图已加载") && page_->logged("过关音效已加载"),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("关卡表已加载") && page_->logged("噪声背景已加载") &&
+                                     page_->logged("标识图已加载") && page_->logged("过关音效已加载"),
+                                 kittest::kHangGuardMs);
 
         // Rewritten, the small stage fills the view.
         const QVariantMap layout = evaluate(*page_, R"(({
@@ -137,10 +138,13 @@ private Q_SLOTS:
             var c = document.getElementById('GameCanvas');
             if (c.width < 100) return false;
             var p = c.getContext('2d').getImageData(3, c.height - 3, 1, 1).data;
-            var want = ')" + QString(categoryColour(entry)) + R"(';
+            var want = ')" + QString(categoryColour(entry)) +
+                                                      R"(';
             var v = parseInt(want.slice(1), 16), rgb = [(v >> 16) & 255, (v >> 8) & 255, v & 255];
             return rgb.every(function (x, i) { return Math.abs(x - p[i]) <= 16; });
-        })())").toBool(), 10000);
+        })())")
+                                     .toBool(),
+                                 kittest::kHangGuardMs);
 
         // The probes answer with their objects.
         const QVariantMap status = evaluate(*page_, statusProbeScript()).toMap();
@@ -154,7 +158,7 @@ private Q_SLOTS:
         // or keys, is reported; the host's handler facility is stood in for.
         evaluate(*page_, "window.hostview = { callHandler: function (name) { return Promise.resolve(true); } }; 0");
         QTest::mouseClick(view_->focusProxy(), Qt::LeftButton, {}, QPoint(640, 360));
-        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("处理器 gameStart 返回: true"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("处理器 gameStart 返回: true"), kittest::kHangGuardMs);
         for (int move = 0; move < 30 && !page_->logged("处理器 gameSuccess 返回: true"); ++move) {
             const QVariantMap hint = evaluate(*page_, "GameHelper.hint()").toMap();
             QVERIFY(!hint.isEmpty());
@@ -168,10 +172,10 @@ private Q_SLOTS:
                                                   {"ArrowLeft", Qt::Key_Left}, {"ArrowUp", Qt::Key_Up}};
                 QTest::keyClick(view_->focusProxy(), keys.value(key));
             }
-            QTRY_VERIFY_WITH_TIMEOUT(evaluate(*page_, "GameHelper.inputs()").toInt() > inputs, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(evaluate(*page_, "GameHelper.inputs()").toInt() > inputs, kittest::kHangGuardMs);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("处理器 gameSuccess 返回: true"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("处理器 updateScore 返回: true"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("处理器 gameSuccess 返回: true"), kittest::kHangGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("处理器 updateScore 返回: true"), kittest::kHangGuardMs);
         QVERIFY(!page_->logged("处理器 gameFail"));
 
         // A key calls every named handler, each answer logged.
@@ -179,7 +183,8 @@ private Q_SLOTS:
         for (const char* name : {"gameStart", "gameSuccess", "gameFail", "gameQuit", "gameComplete", "reward",
                                  "gameOver", "gameEnd", "levelComplete", "levelSuccess", "levelFail", "gameClose",
                                  "updateScore"})
-            QTRY_VERIFY2_WITH_TIMEOUT(page_->logged(QString("处理器 %1 返回: true").arg(name)), name, 5000);
+            QTRY_VERIFY2_WITH_TIMEOUT(page_->logged(QString("处理器 %1 返回: true").arg(name)), name,
+                                      kittest::kHangGuardMs);
         QVERIFY2(page_->errors.isEmpty(), qPrintable(page_->errors.join('\n')));
     }
 
@@ -193,8 +198,9 @@ private Q_SLOTS:
         QFETCH(int, entry);
         QFETCH(QString, gamePath);
         page_->load(urlOf(gamePath));
-        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("训练游戏就绪"), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("标识图已加载") && page_->logged("噪声背景已加载"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("训练游戏就绪"), kittest::kHangGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("标识图已加载") && page_->logged("噪声背景已加载"),
+                                 kittest::kHangGuardMs);
         for (const QSize size : {QSize(1024, 576), QSize(1280, 720), QSize(1366, 768)}) {
             const QRect box = hostRowBox(size);
             QVERIFY(box.isValid());
@@ -219,7 +225,7 @@ private Q_SLOTS:
                                       .arg(box.height())
                                       .arg(QString::fromLatin1(categoryColour(entry)));
             int worst = -1;
-            QTRY_VERIFY_WITH_TIMEOUT((worst = evaluate(*page_, probe).toInt()) >= 0, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT((worst = evaluate(*page_, probe).toInt()) >= 0, kittest::kHangGuardMs);
             // The noise lies at 7 % over the colour; the badge and the white title differ by far more.
             QVERIFY2(worst <= 20, qPrintable(QStringLiteral("%1x%2: a pixel %3 off the background in %4,%5 %6x%7")
                                                  .arg(size.width())
@@ -241,7 +247,7 @@ private Q_SLOTS:
         QFile file(QCoreApplication::applicationDirPath() + "/assets/web_games/" + path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         page_->setHtml(QString::fromUtf8(file.readAll()), urlOf(path));
-        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("训练游戏就绪"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(page_->logged("训练游戏就绪"), kittest::kHangGuardMs);
         const int width = evaluate(*page_, "document.getElementById('GameDiv').getBoundingClientRect().width").toInt();
         QCOMPARE(width, 480);
     }

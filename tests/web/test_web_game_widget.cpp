@@ -8,6 +8,7 @@
 #include "games/web_game/web_game_widget.h"
 #include "games/web_game/web_view_platform.h"
 #include "stand_in_games.h"
+#include "support/hang_guard.h"
 #include "support/window_click.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ QVariant evaluate(QWebEnginePage* page, const QString& script)
         result = value;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
+    if (!QTest::qWaitFor([&] { return done; }, kittest::kHangGuardMs))
         return QVariant();
     return result;
 }
@@ -59,7 +60,7 @@ struct OpenScreen {
 
     bool waitForPage()
     {
-        if (!QTest::qWaitFor([&] { return widget->page() != nullptr; }, 10000))
+        if (!QTest::qWaitFor([&] { return widget->page() != nullptr; }, kittest::kHangGuardMs))
             return false;
         auto console = this->console;
         QObject::connect(widget->page(), &WebGamePage::consoleMessage, widget->page(),
@@ -110,7 +111,7 @@ private Q_SLOTS:
         QString text;
         QTRY_VERIFY_WITH_TIMEOUT((screen.page()->toPlainText([&](const QString& t) { text = t; }),
                                   text.contains(QStringLiteral("尝试路径: "))),
-                                 10000);
+                                 kittest::kHangGuardMs);
         QVERIFY(text.contains(QStringLiteral("游戏加载失败")));
         QVERIFY(text.contains(QStringLiteral("assets/web_games/no-such-game/web-mobile/index.html")));
         QTest::qWait(200);
@@ -139,7 +140,7 @@ private Q_SLOTS:
     void instructionsCardComesAfterTheFirstFrameAndWithTheHelpButton()
     {
         OpenScreen screen(catalogueGamePaths().first(), QStringLiteral("找出E字开口方向"));
-        QTRY_VERIFY(!screen.widget->overlay().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.widget->overlay().isEmpty(), kittest::kHangGuardMs);
         auto* card = qobject_cast<OverlayMessage*>(screen.widget->overlay().value());
         QVERIFY(card);
         QCOMPARE(card->title(), QStringLiteral("训练说明"));
@@ -149,35 +150,36 @@ private Q_SLOTS:
         QVERIFY(screen.waitForPage());
         QCOMPARE(card->buttons().size(), size_t(1));
         kittest::clickCentreOf(card->buttons().front());
-        QTRY_VERIFY(screen.widget->overlay().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(screen.widget->overlay().isEmpty(), kittest::kHangGuardMs);
         // An empty slot is hidden, so the page gets the pointer.
-        QTRY_VERIFY(!screen.widget->overlayWidget()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.widget->overlayWidget()->isVisible(), kittest::kHangGuardMs);
 
         QWidget* help = screen.widget->helpButton();
         QVERIFY(help && help->isVisible());
         QCOMPARE(help->focusPolicy(), Qt::NoFocus);
         kittest::clickCentreOf(help);
-        QTRY_VERIFY(!screen.widget->overlay().isEmpty());
-        QTRY_VERIFY(screen.widget->overlayWidget()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.widget->overlay().isEmpty(), kittest::kHangGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.widget->overlayWidget()->isVisible(), kittest::kHangGuardMs);
         // Once the card is gone the keys go to the page again, not to the help button.
         kittest::clickCentreOf(qobject_cast<OverlayMessage*>(screen.widget->overlay().value())->buttons().front());
-        QTRY_VERIFY(screen.widget->overlay().isEmpty());
-        QTRY_VERIFY(screen.widget->webView()->isAncestorOf(QApplication::focusWidget())
-                    || QApplication::focusWidget() == screen.widget->webView());
+        QTRY_VERIFY_WITH_TIMEOUT(screen.widget->overlay().isEmpty(), kittest::kHangGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.widget->webView()->isAncestorOf(QApplication::focusWidget()) ||
+                                     QApplication::focusWidget() == screen.widget->webView(),
+                                 kittest::kHangGuardMs);
     }
 
     void servedGameAnswersClicksAndItsHandlerCallsComeBackTrue()
     {
         OpenScreen screen(catalogueGamePaths().first());
         QVERIFY(screen.waitForPage());
-        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("训练游戏就绪"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("训练游戏就绪"), kittest::kHangGuardMs);
         QCOMPARE(screen.widget->webView()->url().toString(),
                  QStringLiteral("http://127.0.0.1:%1/web_games/%2").arg(localServerPort()).arg(catalogueGamePaths().first()));
         // The page bridge found the host channel.
-        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("通过chrome.webview发送消息"), 5000);
-        QTRY_VERIFY(!screen.widget->overlay().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("通过chrome.webview发送消息"), kittest::kHangGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.widget->overlay().isEmpty(), kittest::kHangGuardMs);
         screen.widget->overlay().clear();
-        QTRY_VERIFY(!screen.widget->overlayWidget()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.widget->overlayWidget()->isVisible(), kittest::kHangGuardMs);
 
         // A real click in the view starts the game, and its gameStart report comes back true.
         // On a loaded machine the view may not take input yet when the card has just gone,
@@ -185,7 +187,8 @@ private Q_SLOTS:
         bool started = false;
         for (int click = 0; click < 3 && !started; ++click) {
             kittest::clickWindowAt(screen.widget.get(), QPoint(640, 360));
-            started = QTest::qWaitFor([&] { return screen.console->logged("处理器 gameStart 返回: true"); }, 5000);
+            started = QTest::qWaitFor([&] { return screen.console->logged("处理器 gameStart 返回: true"); },
+                                      kittest::kHangGuardMs / 3);
         }
         QVERIFY(started);
         QCOMPARE(evaluate(screen.page(), "GameHelper.phase()").toString(), QStringLiteral("play"));
@@ -196,7 +199,7 @@ private Q_SLOTS:
     {
         OpenScreen screen(catalogueGamePaths().first());
         QVERIFY(screen.waitForPage());
-        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("训练游戏就绪"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("训练游戏就绪"), kittest::kHangGuardMs);
         const qint64 renderer = screen.page()->renderProcessPid();
         QVERIFY(renderer > 0);
         QCOMPARE(::kill(pid_t(renderer), SIGKILL), 0);
@@ -204,7 +207,7 @@ private Q_SLOTS:
         auto text = std::make_shared<QString>();
         QTRY_VERIFY_WITH_TIMEOUT((screen.page()->toPlainText([text](const QString& t) { *text = t; }),
                                   text->contains(QStringLiteral("游戏加载失败"))),
-                                 15000);
+                                 kittest::kHangGuardMs);
         QVERIFY(text->contains(QStringLiteral("网页进程被终止")));
         QVERIFY(text->contains(startPageAssetPath(catalogueGamePaths().first())));
     }
@@ -213,7 +216,7 @@ private Q_SLOTS:
     {
         OpenScreen screen(catalogueGamePaths().at(9));
         QVERIFY(screen.waitForPage());
-        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("训练游戏就绪"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("训练游戏就绪"), kittest::kHangGuardMs);
         const QString names = "['" + PageHandlers::names().join("','") + "']";
         evaluate(screen.page(), R"((function () {
             var cyclic = { name: 'loop' }; cyclic.self = cyclic;
@@ -228,11 +231,12 @@ private Q_SLOTS:
                 function () { window.__unknown = 'answered'; }, function () { window.__unknown = 'refused'; });
             return 0; })())");
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(screen.page(), "Object.keys(window.__answers).length").toInt(),
-                                  int(PageHandlers::names().size()), 10000);
+                                  int(PageHandlers::names().size()), kittest::kHangGuardMs);
         const QVariantMap answers = evaluate(screen.page(), "window.__answers").toMap();
         for (const QString& name : PageHandlers::names())
             QVERIFY2(answers.value(name) == QVariant(true), qPrintable(name + ": " + answers.value(name).toString()));
-        QTRY_COMPARE(evaluate(screen.page(), "window.__unknown").toString(), QStringLiteral("refused"));
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(screen.page(), "window.__unknown").toString(), QStringLiteral("refused"),
+                                  kittest::kHangGuardMs);
     }
 
     void handlerLogLinesAreCapped()
@@ -248,15 +252,16 @@ private Q_SLOTS:
     {
         OpenScreen screen(catalogueGamePaths().at(13));
         QVERIFY(screen.waitForPage());
-        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("训练游戏就绪"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("训练游戏就绪"), kittest::kHangGuardMs);
         evaluate(screen.page(), R"((function () {
             Notification.requestPermission().then(function (p) { window.__notification = p; });
             navigator.mediaDevices.getUserMedia({ audio: true, video: true }).then(
                 function () { window.__media = 'granted'; }, function (e) { window.__media = e.name; });
             return 0; })())");
-        QTRY_COMPARE_WITH_TIMEOUT(evaluate(screen.page(), "window.__notification").toString(),
-                                  QStringLiteral("denied"), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!evaluate(screen.page(), "window.__media || ''").toString().isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(screen.page(), "window.__notification").toString(), QStringLiteral("denied"),
+                                  kittest::kHangGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!evaluate(screen.page(), "window.__media || ''").toString().isEmpty(),
+                                 kittest::kHangGuardMs);
         QCOMPARE_NE(evaluate(screen.page(), "window.__media").toString(), QStringLiteral("granted"));
     }
 
@@ -274,8 +279,8 @@ private Q_SLOTS:
         auto* screen = new WebGameWidget(catalogueGamePaths().at(4), QStringLiteral("说明"), &window);
         screen->setGeometry(window.rect());
         screen->show();
-        QTRY_VERIFY_WITH_TIMEOUT(screen->page(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(evaluate(screen->page(), "window.gameReady === true").toBool(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->page(), kittest::kHangGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(screen->page(), "window.gameReady === true").toBool(), kittest::kHangGuardMs);
         QCOMPARE(window.winId(), before);
         QCOMPARE(window.windowHandle()->surfaceType(), surface);
         for (QWidget* child : window.findChildren<QWidget*>())
@@ -290,14 +295,14 @@ private Q_SLOTS:
         testing::forgetServer();
         OpenScreen screen(catalogueGamePaths().first());
         QVERIFY(screen.waitForPage());
-        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("训练游戏就绪"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("训练游戏就绪"), kittest::kHangGuardMs);
         QCOMPARE(screen.widget->webView()->url().scheme(), QString::fromLatin1(kGameScheme));
         // The sibling files came through the game scheme.
-        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("关卡表已加载") && screen.console->logged("噪声背景已加载")
-                                     && screen.console->logged("标识图已加载"),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("关卡表已加载") && screen.console->logged("噪声背景已加载") &&
+                                     screen.console->logged("标识图已加载"),
+                                 kittest::kHangGuardMs);
         // The error capture runs in the fallback page itself.
-        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("=== Canvas强制显示完成 ==="), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.console->logged("=== Canvas强制显示完成 ==="), kittest::kHangGuardMs);
         QCOMPARE(evaluate(screen.page(), "Array.isArray(window.jsErrors)").toBool(), true);
         // The rewrite lets the stage fill the view.
         const QVariantMap layout = evaluate(screen.page(), R"(({
@@ -309,7 +314,7 @@ private Q_SLOTS:
         evaluate(screen.page(), "fetch('../../../../img_bg.webp').then(function () { window.__outside = 'served'; },"
                                 " function () { window.__outside = 'refused'; }); 0");
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(screen.page(), "window.__outside").toString(), QStringLiteral("refused"),
-                                  5000);
+                                  kittest::kHangGuardMs);
 
         // Closing while the fallback's restyle and status probe are still pending.
         for (int round = 0; round < 6; ++round) {

@@ -147,13 +147,11 @@ void ShootBalloonGame::render(QPainter& canvas)
 {
     PyrixGame::render(canvas);
     canvas.save();
-    canvas.setPen(QPen(Qt::black, kOutlineWidth));
+    // Flat ends: a square cap would lengthen each dash by the pen's width (the
+    // closed outline has no ends). One pen for both: a frame makes no other.
+    canvas.setPen(QPen(Qt::black, kOutlineWidth, Qt::SolidLine, Qt::FlatCap));
     canvas.setBrush(Qt::NoBrush);
     canvas.drawRect(gameArea);
-    // Flat ends: a square cap would lengthen each dash by the pen's width.
-    QPen dashes = canvas.pen();
-    dashes.setCapStyle(Qt::FlatCap);
-    canvas.setPen(dashes);
     const double x = balloonArea.left();
     for (double y = gameArea.top(); y < gameArea.bottom(); y += kDashStep)
         canvas.drawLine(QPointF(x, y), QPointF(x, std::min(y + kDash, gameArea.bottom())));
