@@ -14,7 +14,6 @@
 #include "support/allocation_counter.h"
 #include "support/recording_gate.h"
 
-#include <QMutex>
 #include <QPainter>
 #include <QThread>
 #include <QThreadPool>
@@ -543,19 +542,17 @@ private Q_SLOTS:
         inPlace->setSeedSource(seeds(20240 + 2));
         // What the constructors asked for is done before the threads are looked at.
         QThreadPool::globalInstance()->waitForDone();
-        QMutex mutex;
         QList<QThread*> threads;
-        random_dot::recording_testing::setJobStartHook([&] {
-            const QMutexLocker lock(&mutex);
-            threads << QThread::currentThread();
-        });
-        for (int generation = 0; generation < 3; ++generation) {
-            away->reset();
-            // Finished on the worker before anyone asks for it.
-            QThreadPool::globalInstance()->waitForDone();
-            away->ensurePictures();
+        {
+            const kittest::JobThreads jobs;
+            for (int generation = 0; generation < 3; ++generation) {
+                away->reset();
+                // Finished on the worker before anyone asks for it.
+                QThreadPool::globalInstance()->waitForDone();
+                away->ensurePictures();
+            }
+            threads = jobs.threads();
         }
-        random_dot::recording_testing::setJobStartHook({});
         inPlace->reset();
         inPlace->ensurePictures();
         QCOMPARE(threads.size(), 3);

@@ -12,8 +12,8 @@
 #include "games/kit/dot_scale.h"
 #include "games/kit/setting_dialog/sv_setting_dialog.h"
 #include "stereo_fixture.h"
+#include "support/recording_gate.h"
 
-#include <QMutex>
 #include <QThread>
 #include <QThreadPool>
 #include <QtTest>
@@ -263,19 +263,17 @@ private Q_SLOTS:
         inPlace.pattern->setSeedSource(seeds(8128 + 2));
         // What the constructors asked for is done before the threads are looked at.
         QThreadPool::globalInstance()->waitForDone();
-        QMutex mutex;
         QList<QThread*> threads;
-        random_dot::recording_testing::setJobStartHook([&] {
-            const QMutexLocker lock(&mutex);
-            threads << QThread::currentThread();
-        });
-        for (int generation = 0; generation < 3; ++generation) {
-            away.renew();
-            // Finished on the worker before anyone asks for it.
-            QThreadPool::globalInstance()->waitForDone();
-            away.pattern->ensurePicture();
+        {
+            const kittest::JobThreads jobs;
+            for (int generation = 0; generation < 3; ++generation) {
+                away.renew();
+                // Finished on the worker before anyone asks for it.
+                QThreadPool::globalInstance()->waitForDone();
+                away.pattern->ensurePicture();
+            }
+            threads = jobs.threads();
         }
-        random_dot::recording_testing::setJobStartHook({});
         inPlace.renew();
         inPlace.pattern->ensurePicture();
         QVERIFY(!threads.isEmpty());

@@ -8,9 +8,12 @@
 // latest when it goes, and then waits until every job has finished.
 
 #include "games/kit/off_frame_recording.h"
+#include "support/hang_guard.h"
 
 #include <QAtomicInt>
 #include <QDeadlineTimer>
+#include <QList>
+#include <QMutex>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -43,7 +46,7 @@ public:
     // (a frame might wait for a held job); false after a generous limit.
     bool waitForHeld(int count = 1) const
     {
-        const QDeadlineTimer limit(10'000);
+        const QDeadlineTimer limit(kHangGuardMs);
         while (held_.loadAcquire() < count) {
             if (limit.hasExpired())
                 return false;
@@ -65,6 +68,31 @@ private:
     QSemaphore open_{0};
     QAtomicInt held_{0};
     bool opened_ = false;
+};
+
+// The threads the random-dot recordings started while it lived ran on.
+class JobThreads {
+public:
+    JobThreads()
+    {
+        random_dot::recording_testing::setJobStartHook([this] {
+            const QMutexLocker lock(&mutex_);
+            threads_ << QThread::currentThread();
+        });
+    }
+    ~JobThreads() { random_dot::recording_testing::setJobStartHook({}); }
+    JobThreads(const JobThreads&) = delete;
+    JobThreads& operator=(const JobThreads&) = delete;
+
+    QList<QThread*> threads() const
+    {
+        const QMutexLocker lock(&mutex_);
+        return threads_;
+    }
+
+private:
+    mutable QMutex mutex_;
+    QList<QThread*> threads_;
 };
 
 } // namespace kittest
