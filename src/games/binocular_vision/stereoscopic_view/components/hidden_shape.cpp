@@ -28,4 +28,11 @@ bool isInsideHiddenShape(HiddenShape shape, double x, double y, double side)
     return false;
 }
 
+random_dot::InsideTest hiddenShapeTest(std::optional<HiddenShape> shape, double side)
+{
+    if (!shape)
+        return {};
+    return [shape = *shape, side](double x, double y) { return isInsideHiddenShape(shape, x, y, side); };
+}
+
 } // namespace stereoscopic_view

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "games/kit/dot_generation.h"
+
 #include <QString>
+#include <optional>
 
 namespace stereoscopic_view {
 
@@ -16,5 +19,8 @@ QString nameOf(HiddenShape shape);
 // square of side `side`: a circle of that diameter, the square itself, or a
 // triangle with its apex up, as wide and as high. Edges count as inside.
 bool isInsideHiddenShape(HiddenShape shape, double x, double y, double side);
+// The same as a test that owns what it reads, for dots made away from their
+// pattern; empty while no shape is set.
+random_dot::InsideTest hiddenShapeTest(std::optional<HiddenShape> shape, double side);
 
 } // namespace stereoscopic_view

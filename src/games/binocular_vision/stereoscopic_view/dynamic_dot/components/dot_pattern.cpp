@@ -42,11 +42,7 @@ bool DotPattern::containsPoint(const pyrix::Vec2& point) const
 
 random_dot::InsideTest DotPattern::shapeTest() const
 {
-    if (!shapeType)
-        return {};
-    return [shape = *shapeType, side = kParameters.regionRatio * size().x()](double x, double y) {
-        return isInsideHiddenShape(shape, x, y, side);
-    };
+    return stereoscopic_view::hiddenShapeTest(shapeType, kParameters.regionRatio * size().x());
 }
 
 stereoscopic_view::DotPicture DotPattern::picture() const

@@ -16,11 +16,7 @@ void DotPattern::setShape(ShapeType shape)
 
 random_dot::InsideTest DotPattern::shapeTest() const
 {
-    if (!shapeType)
-        return {};
-    return [shape = *shapeType, side = kParameters.regionRatio * size().x()](double x, double y) {
-        return isInsideHiddenShape(shape, x, y, side);
-    };
+    return stereoscopic_view::hiddenShapeTest(shapeType, kParameters.regionRatio * size().x());
 }
 
 stereoscopic_view::DotPicture DotPattern::picture() const
