@@ -391,20 +391,9 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         kittest::ScreenRoot root;
         const DotScreen shown = dotScreenOf(entry);
-        QPointer<QWidget> screen(shown.screen);
         QVERIFY(root.show(shown.screen));
         QTRY_VERIFY_WITH_TIMEOUT(shown.hasPattern(), kittest::kHangGuardMs);
-        QThreadPool::globalInstance()->waitForDone(); // what the load asked for
-        {
-            kittest::RecordingGate gate;
-            shown.newPattern();
-            QVERIFY(gate.waitForHeld());
-            // Gone at once, as the navigator's deleteLater takes it, without the
-            // picture its slide takes (a frame that could wait for the held job).
-            delete screen.data();
-            QVERIFY(!screen);
-        } // the gate opens and the held jobs finish
-        QCoreApplication::processEvents();
+        QVERIFY(kittest::deleteWhileARecordingIsHeld(shown.screen, shown.newPattern));
         QVERIFY(root.navigator->depth() >= 1);
     }
 };

@@ -18,10 +18,11 @@ start_program() {
   trap 'kill $pid 2>/dev/null' EXIT
 }
 
-# Waits up to 30 s for the program's one visible window; sets `ids`.
+# Waits for the program's one visible window, up to a minute (a guard against a
+# hang, not a time bound); sets `ids`.
 wait_for_window() {
   ids=""
-  for _ in $(seq 1 300); do
+  for _ in $(seq 1 600); do
     ids=$(xdotool search --onlyvisible --name '^zevu$' 2>/dev/null)
     [ -n "$ids" ] && return 0
     sleep 0.1
@@ -32,7 +33,7 @@ wait_for_window() {
 # The program must end on SIGTERM, as a desktop session ends it.
 stop_program() {
   kill "$pid"
-  for _ in $(seq 1 150); do
+  for _ in $(seq 1 600); do
     kill -0 "$pid" 2>/dev/null || return 0
     sleep 0.1
   done

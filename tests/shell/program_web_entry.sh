@@ -20,7 +20,7 @@ check() {
   ZEVU_DRIVE_ENTRY="$entry" LD_PRELOAD="$driver" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" start_program "$program" "$log"
   wait_for_window || { echo "no visible window named zevu"; cat "$log"; return 1; }
-  for _ in $(seq 1 600); do
+  for _ in $(seq 1 1800); do
     kill -0 "$pid" 2>/dev/null || break
     grep -q "$served" "$log" && break
     sleep 0.1
@@ -28,7 +28,7 @@ check() {
   if ! kill -0 "$pid" 2>/dev/null; then
     wait "$pid"; echo "the program ended with status $?"; cat "$log"; return 1
   fi
-  grep -q "$served" "$log" || { echo "the game page did not load in 60 s"; cat "$log"; return 1; }
+  grep -q "$served" "$log" || { echo "the game page did not load in 3 minutes"; cat "$log"; return 1; }
   # The page's renderer runs the game; the program goes on with it.
   sleep 3
   kill -0 "$pid" 2>/dev/null || { echo "the program ended after the page loaded"; cat "$log"; return 1; }

@@ -635,20 +635,9 @@ private Q_SLOTS:
             newPattern = [screen] { screen->game().generateNewPattern(); };
             created = screen;
         }
-        QPointer<QWidget> screen(created);
         QVERIFY(root.show(created));
         QTRY_VERIFY_WITH_TIMEOUT(hasPattern(), kittest::kHangGuardMs);
-        QThreadPool::globalInstance()->waitForDone(); // what the load asked for
-        {
-            kittest::RecordingGate gate;
-            newPattern();
-            QVERIFY(gate.waitForHeld());
-            // Gone at once, as the navigator's deleteLater takes it, without the
-            // picture its slide takes (a frame that could wait for the held job).
-            delete screen.data();
-            QVERIFY(!screen);
-        } // the gate opens and the held jobs finish
-        QCoreApplication::processEvents();
+        QVERIFY(kittest::deleteWhileARecordingIsHeld(created, newPattern));
         QVERIFY(root.navigator->depth() >= 1);
     }
 };

@@ -12,8 +12,12 @@
 
 #include <QAtomicInt>
 #include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QList>
 #include <QMutex>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -69,6 +73,30 @@ private:
     QAtomicInt held_{0};
     bool opened_ = false;
 };
+
+// Deletes `screen` while the recording that `newPattern` asks for is held on a
+// worker, then lets the job finish: it must touch nothing of the screen, its
+// game or its patterns (the sanitized tree tells). False when no job came to
+// the gate or the screen did not go.
+inline bool deleteWhileARecordingIsHeld(QWidget* screen, const std::function<void()>& newPattern)
+{
+    // What the screen's start asked for is done first.
+    QThreadPool::globalInstance()->waitForDone();
+    const QPointer<QWidget> alive(screen);
+    {
+        RecordingGate gate;
+        newPattern();
+        if (!gate.waitForHeld())
+            return false;
+        // Gone at once, as the navigator's deleteLater takes it, without the
+        // picture its slide takes (a frame that could wait for the held job).
+        delete alive.data();
+        if (alive)
+            return false;
+    } // the gate opens and the held jobs finish
+    QCoreApplication::processEvents();
+    return true;
+}
 
 // The threads the random-dot recordings started while it lived ran on.
 class JobThreads {
