@@ -78,17 +78,8 @@ struct Shown : kittest::GameScreenWindow<Screen> {
     // Once the card is laid out on screen, as a person sees it before pressing.
     bool pressInstructions(const QString& button)
     {
-        const bool laidOut = QTest::qWaitFor(
-            [this] {
-                QWidget* shown = instructions();
-                const auto* card = qobject_cast<OverlayMessage*>(shown);
-                const auto* alert = qobject_cast<AlertCard*>(shown);
-                const std::vector<QWidget*>* buttons = card    ? &card->buttons()
-                                                       : alert ? &alert->actionButtons()
-                                                               : nullptr;
-                return buttons && !buttons->empty() && buttons->front()->isVisible() && buttons->front()->width() > 0;
-            },
-            kittest::kHangGuardMs);
+        const bool laidOut =
+            QTest::qWaitFor([this] { return kittest::cardButtonsLaidOut(instructions()); }, kittest::kHangGuardMs);
         return laidOut && (screen->inSlot ? pressSlot(button) : press(QStringLiteral("1. 看"), button));
     }
 };

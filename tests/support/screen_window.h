@@ -90,6 +90,16 @@ private:
 };
 } // namespace detail
 
+// Whether a card (an alert card, or a slot's overlay message) is laid out on
+// screen with its buttons, as a person sees it before pressing one.
+inline bool cardButtonsLaidOut(QWidget* shown)
+{
+    const auto* message = qobject_cast<OverlayMessage*>(shown);
+    const auto* alert = qobject_cast<AlertCard*>(shown);
+    const std::vector<QWidget*>* buttons = message ? &message->buttons() : alert ? &alert->actionButtons() : nullptr;
+    return buttons && !buttons->empty() && buttons->front()->isVisible() && buttons->front()->width() > 0;
+}
+
 struct ScreenRoot {
     explicit ScreenRoot(QSize size = {900, 600})
     {

@@ -134,17 +134,8 @@ public:
     bool pressInstructions(const QString& button) override
     {
         // Laid out on screen first, as a person sees the card before pressing.
-        const bool laidOut = QTest::qWaitFor(
-            [this] {
-                QWidget* shown = instructions();
-                const auto* slot = qobject_cast<OverlayMessage*>(shown);
-                const auto* alert = qobject_cast<AlertCard*>(shown);
-                const std::vector<QWidget*>* buttons = slot    ? &slot->buttons()
-                                                       : alert ? &alert->actionButtons()
-                                                               : nullptr;
-                return buttons && !buttons->empty() && buttons->front()->isVisible() && buttons->front()->width() > 0;
-            },
-            kittest::kHangGuardMs);
+        const bool laidOut =
+            QTest::qWaitFor([this] { return kittest::cardButtonsLaidOut(instructions()); }, kittest::kHangGuardMs);
         if (!laidOut)
             return false;
         const bool pressed = script_.instructionsLine.isEmpty()
