@@ -77,21 +77,37 @@ void GameTimeWidget::reachLimit()
     if (_timer)
         _timer->stop();
     Navigator* navigator = Navigator::ofOrRoot(this);
-    // Normally this closes the game page; with a game's dialog open above the page,
-    // it closes that dialog, and the page goes once the patient has read the notice.
+    // Normally this closes the game page; with a dialog open above the page (the
+    // game's own, or the exit confirmation), it closes that dialog, and the page
+    // goes once the patient has read the notice.
     if (navigator)
         navigator->closeTopRoute();
     if (_limitDialogShown || !navigator)
         return;
     _limitDialogShown = true;
     SoundPlayHelper::instance().stopBgm();
+    auto notice = std::make_shared<QPointer<QWidget>>();
+    QPointer<GameTimeWidget> self(this);
+    QPointer<Navigator> owner(navigator);
+    // "好的" and the back action: a page still open leaves with the notice over
+    // it in one step, so that no frame shows the stimulation bare and undimmed.
+    auto leave = [self, owner, notice] {
+        if (!owner)
+            return;
+        if (self && owner->holds(self))
+            owner->closeRouteWithAbove(self);
+        else if (*notice)
+            owner->closeRouteOf(*notice);
+    };
+    *notice = dialog_parts::alertCard(QStringLiteral("温馨提示"),
+                                      QStringLiteral("今日训练时长已达上限，请更换其他科目或明天再来"), leave);
     RouteCompletion closed = navigator->showDialog(
-        dialog_parts::alertCard(QStringLiteral("温馨提示"), QStringLiteral("今日训练时长已达上限，请更换其他科目或明天再来")),
-        DialogOptions{.barrierDismissible = false, .backDismissible = true});
-    // Dropped when the page has gone with this counter: then there is nothing left to close.
-    closed.then(this, [this, navigator = QPointer<Navigator>(navigator)](const RouteResult&) {
+        *notice, DialogOptions{.barrierDismissible = false, .backDismissible = true, .onBack = leave});
+    // Closed from outside with the page still open: the page goes after it. Dropped
+    // when the page has gone with this counter: then there is nothing left to close.
+    closed.then(this, [this, owner](const RouteResult&) {
         _limitDialogShown = false;
-        if (navigator && navigator->holds(this))
-            navigator->closeTopRoute();
+        if (owner && owner->holds(this))
+            owner->closeRouteWithAbove(this);
     });
 }

@@ -52,10 +52,10 @@ QWidget* buttonRow(BLTextView* first, BLTextView* second, int width)
     return row;
 }
 
-QWidget* alertCard(const QString& title, const QString& message)
+QWidget* alertCard(const QString& title, const QString& message, std::function<void()> onOk)
 {
     auto cardRef = std::make_shared<QPointer<QWidget>>();
-    auto* ok = button(QStringLiteral("好的"), closer(cardRef), DialogContainer::kContentWidth);
+    auto* ok = button(QStringLiteral("好的"), onOk ? std::move(onOk) : closer(cardRef), DialogContainer::kContentWidth);
     auto* card = new DialogContainer(title, {text(message, DialogContainer::kContentWidth, 16, 16), ok});
     *cardRef = card;
     return card;

@@ -25,8 +25,9 @@ QLabel* text(const QString& text, int width, int above, int below, Qt::Alignment
 // A row of two equal buttons 12 apart across `width`.
 QWidget* buttonRow(BLTextView* first, BLTextView* second, int width);
 
-// A titled card with `message` and the full-width button "好的", which closes the dialog.
-QWidget* alertCard(const QString& title, const QString& message);
+// A titled card with `message` and the full-width button "好的", which closes the
+// dialog, or runs `onOk` instead when one is given.
+QWidget* alertCard(const QString& title, const QString& message, std::function<void()> onOk = {});
 
 // The action of a card's own button: closes whatever route holds `card` with `result`.
 // The buttons exist before their card does, so the card is filled in afterwards.

@@ -12,10 +12,13 @@
 #include "pages/game_page.h"
 #include "pages/game_time_widget.h"
 #include "support/hang_guard.h"
+#include "support/manual_animations.h"
 #include "support/view_finder.h"
 #include "utils/game_time_manager.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <functional>
 #include <QScrollArea>
 #include <QtTest>
 
@@ -128,6 +131,61 @@ struct Catalogue {
         return {};
     }
 };
+
+// A point of the game page's close button, on its white disc clear of the
+// cross: white while the page shows bare, grey under a dialog's barrier.
+inline QPoint closeButtonDisc(GamePage* page)
+{
+    QWidget* close = page->findChild<QWidget*>(QStringLiteral("closeButton"));
+    return close->mapTo(page, QPoint(5, close->height() / 2));
+}
+
+// The frames of a game page's way out, as the window shows them: the
+// animations are stepped by hand a frame at a time and the navigator is
+// grabbed at each: a few frames before `leave` runs, while a dialog lies over
+// the page, and then until nothing of the page is left on screen (the page
+// itself, or the picture of it that slides out). `disc` is closeButtonDisc(page).
+struct LeavingFrames {
+    int shown = 0;     // frames in which the page or its picture lay under the disc
+    QStringList bare;  // those in which it showed undimmed
+};
+
+inline LeavingFrames recordLeaving(Navigator& navigator, const QPointer<GamePage>& page, QPoint disc,
+                                   const std::function<void()>& leave)
+{
+    constexpr int kFrameMs = 16;
+    kittest::ManualAnimationDriver animations;
+    LeavingFrames frames;
+    const auto slidingPicture = [&navigator]() -> QWidget* {
+        for (QWidget* child : navigator.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && child->testAttribute(Qt::WA_TransparentForMouseEvents))
+                return child;
+        return nullptr;
+    };
+    const auto frame = [&](const QString& when) {
+        // What the event loop runs between two frames: an animation starts there.
+        QCoreApplication::processEvents();
+        QPoint at;
+        if (page && navigator.holds(page) && page->isVisible())
+            at = page->mapTo(&navigator, disc);
+        else if (QWidget* slide = slidingPicture())
+            at = slide->pos() + disc;
+        else
+            return false;
+        if (!navigator.rect().contains(at))
+            return false;
+        ++frames.shown;
+        if (qGray(navigator.grab().toImage().pixel(at)) >= 160)
+            frames.bare << when;
+        return true;
+    };
+    for (int n = 0; n < 3 && navigator.topKind() == Navigator::RouteKind::dialog; ++n, animations.step(kFrameMs))
+        frame(QStringLiteral("%1 frames before").arg(3 - n));
+    leave();
+    for (int n = 0; n < 60 && frame(QStringLiteral("frame %1 after").arg(n)); ++n)
+        animations.step(kFrameMs);
+    return frames;
+}
 
 inline bool musicPlaying() { return BgmChannel::instance().markedPlaying(); }
 inline QString musicTrack() { return BgmChannel::instance().track(); }

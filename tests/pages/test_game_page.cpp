@@ -13,29 +13,11 @@
 #include "platform/platform.h"
 #include "support/hang_guard.h"
 
-#include <QAnimationDriver>
 #include <QtTest>
 
 using namespace pagestest;
 
 namespace {
-// Every animation of the process, the navigator's slides included, advances
-// only when the test steps it.
-class ManualAnimationDriver : public QAnimationDriver {
-public:
-    ManualAnimationDriver() { install(); }
-    ~ManualAnimationDriver() override { uninstall(); }
-    qint64 elapsed() const override { return ms_; }
-    void step(int ms)
-    {
-        ms_ += ms;
-        advance();
-    }
-
-private:
-    qint64 ms_ = 0;
-};
-
 // A game page opened from its card, with its music playing.
 struct OpenGame : Catalogue {
     GamePage* game = nullptr;
@@ -198,42 +180,26 @@ private Q_SLOTS:
         QVERIFY(screen);
         QVERIFY(QTest::qWaitFor([&] { return screen->gameView()->renderBox() != nullptr; }, kittest::kHangGuardMs));
         screen->game()->pauseEngine(); // the test runs the frames
-        QWidget* close = page->findChild<QWidget*>(QStringLiteral("closeButton"));
-        // On the white disc of the close button, clear of its cross.
-        const QPoint disc = close->mapTo(page, QPoint(5, close->height() / 2));
+        const QPoint disc = closeButtonDisc(page);
         QVERIFY(qGray(page->grab().toImage().pixel(disc)) > 240);
-        catalogue.tap(close);
+        catalogue.tap(page->findChild<QWidget*>(QStringLiteral("closeButton")));
         QVERIFY(qobject_cast<ExitConfirmCard*>(catalogue.navigator.top()));
 
-        ManualAnimationDriver animations;
         // What each change of the stack leaves on top.
         QStringList tops;
         QObject watching;
         connect(&catalogue.navigator, &Navigator::routesChanged, &watching, [&] {
             tops << QString::fromLatin1(catalogue.navigator.top()->metaObject()->className());
         });
-        for (int i = 0; i < 1802 && !screen->game()->finished(); ++i)
-            screen->game()->update(0.5);
-        QTRY_VERIFY_WITH_TIMEOUT(!catalogue.navigator.holds(page), kittest::kHangGuardMs);
+        const LeavingFrames frames = recordLeaving(catalogue.navigator, page, disc, [&] {
+            for (int i = 0; i < 1802 && !screen->game()->finished(); ++i)
+                screen->game()->update(0.5);
+        });
+        QVERIFY(!catalogue.navigator.holds(page));
         QVERIFY2(!tops.contains(QStringLiteral("GamePage")), qPrintable(tops.join(u' ')));
         QCOMPARE(tops.value(0), QStringLiteral("GameListPage"));
-
-        // What slides out: the picture of the page, a layer that takes no input.
-        QWidget* slide = nullptr;
-        for (QWidget* child : catalogue.navigator.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (child->isVisible() && child->testAttribute(Qt::WA_TransparentForMouseEvents))
-                slide = child;
-        QVERIFY(slide);
-        int frames = 0;
-        for (int t = 0; t < 300 && slide->isVisible(); t += 50, animations.step(50)) {
-            const QPoint at = slide->pos() + disc;
-            if (!catalogue.navigator.rect().contains(at))
-                break;
-            const QImage frame = catalogue.navigator.grab().toImage();
-            QVERIFY2(qGray(frame.pixel(at)) < 160, qPrintable(QStringLiteral("bare page %1 ms into the slide").arg(t)));
-            ++frames;
-        }
-        QVERIFY(frames >= 3);
+        QVERIFY2(frames.bare.isEmpty(), qPrintable(frames.bare.join(QStringLiteral(", "))));
+        QVERIFY(frames.shown >= 6);
     }
 
     // The daily limit closes the page of "小狗过河" while the dog is in the air

@@ -3,6 +3,7 @@
 #include "common/extensions/int_ext.h"
 #include "kv/key_value.h"
 #include "pages/game_lists.h"
+#include "pages/exit_confirm_card.h"
 #include "pages_fixture.h"
 #include "support/hang_guard.h"
 
@@ -16,6 +17,9 @@ struct OpenGame : Catalogue {
     OpenGame(const QString& name, GameType type)
     {
         tapCard(name, type);
+        // A programme longer than the time left asks first.
+        if (dialogOnTop() && findButton(navigator.top(), QStringLiteral("继续训练")))
+            tapButton(QStringLiteral("继续训练"));
         game = waitForGamePage();
     }
     GameTimeWidget* clock() const { return game->timeWidget(); }
@@ -145,6 +149,88 @@ private Q_SLOTS:
         QCOMPARE(f.navigator.topPage(), f.page);
         QVERIFY(!f.dialogOnTop());
         QCOMPARE(f.header("精细刺激训练"), QStringLiteral("精细刺激训练（20:00/20:00）"));
+    }
+
+    // Every way the limit takes a page out: the page, or the picture of it that
+    // slides out, never shows bare once the notice is up. Over a dialog of the
+    // page the notice comes above the page, which then leaves with the notice
+    // over it in one step; over the page alone the page leaves at once and its
+    // picture slides out under the notice.
+    void theLimitNeverShowsThePageBare_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("typeNumber");
+        QTest::addColumn<QString>("openAbove"); // "confirmation", "game dialog" or "nothing"
+        QTest::addColumn<bool>("byBack");       // the notice answered by the back action, not "好的"
+        QTest::newRow("native game, its confirmation open") << QStringLiteral("融合找相同") << int(GameType::type4)
+                                                            << QStringLiteral("confirmation") << false;
+        QTest::newRow("native game, its own dialog open, back")
+            << QStringLiteral("融合找相同") << int(GameType::type4) << QStringLiteral("game dialog") << true;
+        QTest::newRow("native game alone") << QStringLiteral("融合找相同") << int(GameType::type4) << QStringLiteral("nothing")
+                                           << false;
+        QTest::newRow("programme, its confirmation open")
+            << QStringLiteral("刺激模式A") << int(GameType::type1) << QStringLiteral("confirmation") << false;
+        QTest::newRow("programme alone") << QStringLiteral("刺激模式A") << int(GameType::type1) << QStringLiteral("nothing")
+                                         << false;
+        QTest::newRow("web game, its confirmation open")
+            << QStringLiteral("找相同E") << int(GameType::type7) << QStringLiteral("confirmation") << false;
+        QTest::newRow("web game alone") << QStringLiteral("找相同E") << int(GameType::type7) << QStringLiteral("nothing")
+                                        << false;
+    }
+
+    void theLimitNeverShowsThePageBare()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, typeNumber);
+        const GameType type = GameType::Value(typeNumber);
+        QFETCH(QString, openAbove);
+        QFETCH(bool, byBack);
+        GameTimeManager::instance().setTime(type, kDailyTrainingLimitSeconds - 1);
+        OpenGame f(name, type);
+        QPointer<GamePage> page = f.game;
+        QVERIFY(page);
+        // The fusion screen's instructions, which open after its first frame, closed from outside.
+        if (type == GameType::type4) {
+            QVERIFY(QTest::qWaitFor([&] { return f.dialogOnTop(); }, kittest::kHangGuardMs));
+            f.navigator.closeTopRoute();
+        }
+        QVERIFY(!f.dialogOnTop());
+        const QPoint disc = closeButtonDisc(page);
+        QVERIFY(qGray(page->grab().toImage().pixel(disc)) > 240);
+        if (openAbove == QStringLiteral("confirmation")) {
+            page->showExitConfirmDialog();
+            QVERIFY(qobject_cast<ExitConfirmCard*>(f.navigator.top()));
+        } else if (openAbove == QStringLiteral("game dialog")) {
+            f.navigator.showDialog(new QLabel(QStringLiteral("游戏说明")),
+                                   DialogOptions{.barrierDismissible = false, .backDismissible = false});
+        }
+        const QString notice = QStringLiteral("今日训练时长已达上限，请更换其他科目或明天再来");
+
+        LeavingFrames frames;
+        if (openAbove == QStringLiteral("nothing")) {
+            frames = recordLeaving(f.navigator, page, disc, [&] { f.clock()->tick(); });
+            QVERIFY(!f.navigator.holds(page));
+            QVERIFY(f.dialogTexts().contains(notice));
+            f.tapButton(QStringLiteral("好的"));
+        } else {
+            f.clock()->tick();
+            // The dialog above goes first; the notice lies over the page, which stays.
+            QVERIFY(f.navigator.holds(page));
+            QVERIFY(f.dialogTexts().contains(notice));
+            QCOMPARE(f.navigator.depth(), 4); // home, catalogue, game, notice
+            frames = recordLeaving(f.navigator, page, disc, [&] {
+                if (byBack)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                else
+                    f.tapButton(QStringLiteral("好的"));
+            });
+        }
+        QVERIFY2(frames.bare.isEmpty(), qPrintable(frames.bare.join(QStringLiteral(", "))));
+        QVERIFY2(frames.shown >= 6, qPrintable(QString::number(frames.shown)));
+        QVERIFY(!f.navigator.holds(page));
+        QCOMPARE(f.navigator.topPage(), f.page);
+        QVERIFY(!f.dialogOnTop());
+        QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), kittest::kHangGuardMs);
     }
 
     void theLimitNoticeClosedByTheBackActionStillClosesThePage()

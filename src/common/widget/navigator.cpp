@@ -312,8 +312,13 @@ bool Navigator::handleBack()
         return false;
     Route& topRoute = routes_.back();
     if (topRoute.kind == RouteKind::dialog) {
-        if (topRoute.options.backDismissible)
+        if (topRoute.options.onBack) {
+            // It may close this route and the page under it; the handler outlives that.
+            const auto onBack = topRoute.options.onBack;
+            onBack();
+        } else if (topRoute.options.backDismissible) {
             closeTopRoute();
+        }
         return true;
     }
     if (routes_.size() <= 1)
@@ -429,10 +434,9 @@ void Navigator::updateVisibility()
         const bool showBeneathSlide = sliding && coveredBelow && i >= topPageIndex - 1;
         layer->setVisible(!coveredBelow || showBeneathSlide);
     }
-    for (auto& leaving : leaving_) {
-        if (leaving)
-            leaving->raise();
-    }
+    // A page that slides out stays above the routes it uncovers, and below the
+    // dialogs opened after it: the daily limit's notice lies over the catalogue,
+    // and the picture of the page goes out dimmed underneath it.
 }
 
 void Navigator::focusTop()

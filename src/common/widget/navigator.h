@@ -41,6 +41,9 @@ private:
 struct DialogOptions {
     bool barrierDismissible = true; // a tap outside the dialog closes it
     bool backDismissible = true;    // Esc or the mouse Back button closes it
+    // What the back action does instead, when set: a dialog whose page leaves
+    // with it takes the same way out as its button.
+    std::function<void()> onBack;
 };
 
 // One navigator per window: a stack of routes, each a page (slid in from the
