@@ -137,7 +137,7 @@ void GamePage::showExitConfirmDialog()
                                      });
     *cardRef = card;
     // A tap outside counts as "取消".
-    navigator->showDialog(card, DialogOptions{.barrierDismissible = true, .backDismissible = true})
+    navigator->showDialog(card, DialogOptions{.barrierDismissible = true, .backDismissible = true, .keepsTop = true})
         .then(this, [this](const RouteResult& result) {
             if (!result || !result->toBool())
                 return;

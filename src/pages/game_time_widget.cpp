@@ -102,7 +102,7 @@ void GameTimeWidget::reachLimit()
     *notice = dialog_parts::alertCard(QStringLiteral("温馨提示"),
                                       QStringLiteral("今日训练时长已达上限，请更换其他科目或明天再来"), leave);
     RouteCompletion closed = navigator->showDialog(
-        *notice, DialogOptions{.barrierDismissible = false, .backDismissible = true, .onBack = leave});
+        *notice, DialogOptions{.barrierDismissible = false, .backDismissible = true, .onBack = leave, .keepsTop = true});
     // Closed from outside with the page still open: the page goes after it. Dropped
     // when the page has gone with this counter: then there is nothing left to close.
     closed.then(this, [this, owner](const RouteResult&) {

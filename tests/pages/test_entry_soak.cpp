@@ -8,6 +8,12 @@
 // left: no object of it alive, no component of it still mounted (each had its
 // onRemove), no timer of it firing, and no Qt warning about our objects.
 //
+// A second pass plays every entry as a restless patient does, several rounds
+// each: seeded random taps, drags and keys at random moments, then the close
+// button, the game left running under the exit confirmation for a random
+// while (its timers fire, it may end and open its own dialogs), and "退出". The
+// confirmation stays the top route and "退出" always leads back to the catalogue.
+//
 // Entries join by being switched on in the catalogue; stand-in screens are
 // counted and listed. ZEVU_TEST_SHARD ("3") picks one catalogue list, so that the
 // lists run as processes side by side.
@@ -194,21 +200,7 @@ private Q_SLOTS:
             qInfo().noquote() << "stand-ins:" << tally().standIns.join(QStringLiteral(", "));
     }
 
-    void everyNativeEntry_data()
-    {
-        QTest::addColumn<int>("list");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<bool>("standIn");
-        for (int list : listsToSoak()) {
-            const std::vector<GameInfo>& entries = catalogueList(list);
-            for (size_t i = 0; i < entries.size(); ++i) {
-                const std::unique_ptr<QWidget> screen(entries[i].widget.create());
-                const bool standIn = qobject_cast<PendingGameScreen*>(screen.get()) != nullptr;
-                const QByteArray tag = QStringLiteral("%1.%2 %3").arg(list).arg(i + 1).arg(entries[i].name).toUtf8();
-                QTest::newRow(tag.constData()) << list << int(i) << standIn;
-            }
-        }
-    }
+    void everyNativeEntry_data() { entryRows(); }
 
     void everyNativeEntry()
     {
@@ -235,7 +227,109 @@ private Q_SLOTS:
         }
     }
 
+    void everyNativeEntryLeavesWhateverThePatientDid_data() { entryRows(); }
+
+    void everyNativeEntryLeavesWhateverThePatientDid()
+    {
+        QFETCH(int, list);
+        QFETCH(int, index);
+        QFETCH(bool, standIn);
+        const GameInfo& info = catalogueList(list).at(size_t(index));
+        if (standIn)
+            QSKIP("a stand-in screen");
+        Catalogue catalogue;
+        for (int round = 0; round < kRestlessRounds; ++round) {
+            QRandomGenerator random(quint32(qHash(info.name)) ^ quint32(round * 7919));
+            restlessRound(catalogue, info, random, QStringLiteral("%1, restless round %2").arg(info.name).arg(round + 1));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
 private:
+    static constexpr int kRestlessRounds = 6;
+
+    static void entryRows()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("standIn");
+        for (int list : listsToSoak()) {
+            const std::vector<GameInfo>& entries = catalogueList(list);
+            for (size_t i = 0; i < entries.size(); ++i) {
+                const std::unique_ptr<QWidget> screen(entries[i].widget.create());
+                const bool standIn = qobject_cast<PendingGameScreen*>(screen.get()) != nullptr;
+                const QByteArray tag = QStringLiteral("%1.%2 %3").arg(list).arg(i + 1).arg(entries[i].name).toUtf8();
+                QTest::newRow(tag.constData()) << list << int(i) << standIn;
+            }
+        }
+    }
+
+    // Opens the entry, plays it restlessly for a random number of frames, and
+    // leaves through the close button and "退出" while the game runs on.
+    void restlessRound(Catalogue& catalogue, const GameInfo& info, QRandomGenerator& random, const QString& where)
+    {
+        freshDay();
+        catalogue.tapCard(info.name, info.type);
+        ScreenPlayer cardPlayer(catalogue.navigator, nullptr);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         if (catalogue.gamePage())
+                             return true;
+                         if (QWidget* layer = cardPlayer.askingLayer())
+                             cardPlayer.answer(layer);
+                         return false;
+                     },
+                     kittest::kHangGuardMs),
+                 qPrintable(where + QStringLiteral(": the game page did not open")));
+        QPointer<GamePage> page = catalogue.gamePage();
+        QVERIFY2(QTest::qWaitFor([&] { return page && page->mapTo(page->window(), QPoint(0, 0)).x() == 0; },
+                                 kittest::kHangGuardMs),
+                 qPrintable(where + QStringLiteral(": the game page did not slide in")));
+        ScreenPlayer player(catalogue.navigator, page->gameScreen());
+
+        // Play: the screen's questions answered, restless input at random moments.
+        for (int frames = random.bounded(20, 150); frames > 0 && page; --frames) {
+            if (QWidget* layer = player.askingLayer()) {
+                player.answer(layer);
+                QCoreApplication::processEvents();
+                continue;
+            }
+            player.randomInput(random);
+            if (!player.driveFrame(random.bounded(1, 30) / 60.0))
+                QTest::qWait(16);
+        }
+        QVERIFY2(page, qPrintable(where + QStringLiteral(": the page closed by itself")));
+        // What the patient answers before reaching the close button: a card of the
+        // navigator lies over it; the screen's own slot card does not.
+        for (int answered = 0; catalogue.dialogOnTop() && answered < 12; ++answered) {
+            player.answer(catalogue.navigator.top());
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(!catalogue.dialogOnTop(), qPrintable(where + QStringLiteral(": a dialog would not go")));
+
+        kittest::clickCentreOf(page->findChild<QWidget*>(QStringLiteral("closeButton")));
+        QVERIFY2(qobject_cast<ExitConfirmCard*>(catalogue.navigator.top()),
+                 qPrintable(where + QStringLiteral(": the close button did not ask")));
+        // The patient reads the question while the game goes on under it.
+        for (int frames = random.bounded(0, 180); frames > 0; --frames) {
+            player.driveFrame(random.bounded(1, 40) / 60.0);
+            if (random.bounded(16) == 0)
+                QTest::qWait(random.bounded(10, 80)); // the screens' own timers fire meanwhile
+        }
+        QVERIFY2(qobject_cast<ExitConfirmCard*>(catalogue.navigator.top()),
+                 qPrintable(QStringLiteral("%1: the exit confirmation is not on top; on top: %2 (%3)")
+                                .arg(where, describe(catalogue.navigator.top()),
+                                     ScreenPlayer::buttonTexts(catalogue.navigator.top()).join(u'|'))));
+        BLTextView* exit = findButton(catalogue.navigator.top(), QStringLiteral("退出"));
+        QVERIFY2(exit, qPrintable(where));
+        kittest::clickCentreOf(exit);
+        QVERIFY2(QTest::qWaitFor([&] { return page.isNull(); }, kittest::kHangGuardMs),
+                 qPrintable(where + QStringLiteral(": \"退出\" did not leave the page")));
+        QCOMPARE(catalogue.navigator.topPage(), catalogue.page);
+        QVERIFY2(!catalogue.dialogOnTop(), qPrintable(where + QStringLiteral(": a dialog stayed open")));
+    }
+
     void playRound(Catalogue& catalogue, const GameInfo& info, Round round, TimerWatch& timers,
                    const QSet<QObject*>& idle)
     {

@@ -193,6 +193,39 @@ private Q_SLOTS:
         QCOMPARE(f.navigator.depth(), 1);
     }
 
+    // The host's question stays on top: a game's card opened meanwhile goes
+    // beneath it, is drawn beneath it and takes neither the focus nor the taps;
+    // the screen's own sweep of its dialogs leaves the question alone.
+    void aDialogOpenedUnderAHostQuestionGoesBeneathIt()
+    {
+        Fixture f;
+        auto* game = new Page(QStringLiteral("game"));
+        f.navigator.push(game);
+        Recorder asked;
+        QWidget* question = alert(QStringLiteral("退出"), true);
+        f.navigator.showDialog(question, DialogOptions{.keepsTop = true}).then(&f.navigator, asked.record());
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* card = alert(QStringLiteral("重新开始"), 1);
+        WidgetOnTapExtensions::show(card, game);
+        QWidget* later = alert(QStringLiteral("确定"), 2);
+        WidgetOnTapExtensions::show(later, game);
+
+        QCOMPARE(f.navigator.top(), question);
+        QCOMPARE(f.navigator.depth(), 5);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        BLTextView* exit = findButton(question, QStringLiteral("退出"));
+        const QPoint at = exit->mapTo(&f.navigator, exit->rect().center());
+        QVERIFY(exit->isAncestorOf(f.navigator.childAt(at)) || f.navigator.childAt(at) == exit);
+
+        f.navigator.closeDialogsAbove(game);
+        QCOMPARE(f.navigator.depth(), 3);
+        QCOMPARE(f.navigator.top(), question);
+        QTest::mouseClick(&f.navigator, Qt::LeftButton, {}, at);
+        QCOMPARE(asked.calls, 1);
+        QCOMPARE(asked.last, RouteResult(true));
+        QCOMPARE(f.navigator.top(), game);
+    }
+
     void completionFiresOnceAndSkipsGoneContexts()
     {
         Fixture f;

@@ -209,4 +209,50 @@ void ScreenPlayer::scriptedInput(int n)
     }
 }
 
+void ScreenPlayer::randomInput(QRandomGenerator& random)
+{
+    if (!screen_ || askingLayer())
+        return;
+    const QList<pyrix::GameWidget*> views = runningViews();
+    QWidget* target = views.isEmpty() ? screen_.data() : views.first();
+    QWidget* window = target->window();
+    QWindow* handle = window->windowHandle();
+    // A point of the screen itself: the page's close button above it is no part of the game.
+    const auto somewhere = [&] {
+        QPoint at;
+        for (int tries = 0; tries < 8; ++tries) {
+            at = target->mapTo(window, QPoint(random.bounded(std::max(1, target->width())),
+                                              random.bounded(std::max(1, target->height()))));
+            const QWidget* under = window->childAt(at);
+            if (under && (under == screen_ || screen_->isAncestorOf(under)))
+                break;
+        }
+        return at;
+    };
+    switch (random.bounded(12)) {
+    case 0:
+    case 1:
+        kittest::clickWindowAt(window, somewhere());
+        break;
+    case 2: {
+        QPoint at = somewhere();
+        QTest::mousePress(handle, Qt::LeftButton, {}, at);
+        for (int step = random.bounded(2, 7); step > 0; --step) {
+            at += QPoint(random.bounded(-60, 61), random.bounded(-60, 61));
+            QTest::mouseMove(handle, at);
+        }
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+        break;
+    }
+    case 3: {
+        static constexpr Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Up,    Qt::Key_Right, Qt::Key_Down,
+                                            Qt::Key_Space, Qt::Key_Return, Qt::Key_A,    Qt::Key_W};
+        pressKey(window, kKeys[random.bounded(int(std::size(kKeys)))]);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 } // namespace pagestest

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QString>
 #include <QWidget>
 
@@ -47,6 +48,10 @@ public:
     // What the player does at frame `n`: an arrow key or Space every few frames,
     // a tap in the middle of the game now and then.
     void scriptedInput(int n);
+    // What a restless player does now and then, drawn from `random`: a tap
+    // anywhere on the game, a drag across it, or a key (arrows, Space, Enter, a
+    // letter); nothing on most frames. Through the window, as real input goes.
+    void randomInput(QRandomGenerator& random);
 
 private:
     Navigator& navigator_;

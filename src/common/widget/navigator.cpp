@@ -189,17 +189,28 @@ RouteCompletion Navigator::showDialog(QWidget* content, DialogOptions options)
 
 RouteCompletion Navigator::addRoute(Route route)
 {
-    if (!routes_.empty()) {
+    // A dialog opened under the host's questions goes beneath them.
+    size_t at = routes_.size();
+    if (route.kind == RouteKind::dialog && !route.options.keepsTop) {
+        while (at > 0 && routes_[at - 1].kind == RouteKind::dialog && routes_[at - 1].options.keepsTop)
+            --at;
+    }
+    const bool onTop = at == routes_.size();
+    if (onTop && !routes_.empty()) {
         Route& below = routes_.back();
         QWidget* focused = QApplication::focusWidget();
         if (focused && below.layer && below.layer->isAncestorOf(focused))
             below.lastFocus = focused;
     }
     route.layer->show();
-    route.layer->raise();
+    if (onTop)
+        route.layer->raise();
+    else
+        route.layer->stackUnder(routes_[at].layer);
     RouteCompletion completion = route.completion;
-    routes_.push_back(std::move(route));
-    focusTop();
+    routes_.insert(routes_.begin() + std::ptrdiff_t(at), std::move(route));
+    if (onTop)
+        focusTop();
     Q_EMIT routesChanged();
     return completion;
 }
@@ -224,8 +235,13 @@ void Navigator::closeDialogsAbove(const QWidget* widget)
     const int index = routeIndexOf(widget);
     if (index < 0)
         return;
-    while (int(routes_.size()) - 1 > index && routes_.back().kind == RouteKind::dialog)
-        closeAt(routes_.size() - 1, std::nullopt);
+    for (int i = int(routes_.size()) - 1; i > index && i < int(routes_.size()); --i) {
+        const Route& route = routes_[size_t(i)];
+        if (route.kind == RouteKind::page)
+            break;
+        if (!route.options.keepsTop)
+            closeAt(size_t(i), std::nullopt);
+    }
 }
 
 bool Navigator::closeAt(size_t index, const RouteResult& result)

@@ -44,6 +44,10 @@ struct DialogOptions {
     // What the back action does instead, when set: a dialog whose page leaves
     // with it takes the same way out as its button.
     std::function<void()> onBack;
+    // A question of the page host (the exit confirmation, the daily limit's
+    // notice): it stays the top route, and the dialogs a game opens while it is
+    // up go beneath it, so a game's card never covers the way out.
+    bool keepsTop = false;
 };
 
 // One navigator per window: a stack of routes, each a page (slid in from the
@@ -77,7 +81,8 @@ public:
     // Closes the route that holds `widget`, wherever it is in the stack.
     bool closeRouteOf(const QWidget* widget, const RouteResult& result = std::nullopt);
     // Closes, with no result and from the top down, the dialogs above the route
-    // that holds `widget`; a page above it stops the walk.
+    // that holds `widget`, but the host's questions that keep the top; a page
+    // above it stops the walk.
     void closeDialogsAbove(const QWidget* widget);
     // Closes the route that holds `widget` and every route above it in one step:
     // a page leaves with the dialogs over it, as the patient sees them, so that it

@@ -96,13 +96,13 @@ void AlertCard::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
 }
 
-void showAlert(QWidget* context, const QString& title, QWidget* content, const QString& button,
-               std::function<void()> then)
+QWidget* showAlert(QWidget* context, const QString& title, QWidget* content, const QString& button,
+                   std::function<void()> then)
 {
-    showAlert(context, title, content, {{button, std::move(then)}});
+    return showAlert(context, title, content, {{button, std::move(then)}});
 }
 
-void showAlert(QWidget* context, const QString& title, QWidget* content, std::vector<AlertCardAction> buttons)
+QWidget* showAlert(QWidget* context, const QString& title, QWidget* content, std::vector<AlertCardAction> buttons)
 {
     auto card = std::make_shared<QPointer<QWidget>>();
     for (AlertCardAction& action : buttons) {
@@ -118,4 +118,5 @@ void showAlert(QWidget* context, const QString& title, QWidget* content, std::ve
     auto* dialog = new AlertCard(title, content, std::move(buttons));
     *card = dialog;
     WidgetOnTapExtensions::show(dialog, context);
+    return *card;
 }

@@ -38,8 +38,8 @@ private:
 };
 
 // Opens an alert card over `context` whose one button closes it and then runs
-// `then`. Closed from outside (the daily limit), it runs nothing.
-void showAlert(QWidget* context, const QString& title, QWidget* content, const QString& button,
-               std::function<void()> then = {});
+// `then`. Closed from outside (the daily limit), it runs nothing. Returns the card.
+QWidget* showAlert(QWidget* context, const QString& title, QWidget* content, const QString& button,
+                   std::function<void()> then = {});
 // The same with a row of buttons; each closes the card and then runs its own action.
-void showAlert(QWidget* context, const QString& title, QWidget* content, std::vector<AlertCardAction> buttons);
+QWidget* showAlert(QWidget* context, const QString& title, QWidget* content, std::vector<AlertCardAction> buttons);

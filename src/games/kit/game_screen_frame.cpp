@@ -198,19 +198,20 @@ std::function<void()> GameScreenFrame::buttonAction(const QString& text, std::fu
     });
 }
 
-void GameScreenFrame::showInstructions(Instructions instructions)
+QWidget* GameScreenFrame::showInstructions(Instructions instructions)
 {
     if (!instructions.content) {
         std::vector<OverlayMessageAction> actions;
         for (AlertCardAction& button : instructions.buttons)
             actions.push_back(cardAction(button.text, buttonAction(button.text, std::move(button.onPressed))));
-        overlay().setValue(new OverlayMessage(
-            {.title = instructions.title, .message = std::move(instructions.message), .actions = std::move(actions)}));
-        return;
+        auto* card = new OverlayMessage(
+            {.title = instructions.title, .message = std::move(instructions.message), .actions = std::move(actions)});
+        overlay().setValue(card);
+        return card;
     }
     for (AlertCardAction& button : instructions.buttons)
         button.onPressed = buttonAction(button.text, std::move(button.onPressed));
-    showAlert(this, instructions.title, instructions.content, std::move(instructions.buttons));
+    return showAlert(this, instructions.title, instructions.content, std::move(instructions.buttons));
 }
 
 OverlayMessageAction GameScreenFrame::cardAction(const QString& text, std::function<void()> then)

@@ -100,13 +100,15 @@ protected:
     // ("开始训练", "重新开始") first takes away what the round before left
     // open: the card in the overlay slot and any dialog of the screen under
     // the instructions, so no result card stays over a game that runs.
+    // Returns the card shown (the navigator's top route need not be it: the
+    // exit confirmation stays above it).
     struct Instructions {
         QWidget* content = nullptr;
         std::optional<QString> message;
         std::vector<AlertCardAction> buttons;
         QString title = QStringLiteral("训练说明");
     };
-    void showInstructions(Instructions instructions);
+    QWidget* showInstructions(Instructions instructions);
     // A button of a card in the overlay slot: it takes the card away, runs
     // `then` and gives the keys back; nothing once the screen is gone.
     OverlayMessageAction cardAction(const QString& text, std::function<void()> then);

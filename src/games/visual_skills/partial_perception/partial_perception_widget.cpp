@@ -64,15 +64,12 @@ void PartialPerceptionWidget::setPlaying(bool playing)
 
 void PartialPerceptionWidget::showTutorial()
 {
-    showInstructions({.content = instructionLinesContent({QStringLiteral("这是一个考验记忆力的训练"),
+    tutorial_ = showInstructions({.content = instructionLinesContent({QStringLiteral("这是一个考验记忆力的训练"),
                                                           QStringLiteral("1. 扫描阶段：\n记住扫描过程中看到的图形"),
                                                           QStringLiteral("2. 选择阶段：\n在网格中找出刚才出现的图形")}),
                       .buttons = playButtons(playing_, {.restart = [this] { game_->restart(); },
                                                         .resume = {},
                                                         .start = [this] { game_->start(); }})});
-    // The card just opened is the navigator's top route.
-    if (Navigator* navigator = Navigator::of(this))
-        tutorial_ = navigator->top();
 }
 
 void PartialPerceptionWidget::showGameOverDialog(int correct, int total)
