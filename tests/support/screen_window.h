@@ -13,6 +13,7 @@
 #include "engine/game/pyrix_game.h"
 #include "engine/widget/game_widget.h"
 #include "games/kit/alert_card.h"
+#include "games/kit/game_timers.h"
 #include "games/kit/overlay_message.h"
 #include "games/kit/screen_services.h"
 #include "games/kit/setting_dialog/sv_setting_view.h"
@@ -26,7 +27,9 @@
 #include <QTest>
 #include <QWindow>
 #include <QPointer>
+#include <concepts>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -281,23 +284,78 @@ struct GameScreenWindow : ScreenRoot {
     std::shared_ptr<qint64> clockUs = std::make_shared<qint64>(1'000'000'000);
 };
 
+// How a played screen is opened: the seed of its game's random numbers (a fresh
+// one when unset), and the clock of its game's own delays (GameTimers), where
+// the game keeps them: the manual clock that advance() moves, or the event
+// loop's, for the tests that close a page with work still pending.
+enum class GameTimersClock { manual, eventLoop };
+struct PlayOptions {
+    std::optional<quint32> seed;
+    GameTimersClock timers = GameTimersClock::manual;
+};
+
+// Whether the game of `Screen` keeps the kit's timers.
+template <typename Screen>
+concept HasGameTimers = requires(Screen& screen) {
+    { screen.game().timers() } -> std::same_as<GameTimers&>;
+};
+
 // A screen of type `Screen` played in the window: built with the window's
-// services and the screen's own arguments, then shown.
+// services (the recording sound, the window's clock, the options' seed) and
+// the screen's own arguments, its game's timers on the manual clock, then shown.
+// Families add their own helpers in a struct of their own that derives from it.
 //
 //   kittest::Played<SkiGameWidget> played;
-//   QVERIFY(played.open());
+//   QVERIFY(played.open());            // or open({.seed = 7}, the screen's arguments...)
 //   played.window.frames(10);
+//   played.advance(500);               // the clock and the game's delays together
 template <typename Screen>
 struct Played {
     explicit Played(QSize size = {1280, 720}) : window(size) {}
 
+    // The screen made but not yet shown; null when its game had scheduled work
+    // before its timers could be put on the manual clock.
+    template <typename... Args>
+    Screen* build(PlayOptions options, Args&&... args)
+    {
+        screen = new Screen(window.services(options.seed), std::forward<Args>(args)...);
+        if constexpr (HasGameTimers<Screen>) {
+            if (options.timers == GameTimersClock::manual) {
+                // Work scheduled before the switch would stay on the real clock.
+                if (screen->game().timers().pending() != 0)
+                    return nullptr;
+                screen->game().timers().useManualClock();
+            }
+        }
+        return screen.data();
+    }
+    // Shows the screen build() made, until its game has taken its first frames.
+    bool show() { return screen && window.show(screen.data()); }
+
+    template <typename... Args>
+    bool open(PlayOptions options, Args&&... args)
+    {
+        return build(options, std::forward<Args>(args)...) && show();
+    }
     template <typename... Args>
     bool open(Args&&... args)
     {
-        screen = new Screen(window.services(), std::forward<Args>(args)...);
-        return window.show(screen.data());
+        return open(PlayOptions{}, std::forward<Args>(args)...);
     }
+
     auto& game() const { return screen->game(); }
+
+    // Time passes for the screen's clock and the game's delays together, a
+    // millisecond at a time, so that whatever falls due reads the clock at its
+    // own moment.
+    void advance(int ms)
+    {
+        for (int i = 0; i < ms; ++i) {
+            window.advanceClock(1);
+            if constexpr (HasGameTimers<Screen>)
+                game().timers().advance(1);
+        }
+    }
 
     GameScreenWindow<Screen> window;
     QPointer<Screen> screen;

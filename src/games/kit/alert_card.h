@@ -10,6 +10,9 @@ class QScrollArea;
 struct AlertCardAction {
     QString text;
     std::function<void()> onPressed;
+    // The button begins a round: the instructions first take away what the
+    // round before left open (GameScreenFrame::showInstructions).
+    bool startsRound = false;
 };
 
 // The look of an alert dialog: a white rounded card with a bold title, a

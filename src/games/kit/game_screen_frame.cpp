@@ -175,8 +175,9 @@ std::function<void()> GameScreenFrame::thenFocus(std::function<void()> then)
 std::vector<AlertCardAction> GameScreenFrame::playButtons(bool wasPlaying, PlayActions actions)
 {
     if (wasPlaying)
-        return {{kRestartText, std::move(actions.restart)}, {kResumeText, std::move(actions.resume)}};
-    return {{kStartText, std::move(actions.start)}};
+        return {{.text = kRestartText, .onPressed = std::move(actions.restart), .startsRound = true},
+                {.text = kResumeText, .onPressed = std::move(actions.resume)}};
+    return {{.text = kStartText, .onPressed = std::move(actions.start), .startsRound = true}};
 }
 
 void GameScreenFrame::closeLastRoundCards()
@@ -186,11 +187,10 @@ void GameScreenFrame::closeLastRoundCards()
         navigator->closeDialogsAbove(this);
 }
 
-std::function<void()> GameScreenFrame::buttonAction(const QString& text, std::function<void()> then)
+std::function<void()> GameScreenFrame::buttonAction(AlertCardAction action)
 {
-    const bool startsRound = text == kStartText || text == kRestartText;
     QPointer<GameScreenFrame> self(this);
-    return thenFocus([self, startsRound, then = std::move(then)] {
+    return thenFocus([self, startsRound = action.startsRound, then = std::move(action.onPressed)] {
         if (startsRound)
             self->closeLastRoundCards();
         if (then)
@@ -203,15 +203,33 @@ QWidget* GameScreenFrame::showInstructions(Instructions instructions)
     if (!instructions.content) {
         std::vector<OverlayMessageAction> actions;
         for (AlertCardAction& button : instructions.buttons)
-            actions.push_back(cardAction(button.text, buttonAction(button.text, std::move(button.onPressed))));
+            actions.push_back(cardAction(button.text, buttonAction(button)));
         auto* card = new OverlayMessage(
             {.title = instructions.title, .message = std::move(instructions.message), .actions = std::move(actions)});
         overlay().setValue(card);
         return card;
     }
     for (AlertCardAction& button : instructions.buttons)
-        button.onPressed = buttonAction(button.text, std::move(button.onPressed));
+        button.onPressed = buttonAction(button);
     return showAlert(this, instructions.title, instructions.content, std::move(instructions.buttons));
+}
+
+QWidget* GameScreenFrame::showPlayInstructions(PlayControl& game, Instructions instructions, BeforeRound beforeRound)
+{
+    const bool running = game.isRunning();
+    if (running)
+        game.pause();
+    // The buttons run only while the screen, and with it its game, is there.
+    PlayControl* played = &game;
+    const auto round = [played, &beforeRound](void (PlayControl::*begin)()) -> std::function<void()> {
+        if (!beforeRound)
+            return [played, begin] { (played->*begin)(); };
+        return [played, begin, beforeRound] { beforeRound([played, begin] { (played->*begin)(); }); };
+    };
+    instructions.buttons = playButtons(running, {.restart = round(&PlayControl::restart),
+                                                 .resume = [played] { played->resume(); },
+                                                 .start = round(&PlayControl::start)});
+    return showInstructions(std::move(instructions));
 }
 
 OverlayMessageAction GameScreenFrame::cardAction(const QString& text, std::function<void()> then)

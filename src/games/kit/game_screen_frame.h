@@ -3,6 +3,7 @@
 #include "engine/widget/game_widget.h"
 #include "games/kit/alert_card.h"
 #include "games/kit/base_game_state.h"
+#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QPointer>
@@ -41,7 +42,7 @@ public:
 
     // The buttons of the instructions of a game that is played, paused and
     // restarted: "重新开始" and "继续训练" when they were opened during play,
-    // else "开始训练".
+    // else "开始训练"; the first and the last begin a round.
     struct PlayActions {
         std::function<void()> restart;
         std::function<void()> resume;
@@ -96,10 +97,10 @@ protected:
     // over the screen with `content`, or, for the screens that keep them in
     // their overlay slot, the slot's card with `message`. Each button closes
     // them, runs its action and gives the keys back to the game; closed from
-    // outside (the daily limit), they run nothing. A button that starts a round
-    // ("开始训练", "重新开始") first takes away what the round before left
-    // open: the card in the overlay slot and any dialog of the screen under
-    // the instructions, so no result card stays over a game that runs.
+    // outside (the daily limit), they run nothing. A button that begins a round
+    // (AlertCardAction::startsRound) first takes away what the round before
+    // left open: the card in the overlay slot and any dialog of the screen
+    // under the instructions, so no result card stays over a game that runs.
     // Returns the card shown (the navigator's top route need not be it: the
     // exit confirmation stays above it).
     struct Instructions {
@@ -109,6 +110,14 @@ protected:
         QString title = QStringLiteral("训练说明");
     };
     QWidget* showInstructions(Instructions instructions);
+    // The instructions of a game played in rounds, with their buttons made from
+    // the game itself (`instructions.buttons` is not read): a running game is
+    // paused and offered "重新开始" and "继续训练", else "开始训练". When given,
+    // `beforeRound` runs first on the two that begin a round and is handed the
+    // beginning to call once it is done (a screen that asks for the glasses
+    // before every round).
+    using BeforeRound = std::function<void(std::function<void()> begin)>;
+    QWidget* showPlayInstructions(PlayControl& game, Instructions instructions, BeforeRound beforeRound = {});
     // A button of a card in the overlay slot: it takes the card away, runs
     // `then` and gives the keys back; nothing once the screen is gone.
     OverlayMessageAction cardAction(const QString& text, std::function<void()> then);
@@ -121,7 +130,7 @@ protected:
     void layoutLayers();
 
 private:
-    std::function<void()> buttonAction(const QString& text, std::function<void()> then);
+    std::function<void()> buttonAction(AlertCardAction action);
 
     ScreenServices services_;
     std::shared_ptr<pyrix::PyrixGame> game_;

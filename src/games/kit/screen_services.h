@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 #include <optional>
+#include <random>
 
 class GameSoundInterface;
 
@@ -22,4 +23,8 @@ struct ScreenServices {
     GameSoundInterface& soundService() const;
     // The clock in milliseconds.
     qint64 nowMs() const;
+    // The game's one generator of random numbers, seeded with `seed` or a fresh
+    // seed; the game hands it on to whatever deals its rounds, so a seed repeats
+    // every deal.
+    std::mt19937 generator() const;
 };

@@ -31,7 +31,7 @@ void Game2Widget::showTutorial()
     showInstructions({.message = QStringLiteral("1.连接闪烁的红点对，在红点消失前完成连线\n"
                                                 "2.从一个红点拖动到另一个红点完成连线\n"
                                                 "3.红点在一段时候后会消失，要及时连接！"),
-                      .buttons = {{QStringLiteral("好的"), [game] { game->startGame(); }}}});
+                      .buttons = {{.text = QStringLiteral("好的"), .onPressed = [game] { game->startGame(); }, .startsRound = true}}});
 }
 
 } // namespace game2

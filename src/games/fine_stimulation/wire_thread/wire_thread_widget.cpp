@@ -49,7 +49,7 @@ void WireThreadWidget::_showTutorial()
                     QStringLiteral("3. 碰到障碍物会失败并重新开始"), QStringLiteral("4. 将线拖到最左侧绿色区域完成关卡")}
             .join(QLatin1Char('\n'));
     WireThreadGame* game = game_.get();
-    showInstructions({.message = message, .buttons = {{QStringLiteral("知道了"), [game] { game->start(); }}}});
+    showInstructions({.message = message, .buttons = {{.text = QStringLiteral("知道了"), .onPressed = [game] { game->start(); }, .startsRound = true}}});
 }
 
 void WireThreadWidget::_showGameOverDialog()

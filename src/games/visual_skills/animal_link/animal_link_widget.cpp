@@ -47,7 +47,7 @@ void AnimalLinkWidget::showTutorial()
 {
     showInstructions({.message = QStringLiteral("1. 点击选择一个水果\n2. 点击相邻的水果进行交换\n"
                                                 "3. 形成3个相同水果可以消除\n4. 如果没有形成连线，水果会自动还原"),
-                      .buttons = {{QStringLiteral("开始训练"), [this] { startFromInstructions(); }}}});
+                      .buttons = {{.text = QStringLiteral("开始训练"), .onPressed = [this] { startFromInstructions(); }, .startsRound = true}}});
 }
 
 void AnimalLinkWidget::startFromInstructions()

@@ -40,7 +40,7 @@ void PuzzleWidget::showTutorial()
                                                           QStringLiteral("2. 拖动左侧的图块进行拼图"),
                                                           QStringLiteral("3. 将图块拖到正确位置会自动吸附"),
                                                           QStringLiteral("4. 完成一幅图后可以继续下一关")}),
-                      .buttons = {{QStringLiteral("开始训练"), [this] { startFromInstructions(); }}}});
+                      .buttons = {{.text = QStringLiteral("开始训练"), .onPressed = [this] { startFromInstructions(); }, .startsRound = true}}});
 }
 
 void PuzzleWidget::startFromInstructions()

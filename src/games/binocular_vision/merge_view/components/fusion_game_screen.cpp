@@ -87,7 +87,7 @@ void FusionGameScreen::showSetting(bool first)
 void FusionGameScreen::showTutorial()
 {
     showInstructions({.content = glassesInstructionsContent(texts_.tutorialLines),
-                      .buttons = {{QStringLiteral("开始训练"), [this] { startGame(); }}}});
+                      .buttons = {{.text = QStringLiteral("开始训练"), .onPressed = [this] { startGame(); }, .startsRound = true}}});
 }
 
 void FusionGameScreen::handleResult(bool) { nextRound(); }

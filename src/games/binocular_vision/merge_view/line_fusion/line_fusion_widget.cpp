@@ -176,7 +176,7 @@ void LineFusionWidget::showTutorial()
                             QStringLiteral("3. 点击底部刷新按钮重置图形位置"), QStringLiteral("4. 点击底部加减号可以加减图形距离"),
                             QStringLiteral("5. 点击左侧切换按钮切换散开和集合模式")};
     showInstructions({.content = glassesInstructionsContent(lines),
-                      .buttons = {{QStringLiteral("开始训练"), [this] {
+                      .buttons = {{.text = QStringLiteral("开始训练"), .onPressed = [this] {
                                        SVSettingDialog::show(this, true).then(this, [this](const std::shared_ptr<SVBean>& bean) {
                                            // Closed from outside (the daily limit): the game keeps its record and nothing starts.
                                            if (!bean)
@@ -186,7 +186,7 @@ void LineFusionWidget::showTutorial()
                                            game_->start();
                                            focusGame();
                                        });
-                                   }}}});
+                                   }, .startsRound = true}}});
 }
 
 } // namespace line_fusion

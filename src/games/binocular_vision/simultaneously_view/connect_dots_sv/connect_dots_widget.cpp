@@ -111,7 +111,7 @@ void ConnectDotsWidget::showTutorial()
             QStringLiteral("训练前，请配戴好红蓝眼镜"),
             {QStringLiteral("1. 观察左侧参考图中的连线"), QStringLiteral("2. 在右侧按照相同顺序连接点"),
              QStringLiteral("3. 连线错误需要重新开始"), QStringLiteral("4. 完成所有连线后进入下一关")}),
-        .buttons = {{QStringLiteral("开始训练"), [this] { game_->start(); }}},
+        .buttons = {{.text = QStringLiteral("开始训练"), .onPressed = [this] { game_->start(); }, .startsRound = true}},
     });
 }
 

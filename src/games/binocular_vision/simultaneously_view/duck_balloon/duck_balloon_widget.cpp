@@ -43,7 +43,7 @@ void DuckBalloonWidget::showTutorial()
             QStringLiteral("训练前，请配戴好红蓝眼镜"),
             {QStringLiteral("1. 屏幕下方会显示一组字母序列"), QStringLiteral("2. 点击气球后小鸭子会前往对应位置"),
              QStringLiteral("3. 需要按照字母顺序依次点击气球")}),
-        .buttons = {{QStringLiteral("开始训练"), [this] { game_->start(); }}},
+        .buttons = {{.text = QStringLiteral("开始训练"), .onPressed = [this] { game_->start(); }, .startsRound = true}},
     });
 }
 

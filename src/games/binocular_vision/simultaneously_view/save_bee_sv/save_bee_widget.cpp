@@ -22,7 +22,7 @@ void SaveBeeWidget::showTutorial()
     showInstructions({
         .message = QStringLiteral("训练前，请配戴好红蓝眼镜\n\n1. 蜜蜂在中心，蜘蛛会从四周向蜜蜂移动\n2. "
                                   "输入蜘蛛身上的字母可以消灭蜘蛛\n3. 蜘蛛碰到蜜蜂会持续扣血\n4. 血量耗尽游戏结束"),
-        .buttons = {{QStringLiteral("好的"), [this] { game_->start(); }}},
+        .buttons = {{.text = QStringLiteral("好的"), .onPressed = [this] { game_->start(); }, .startsRound = true}},
     });
 }
 

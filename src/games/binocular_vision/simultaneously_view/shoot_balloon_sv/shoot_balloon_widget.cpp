@@ -80,7 +80,7 @@ void ShootBalloonWidget::showTutorial()
         .content = simultaneously_view::instructionsContent(
             QStringLiteral("训练前，请配戴好红蓝眼镜"),
             {QStringLiteral("1. 使用↑↓方向键控制小老鼠上下移动"), QStringLiteral("2. 按空格或发射键发射弹丸射击气球")}),
-        .buttons = {{QStringLiteral("开始训练"), [this] { game_->start(); }}},
+        .buttons = {{.text = QStringLiteral("开始训练"), .onPressed = [this] { game_->start(); }, .startsRound = true}},
     });
 }
 

@@ -42,7 +42,7 @@ void SkiGameWidget::showTutorial()
     game_->isPlaying = false;
     showInstructions({
         .message = QStringLiteral("1. 使用 ← → 方向键控制滑雪者左右移动\n2. 使用 ↑ ↓ 方向键控制速度\n3. 注意避开障碍物"),
-        .buttons = {{QStringLiteral("好的"), [this] { game_->start(); }}},
+        .buttons = {{.text = QStringLiteral("好的"), .onPressed = [this] { game_->start(); }, .startsRound = true}},
     });
 }
 

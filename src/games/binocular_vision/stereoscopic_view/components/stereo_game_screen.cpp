@@ -62,10 +62,10 @@ void StereoGameScreen::showSetting()
 void StereoGameScreen::showTutorial()
 {
     showInstructions({.content = glassesInstructionsContent(texts_.tutorialLines),
-                      .buttons = {{QStringLiteral("开始训练"), [this] {
+                      .buttons = {{.text = QStringLiteral("开始训练"), .onPressed = [this] {
                                        beginNextRound();
                                        startGame();
-                                   }}}});
+                                   }, .startsRound = true}}});
 }
 
 void StereoGameScreen::handleStateChange(const QString& text) { showRequestedNotice(this, text, thenFocus({})); }

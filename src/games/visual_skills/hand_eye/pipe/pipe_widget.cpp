@@ -43,14 +43,14 @@ void PipeWidget::restart()
 void PipeWidget::showTutorial()
 {
     showInstructions({.message = QStringLiteral("1. 用鼠标拖动红色小球\n2. 沿着蓝色管道移动\n3. 将小球移动到最右侧终点"),
-                      .buttons = {{QStringLiteral("好的"), [this] {
+                      .buttons = {{.text = QStringLiteral("好的"), .onPressed = [this] {
                                        // Over a finished level the instructions took the
                                        // completion card's place: the level is played again.
                                        if (game_->isCompleted)
                                            restart();
                                        else
                                            game_->start();
-                                   }}}});
+                                   }, .startsRound = true}}});
 }
 
 void PipeWidget::handleStateChange(const QString& text)
