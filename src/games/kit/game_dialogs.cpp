@@ -47,11 +47,20 @@ QWidget* instructionLinesContent(const QStringList& lines, double lineHeight)
     return content;
 }
 
-bool showRequestedNotice(QWidget* context, const QString& status, std::function<void()> then)
+QString noticeRequest(const QString& text) { return kNoticePrefix + text; }
+
+std::optional<QString> requestedNotice(const QString& status)
 {
     if (!status.startsWith(kNoticePrefix))
+        return std::nullopt;
+    return status.mid(kNoticePrefix.size());
+}
+
+bool showRequestedNotice(QWidget* context, const QString& status, std::function<void()> then)
+{
+    const std::optional<QString> text = requestedNotice(status);
+    if (!text)
         return false;
-    showAlert(context, QStringLiteral("提示"), screenTextLabel(status.mid(kNoticePrefix.size()), 14, false),
-              QStringLiteral("确定"), std::move(then));
+    showAlert(context, QStringLiteral("提示"), screenTextLabel(*text, 14, false), QStringLiteral("确定"), std::move(then));
     return true;
 }

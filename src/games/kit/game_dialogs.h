@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -16,7 +17,12 @@ QWidget* glassesInstructionsContent(const QStringList& lines, int bottomSpacing 
 // break with "\n").
 QWidget* instructionLinesContent(const QStringList& lines, double lineHeight = 1.0);
 
-// Games ask their screen for a notice with a status text "showDialog:<text>":
-// it opens "提示" with the text and "确定", which closes it and runs `then`.
-// Any other status is not a request; returns whether a notice was opened.
+// Games ask their screen for a dialog with a status text "showDialog:<text>".
+// What a game sends to ask for one with `text`:
+QString noticeRequest(const QString& text);
+// The text a status asks a dialog for, or nothing when it is no request.
+std::optional<QString> requestedNotice(const QString& status);
+// The kit's notice for a request: "提示" with the text and "确定", which closes
+// it and runs `then`. Any other status is not a request; returns whether a
+// notice was opened.
 bool showRequestedNotice(QWidget* context, const QString& status, std::function<void()> then = {});
