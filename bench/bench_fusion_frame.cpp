@@ -17,10 +17,10 @@ namespace {
 
 class Ring : public shape_fusion::ShapeFusionGame {
 public:
-    Ring(GameSoundInterface* sound, QStringList* log)
-        : ShapeFusionGame({.onResult = [log](bool right) { *log << (right ? "right" : "wrong"); },
-                           .onStateChanged = [log](const QString& text) { *log << text; },
-                           .sound = sound})
+    Ring(ScreenServices services, QStringList* log)
+        : ShapeFusionGame(std::move(services),
+                          {.onResult = [log](bool right) { *log << (right ? "right" : "wrong"); },
+                           .onStateChanged = [log](const QString& text) { *log << text; }})
     {
     }
 };

@@ -62,7 +62,7 @@ int main(int argc, char** argv)
     setScreenHeight(720);
     sharedSVBean()->mode = Mode::close;
     {
-        auto owned = std::make_shared<flash_dot::FlashDotGame>(random_dot::FusionCallbacks{});
+        auto owned = std::make_shared<flash_dot::FlashDotGame>(ScreenServices{}, random_dot::FusionCallbacks{});
         auto& game = *owned;
         measure("flash dots, growing, a reset at frame 300", game, [&](int frame) {
             if (frame == 1)
@@ -77,8 +77,9 @@ int main(int argc, char** argv)
     {
         qint64 now = 0;
         // Milliseconds; the game reads microseconds.
-        auto owned = std::make_shared<frame_merge::FrameMergeGame>(false, random_dot::FusionCallbacks{},
-                                                                   [&] { return now * 1000; });
+        auto owned = std::make_shared<frame_merge::FrameMergeGame>(
+            ScreenServices{.clock = [&] { return now * 1000; }}, random_dot::FusionCallbacks{},
+            frame_merge::PictureSet::outlines);
         auto& game = *owned;
         measure("outline cue, growing, a reset at frame 300", game, [&](int frame) {
             now += 16;
@@ -89,7 +90,8 @@ int main(int argc, char** argv)
         });
     }
     {
-        auto owned = std::make_shared<animal_bound::AnimalBoundGame>(animal_bound::AnimalBoundCallbacks{});
+        auto owned = std::make_shared<animal_bound::AnimalBoundGame>(ScreenServices{},
+                                                                    animal_bound::AnimalBoundCallbacks{});
         auto& game = *owned;
         measure("rotating pairs, playing, a right answer (firework) every 40 frames", game, [&](int frame) {
             if (frame == 1)
@@ -105,7 +107,7 @@ int main(int argc, char** argv)
         });
     }
     {
-        auto owned = std::make_shared<line_fusion::LineFusionGame>(line_fusion::LineFusionCallbacks{});
+        auto owned = std::make_shared<line_fusion::LineFusionGame>(ScreenServices{}, line_fusion::LineFusionCallbacks{});
         auto& game = *owned;
         game.onGameResize(pyrix::Vec2{1280, 720});
         game.initializeImages();

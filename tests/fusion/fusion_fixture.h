@@ -21,6 +21,7 @@
 #include <QtTest>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 namespace fusiontest {
 
@@ -68,11 +69,18 @@ struct FakeClock {
     }
 };
 
+// A game made with the hosting window's services (its recording sound and its
+// clock) and the log its test callbacks write to: G(ScreenServices, QStringList*),
+// or G(GameSoundInterface*, QStringList*) for the stereo games' tests, which
+// host their games here too.
 template <typename G>
 struct Hosted {
     explicit Hosted(QSize windowSize = {800, 500})
     {
-        game = std::make_shared<G>(&sound, &log);
+        if constexpr (std::is_constructible_v<G, ScreenServices, QStringList*>)
+            game = std::make_shared<G>(ScreenServices{.sound = &sound, .clock = time.clock()}, &log);
+        else
+            game = std::make_shared<G>(&sound, &log);
         view = new pyrix::GameWidget(game, pyrix::GameWidget::Options{.clock = time.clock()}, &window);
         window.resize(windowSize);
         view->resize(windowSize);

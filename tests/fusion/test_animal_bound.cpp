@@ -24,11 +24,11 @@ namespace {
 
 class AnimalGame : public AnimalBoundGame {
 public:
-    AnimalGame(GameSoundInterface* sound, QStringList* log)
-        : AnimalBoundGame({.onScoreChanged = [log](int score) { *log << QStringLiteral("score %1").arg(score); },
+    AnimalGame(ScreenServices services, QStringList* log)
+        : AnimalBoundGame(std::move(services),
+                          {.onScoreChanged = [log](int score) { *log << QStringLiteral("score %1").arg(score); },
                            .onStateChanged = [log](const QString& text) { *log << text; },
-                           .onTimeChanged = [](int) {},
-                           .sound = sound})
+                           .onTimeChanged = [](int) {}})
     {
     }
 };

@@ -24,8 +24,8 @@ namespace {
 
 class FlashGame : public flash_dot::FlashDotGame {
 public:
-    FlashGame(GameSoundInterface* sound, QStringList* log)
-        : FlashDotGame({.onStateChanged = [log](const QString& text) { *log << text; }, .sound = sound})
+    FlashGame(ScreenServices services, QStringList* log)
+        : FlashDotGame(std::move(services), {.onStateChanged = [log](const QString& text) { *log << text; }})
     {
     }
 };

@@ -23,9 +23,11 @@ namespace {
 
 class FrameGame : public frame_merge::FrameMergeGame {
 public:
-    FrameGame(GameSoundInterface* sound, QStringList* log)
-        : FrameMergeGame(false, {.onStateChanged = [log](const QString& text) { *log << text; }, .sound = sound},
-                         [this] { return now * 1000; })
+    // On a clock of its own, moved apart from the view's frames.
+    FrameGame(ScreenServices services, QStringList* log)
+        : FrameMergeGame(ScreenServices{.sound = services.sound, .clock = [this] { return now * 1000; }},
+                         {.onStateChanged = [log](const QString& text) { *log << text; }},
+                         frame_merge::PictureSet::outlines)
     {
     }
     // Milliseconds.

@@ -28,17 +28,19 @@ QString name(shape_fusion::InputType i)
     return QString::fromLatin1(names[int(i)]);
 }
 
-random_dot::FusionCallbacks callbacksFor(GameSoundInterface* sound, QStringList* log)
+random_dot::FusionCallbacks callbacksFor(QStringList* log)
 {
     return {.onResult = [log](bool right) { *log << (right ? "right" : "wrong"); },
-            .onStateChanged = [log](const QString& text) { *log << text; },
-            .sound = sound};
+            .onStateChanged = [log](const QString& text) { *log << text; }};
 }
 
 // Each game logs the answers its keys gave.
 class EGame : public e_direction_merge::EDirectionMergeGame {
 public:
-    EGame(GameSoundInterface* sound, QStringList* log) : EDirectionMergeGame(callbacksFor(sound, log)), log(log) {}
+    EGame(ScreenServices services, QStringList* log)
+        : EDirectionMergeGame(std::move(services), callbacksFor(log)), log(log)
+    {
+    }
     void handleDirectionInput(e_direction_merge::Direction answer) override
     {
         answers << name(answer);
@@ -55,7 +57,7 @@ public:
 
 class FruitGame : public shape_merge::ShapeMergeGame {
 public:
-    FruitGame(GameSoundInterface* sound, QStringList* log) : ShapeMergeGame(callbacksFor(sound, log)) {}
+    FruitGame(ScreenServices services, QStringList* log) : ShapeMergeGame(std::move(services), callbacksFor(log)) {}
     void handleInput(shape_merge::ShapeType answer) override
     {
         answers << name(answer);
@@ -71,7 +73,7 @@ public:
 
 class RingGame : public shape_fusion::ShapeFusionGame {
 public:
-    RingGame(GameSoundInterface* sound, QStringList* log) : ShapeFusionGame(callbacksFor(sound, log)) {}
+    RingGame(ScreenServices services, QStringList* log) : ShapeFusionGame(std::move(services), callbacksFor(log)) {}
     void handleInput(shape_fusion::InputType input) override
     {
         answers << name(input);

@@ -25,8 +25,9 @@ namespace {
 
 class LineGame : public line_fusion::LineFusionGame {
 public:
-    LineGame(GameSoundInterface*, QStringList* log)
-        : LineFusionGame({.onStateChanged = [log](const QString& text) { *log << text; },
+    LineGame(ScreenServices services, QStringList* log)
+        : LineFusionGame(std::move(services),
+                         {.onStateChanged = [log](const QString& text) { *log << text; },
                           .onSeparationChanged = [log](double value) { *log << QString::number(value, 'f', 1); },
                           .onModeChanged = [log](bool divergence) { *log << (divergence ? "散开" : "集合"); }})
     {

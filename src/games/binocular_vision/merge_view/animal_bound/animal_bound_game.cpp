@@ -3,7 +3,6 @@
 #include "common/log.h"
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
-#include "game_audio/sound_play_helper.h"
 #include "games/kit/firework_component.h"
 
 #include <algorithm>
@@ -14,15 +13,10 @@ namespace {
 
 constexpr double kFullTurn = 2 * M_PI;
 
-GameSoundInterface& soundOf(const AnimalBoundCallbacks& callbacks)
-{
-    return callbacks.sound ? *callbacks.sound : SoundPlayHelper::instance();
-}
-
 } // namespace
 
-AnimalBoundGame::AnimalBoundGame(AnimalBoundCallbacks callbacks, std::optional<quint32> seed)
-    : callbacks_(std::move(callbacks)), random_(seed ? *seed : QRandomGenerator::global()->generate())
+AnimalBoundGame::AnimalBoundGame(ScreenServices services, AnimalBoundCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
 }
 
@@ -54,7 +48,7 @@ double AnimalBoundGame::getRandomSeparation(double ext)
             left << QString::number(value, 'f', 1);
         printLine(QStringLiteral("移除后:[") + left.join(QStringLiteral(", ")) + QStringLiteral("]"));
     }
-    return choices[size_t(random_.bounded(int(choices.size())))];
+    return choices[size_t(std::uniform_int_distribution<int>(0, int(choices.size()) - 1)(random_))];
 }
 
 pyrix::Vec2 AnimalBoundGame::calculatePosition(double angle)
@@ -90,7 +84,7 @@ void AnimalBoundGame::createMovingPairs()
     for (const auto& pair : movingPairs_)
         pair->removeFromParent();
     movingPairs_.clear();
-    const int answer = random_.bounded(kRingPairs);
+    const int answer = std::uniform_int_distribution<int>(0, kRingPairs - 1)(random_);
     for (int j = 0; j < kRingPairs; ++j) {
         const double separation = j == answer ? centerSeparation_ : getRandomSeparation(centerSeparation_);
         auto pair = makePair(calculatePosition(rotationAngle_ + j * kFullTurn / kRingPairs), separation);
@@ -143,13 +137,13 @@ void AnimalBoundGame::checkAnswer(const FusionPair& pair)
     if (pair.separation() != centerSeparation_) {
         score_ = std::max(score_ - 5, 0);
         tellState(QStringLiteral("答错了！"));
-        soundOf(callbacks_).playFailedSound();
+        services_.soundService().playFailedSound();
     } else {
         score_ += 10;
         tellState(QStringLiteral("答对了！"));
         add(std::make_shared<FireworkEffect>(pyrix::Vec2(pair.position().x(), pair.position().y()), pyrix::Vec2(),
-                                             FireworkOptions{.seed = random_.generate()}));
-        soundOf(callbacks_).playSuccessSound();
+                                             FireworkOptions{.seed = quint32(random_())}));
+        services_.soundService().playSuccessSound();
         resetRound();
     }
     if (callbacks_.onScoreChanged)

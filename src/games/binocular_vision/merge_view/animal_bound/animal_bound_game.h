@@ -4,15 +4,14 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/merge_view/animal_bound/components/fusion_pair.h"
 #include "games/kit/flash_mixin.h"
+#include "games/kit/screen_services.h"
 
-#include <QRandomGenerator>
 #include <QString>
 #include <array>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
-
-class GameSoundInterface;
 
 namespace animal_bound {
 
@@ -21,8 +20,6 @@ struct AnimalBoundCallbacks {
     std::function<void(int score)> onScoreChanged;
     std::function<void(const QString& text)> onStateChanged;
     std::function<void(int remainingSeconds)> onTimeChanged;
-    // The answers' sounds; the program's sound service when null.
-    GameSoundInterface* sound = nullptr;
 };
 
 // One animal as a red-blue pair in the centre, eight pairs of it circling
@@ -36,8 +33,8 @@ public:
     static constexpr double kTurnRate = 0.2; // radians per second, clockwise on the screen
     static constexpr std::array<double, 3> kSeparations{0.0, -20.0, 20.0};
 
-    // The same seed gives the same rounds; none, fresh ones.
-    explicit AnimalBoundGame(AnimalBoundCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
+    // The services' seed gives the same rounds; none, fresh ones.
+    AnimalBoundGame(ScreenServices services, AnimalBoundCallbacks callbacks);
 
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     void onGameResize(const pyrix::Vec2& size) override;
@@ -71,8 +68,9 @@ private:
     void tellScoreAndTime();
     std::shared_ptr<FusionPair> makePair(const pyrix::Vec2& position, double separation);
 
+    ScreenServices services_;
     AnimalBoundCallbacks callbacks_;
-    QRandomGenerator random_;
+    std::mt19937 random_;
     // Rounds are laid out on the canvas: none before its size is known.
     bool hasCanvas_ = false;
     std::shared_ptr<FusionPair> centerPair_;

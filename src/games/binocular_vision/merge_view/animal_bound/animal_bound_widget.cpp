@@ -20,11 +20,10 @@ AnimalBoundWidget::AnimalBoundWidget(ScreenServices services, QWidget* parent)
 {
     QPointer<AnimalBoundWidget> self(this);
     game_ = std::make_shared<AnimalBoundGame>(
+        this->services(),
         AnimalBoundCallbacks{.onScoreChanged = [self](int score) { if (self) self->scoreValue_ = score; },
                              .onStateChanged = [self](const QString& text) { if (self) self->handleStateChange(text); },
-                             .onTimeChanged = [self](int seconds) { if (self) self->timeValue_ = seconds; },
-                             .sound = this->services().sound},
-        this->services().seed);
+                             .onTimeChanged = [self](int seconds) { if (self) self->timeValue_ = seconds; }});
     hostGame(game_);
 
     instruction_ = screenTextLabel(QStringLiteral("操作说明：点击与中央图形相同的旋转图形"), 16);

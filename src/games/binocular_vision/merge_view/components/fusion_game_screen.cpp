@@ -25,8 +25,7 @@ random_dot::FusionCallbacks FusionGameScreen::gameCallbacks()
 {
     QPointer<FusionGameScreen> self(this);
     return {.onResult = [self](bool right) { if (self) self->handleResult(right); },
-            .onStateChanged = [self](const QString& text) { if (self) self->handleStateChange(text); },
-            .sound = services().sound};
+            .onStateChanged = [self](const QString& text) { if (self) self->handleStateChange(text); }};
 }
 
 void FusionGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_dot::SeparationNotifier* separation)

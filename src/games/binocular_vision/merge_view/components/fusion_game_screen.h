@@ -48,7 +48,7 @@ public:
 protected:
     FusionGameScreen(ScreenServices services, Texts texts, QWidget* parent);
     // What a game made by the derived constructor tells this screen (nothing
-    // once the screen is gone), and the sound it plays through.
+    // once the screen is gone).
     random_dot::FusionCallbacks gameCallbacks();
     // Called once from the derived constructor, with the game it made.
     void hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_dot::SeparationNotifier* separation);

@@ -4,8 +4,8 @@
 
 namespace e_direction_merge {
 
-EDirectionMergeGame::EDirectionMergeGame(random_dot::FusionCallbacks callbacks, std::optional<quint32> seed)
-    : SteppedFusionGame(std::move(callbacks), seed)
+EDirectionMergeGame::EDirectionMergeGame(ScreenServices services, random_dot::FusionCallbacks callbacks)
+    : SteppedFusionGame(std::move(services), std::move(callbacks))
 {
 }
 
@@ -14,7 +14,7 @@ std::optional<QFuture<void>> EDirectionMergeGame::onLoad()
     const pyrix::Vec2 viewport = size();
     const double side = 0.6 * std::min(viewport.x(), viewport.y());
     pattern_ = std::make_shared<EPattern>(direction_, glassesType_, pyrix::Vec2(viewport.x() / 2, viewport.y() / 2),
-                                          pyrix::Vec2(side, side), separation_, random_.generate());
+                                          pyrix::Vec2(side, side), separation_, patternSeed());
     add(pattern_);
     return std::nullopt;
 }

@@ -10,8 +10,8 @@ namespace e_direction_merge {
 // every answer brings a new E with new dots.
 class EDirectionMergeGame : public random_dot::SteppedFusionGame<EPattern> {
 public:
-    // The seed of its targets and dots; none, fresh ones.
-    explicit EDirectionMergeGame(random_dot::FusionCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
+    // The services' seed gives its targets and dots; none, fresh ones.
+    EDirectionMergeGame(ScreenServices services, random_dot::FusionCallbacks callbacks);
 
     std::optional<QFuture<void>> onLoad() override;
 

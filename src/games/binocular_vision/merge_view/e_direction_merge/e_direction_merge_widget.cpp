@@ -18,7 +18,7 @@ merge_view::FusionGameScreen::Texts texts()
 EDirectionMergeWidget::EDirectionMergeWidget(ScreenServices services, QWidget* parent)
     : FusionGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<EDirectionMergeGame>(gameCallbacks(), this->services().seed);
+    game_ = std::make_shared<EDirectionMergeGame>(this->services(), gameCallbacks());
     hostGame(game_, &game_->separationNotifier());
 }
 

@@ -4,8 +4,8 @@
 
 namespace flash_dot {
 
-FlashDotGame::FlashDotGame(random_dot::FusionCallbacks callbacks, std::optional<quint32> seed)
-    : DriftingFusionGame(std::move(callbacks), kStartSeparation, seed)
+FlashDotGame::FlashDotGame(ScreenServices services, random_dot::FusionCallbacks callbacks)
+    : DriftingFusionGame(std::move(services), std::move(callbacks), kStartSeparation)
 {
 }
 
@@ -16,7 +16,7 @@ std::optional<QFuture<void>> FlashDotGame::onLoad()
     const pyrix::Vec2 canvas = size();
     const double side = 0.7 * std::min(canvas.x(), canvas.y());
     pattern_ = std::make_shared<FlashPattern>(glassesType_, pyrix::Vec2(0.5 * canvas.x(), 0.55 * canvas.y()),
-                                              pyrix::Vec2(side, side), separation_, random_.generate());
+                                              pyrix::Vec2(side, side), separation_, patternSeed());
     add(pattern_);
     return std::nullopt;
 }

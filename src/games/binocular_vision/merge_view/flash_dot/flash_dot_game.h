@@ -17,8 +17,8 @@ public:
     static constexpr double kMaxSeparation = 300.0;
     static constexpr int kGrowthIntervalMs = 300;
 
-    // The seed of its figures and dots; none, fresh ones.
-    explicit FlashDotGame(random_dot::FusionCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
+    // The services' seed gives its figures and dots; none, fresh ones.
+    FlashDotGame(ScreenServices services, random_dot::FusionCallbacks callbacks);
     ~FlashDotGame() override;
 
     std::optional<QFuture<void>> onLoad() override;

@@ -18,7 +18,7 @@ merge_view::FusionGameScreen::Texts texts()
 FlashDotWidget::FlashDotWidget(ScreenServices services, QWidget* parent)
     : FusionGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<FlashDotGame>(gameCallbacks(), this->services().seed);
+    game_ = std::make_shared<FlashDotGame>(this->services(), gameCallbacks());
     hostGame(game_, &game_->separationNotifier());
 }
 

@@ -12,11 +12,8 @@ void ShapeNameNotifier::setValue(const QString& value)
     Q_EMIT changed(value);
 }
 
-FrameMergeGame::FrameMergeGame(bool filled, random_dot::FusionCallbacks callbacks, pyrix::MonotonicClock clock,
-                               std::optional<quint32> seed)
-    : DriftingFusionGame(std::move(callbacks), 0.0, seed),
-      filled_(filled),
-      clock_(clock ? std::move(clock) : pyrix::steadyClock())
+FrameMergeGame::FrameMergeGame(ScreenServices services, random_dot::FusionCallbacks callbacks, PictureSet pictures)
+    : DriftingFusionGame(std::move(services), std::move(callbacks), 0.0), filled_(pictures == PictureSet::filled)
 {
 }
 
@@ -25,7 +22,7 @@ std::optional<QFuture<void>> FrameMergeGame::onLoad()
     const pyrix::Vec2 canvas = size();
     const double side = 0.6 * std::min(canvas.x(), canvas.y());
     pattern_ = std::make_shared<FramePattern>(filled_, glassesType_, pyrix::Vec2(0.5 * canvas.x(), 0.45 * canvas.y()),
-                                              pyrix::Vec2(side, side), separation_, random_.generate());
+                                              pyrix::Vec2(side, side), separation_, patternSeed());
     pattern_->preloadImages();
     add(pattern_);
     return std::nullopt;
@@ -59,7 +56,7 @@ void FrameMergeGame::update(double dt)
     DriftingFusionGame::update(dt);
     if (!isAnimating_ || !isStarted)
         return;
-    const qint64 now = clock_() / 1000;
+    const qint64 now = services_.nowMs();
     if (lastStepTime_ && now - *lastStepTime_ < kStepMs)
         return;
     if (separation_ >= kMaxSeparation)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/game/frame_ticker.h"
 #include "games/binocular_vision/merge_view/frame_merge/components/frame_pattern.h"
 #include "games/binocular_vision/merge_view/random_dot/drifting_fusion_game.h"
 
@@ -23,6 +22,9 @@ private:
     QString value_;
 };
 
+// The pictures of an entry: outlines ("随机点框图提示") or filled ones ("随机点实体图提示").
+enum class PictureSet { outlines, filled };
+
 // The shape of a named picture in random dots, whose two pictures drift apart
 // from 0 by one pixel at least every 100 ms up to 300 while started; space or
 // the refresh button starts over with another picture. No score and no end.
@@ -31,11 +33,10 @@ public:
     static constexpr double kMaxSeparation = 300.0;
     static constexpr qint64 kStepMs = 100;
 
-    // `clock` paces the growth (microseconds that never go back, since a wall
-    // clock set back would stall it; the steady clock when empty). The seed of
-    // its pictures' picks and dots; none, fresh ones.
-    FrameMergeGame(bool filled, random_dot::FusionCallbacks callbacks, pyrix::MonotonicClock clock = {},
-                   std::optional<quint32> seed = std::nullopt);
+    // The services' clock paces the growth (it never goes back, since a wall
+    // clock set back would stall it); their seed gives its pictures' picks and
+    // dots.
+    FrameMergeGame(ScreenServices services, random_dot::FusionCallbacks callbacks, PictureSet pictures);
 
     std::optional<QFuture<void>> onLoad() override;
     void update(double dt) override;
@@ -52,7 +53,6 @@ private:
     void startAnimation();
 
     bool filled_;
-    pyrix::MonotonicClock clock_;
     bool isAnimating_ = false;
     std::optional<qint64> lastStepTime_;
     ShapeNameNotifier shapeNameNotifier_;

@@ -30,7 +30,8 @@ FrameMergeWidget::FrameMergeWidget(ScreenServices services, bool filled, QWidget
            .statusBelow = true},
           parent)
 {
-    game_ = std::make_shared<FrameMergeGame>(filled, gameCallbacks(), this->services().clock, this->services().seed);
+    game_ = std::make_shared<FrameMergeGame>(this->services(), gameCallbacks(),
+                                             filled ? PictureSet::filled : PictureSet::outlines);
     hostGame(game_, &game_->separationNotifier());
     connect(&game_->shapeNameNotifier(), &ShapeNameNotifier::changed, this, [this] { refreshSeparationLine(); });
 

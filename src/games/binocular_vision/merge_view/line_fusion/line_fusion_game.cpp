@@ -15,7 +15,10 @@ const QString kRightPath = QStringLiteral("assets/res/img_cat2.png");
 
 } // namespace
 
-LineFusionGame::LineFusionGame(LineFusionCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+LineFusionGame::LineFusionGame(ScreenServices services, LineFusionCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks))
+{
+}
 
 LineFusionGame::~LineFusionGame() = default;
 

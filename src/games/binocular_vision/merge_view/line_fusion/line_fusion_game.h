@@ -5,6 +5,7 @@
 #include "games/binocular_vision/merge_view/line_fusion/components/fusion_image.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/game_timers.h"
+#include "games/kit/screen_services.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +31,7 @@ public:
     static constexpr int kPictureDelayMs = 100;
     static constexpr double kPictureSide = 200;
 
-    explicit LineFusionGame(LineFusionCallbacks callbacks);
+    LineFusionGame(ScreenServices services, LineFusionCallbacks callbacks);
     ~LineFusionGame() override;
 
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
@@ -64,6 +65,8 @@ private:
     void makeImages();
     void tellSeparation();
 
+    // Kept as every game keeps them, though the exercise plays no sound and deals nothing.
+    ScreenServices services_;
     LineFusionCallbacks callbacks_;
     std::shared_ptr<FusionImage> leftImage_;
     std::shared_ptr<FusionImage> rightImage_;

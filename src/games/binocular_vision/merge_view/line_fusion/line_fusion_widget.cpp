@@ -41,7 +41,7 @@ LineFusionWidget::LineFusionWidget(ScreenServices services, QWidget* parent)
     : GameScreenFrame(std::move(services), parent)
 {
     QPointer<LineFusionWidget> self(this);
-    game_ = std::make_shared<LineFusionGame>(LineFusionCallbacks{
+    game_ = std::make_shared<LineFusionGame>(this->services(), LineFusionCallbacks{
         .onStateChanged = [self](const QString& text) { if (self) self->statusValue_ = text; },
         .onSeparationChanged = [self](double separation) { if (self) self->showSeparation(separation); },
         .onModeChanged = [self](bool divergence) { if (self) self->showMode(divergence); }});

@@ -28,8 +28,9 @@ public:
     SeparationNotifier& separationNotifier() { return separationNotifier_; }
 
 protected:
-    DriftingFusionGame(FusionCallbacks callbacks, double startSeparation, std::optional<quint32> seed)
-        : FusionGameBase<Pattern>(std::move(callbacks), startSeparation, seed), separationNotifier_(startSeparation)
+    DriftingFusionGame(ScreenServices services, FusionCallbacks callbacks, double startSeparation)
+        : FusionGameBase<Pattern>(std::move(services), std::move(callbacks), startSeparation),
+          separationNotifier_(startSeparation)
     {
     }
 

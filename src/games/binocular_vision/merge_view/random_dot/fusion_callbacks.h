@@ -1,11 +1,15 @@
 #pragma once
 
-#include "games/kit/game_callbacks.h"
+#include <QString>
+#include <functional>
 
 namespace random_dot {
 
-// The fusion games tell their screens what every game screen hears.
-using FusionCallbacks = ::GameCallbacks;
-using ::soundOf;
+// What a random-dot fusion game tells its screen: an answer was judged (true
+// when right), and status texts (a notice request asks for a dialog).
+struct FusionCallbacks {
+    std::function<void(bool right)> onResult;
+    std::function<void(const QString& text)> onStateChanged;
+};
 
 } // namespace random_dot

@@ -3,13 +3,13 @@
 #include "engine/components/mixins/keyboard_events.h"
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/merge_view/random_dot/fusion_callbacks.h"
+#include "games/kit/screen_services.h"
 #include "games/kit/setting_dialog/sv_bean.h"
 
 #include <QColor>
-#include <QRandomGenerator>
 #include <QString>
 #include <memory>
-#include <optional>
+#include <random>
 #include <utility>
 
 namespace random_dot {
@@ -31,13 +31,17 @@ public:
     const std::shared_ptr<Pattern>& pattern() const { return pattern_; }
 
 protected:
-    // The same seed gives the same targets and the same dots; none, fresh ones.
-    FusionGameBase(FusionCallbacks callbacks, double startSeparation, std::optional<quint32> seed)
-        : callbacks_(std::move(callbacks)),
+    // The services' seed gives the same targets and the same dots; none, fresh ones.
+    FusionGameBase(ScreenServices services, FusionCallbacks callbacks, double startSeparation)
+        : services_(std::move(services)),
+          callbacks_(std::move(callbacks)),
           separation_(startSeparation),
-          random_(seed ? *seed : QRandomGenerator::global()->generate())
+          random_(services_.generator())
     {
     }
+
+    // The seed of a new pattern's dots and picks, drawn from the game's generator.
+    quint32 patternSeed() { return quint32(random_()); }
 
     void announceStart()
     {
@@ -61,12 +65,13 @@ protected:
             callbacks_.onResult(right);
     }
 
+    ScreenServices services_;
     FusionCallbacks callbacks_;
     GlassesType glassesType_ = GlassesType::redBlue;
     std::shared_ptr<Pattern> pattern_;
     double separation_;
     // The game's targets, and the seed of each pattern it makes.
-    QRandomGenerator random_;
+    std::mt19937 random_;
 };
 
 } // namespace random_dot

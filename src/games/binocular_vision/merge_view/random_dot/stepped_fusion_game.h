@@ -48,8 +48,8 @@ public:
     SeparationNotifier& separationNotifier() { return separationNotifier_; }
 
 protected:
-    SteppedFusionGame(FusionCallbacks callbacks, std::optional<quint32> seed)
-        : FusionGameBase<Pattern>(std::move(callbacks), kStartSeparation, seed)
+    SteppedFusionGame(ScreenServices services, FusionCallbacks callbacks)
+        : FusionGameBase<Pattern>(std::move(services), std::move(callbacks), kStartSeparation)
     {
     }
 
@@ -61,10 +61,10 @@ protected:
     void judge(bool right)
     {
         if (right) {
-            soundOf(this->callbacks_).playSuccessSound();
+            this->services_.soundService().playSuccessSound();
             setSeparation(raisedSeparation(this->separation_));
         } else {
-            soundOf(this->callbacks_).playFailedSound();
+            this->services_.soundService().playFailedSound();
             setSeparation(loweredSeparation(this->separation_));
         }
         this->reportResult(right);

@@ -7,8 +7,8 @@
 
 namespace shape_fusion {
 
-ShapeFusionGame::ShapeFusionGame(random_dot::FusionCallbacks callbacks, std::optional<quint32> seed)
-    : FusionGameBase(std::move(callbacks), kStartSeparation, seed)
+ShapeFusionGame::ShapeFusionGame(ScreenServices services, random_dot::FusionCallbacks callbacks)
+    : FusionGameBase(std::move(services), std::move(callbacks), kStartSeparation)
 {
 }
 
@@ -18,7 +18,7 @@ std::optional<QFuture<void>> ShapeFusionGame::onLoad()
     const double side = 0.6 * std::min(viewport.x(), viewport.y());
     pattern_ = std::make_shared<ShapePattern>(outerShape_, innerShape_, glassesType_,
                                               pyrix::Vec2(viewport.x() / 2, 0.45 * viewport.y()),
-                                              pyrix::Vec2(side, side), separation_, random_.generate());
+                                              pyrix::Vec2(side, side), separation_, patternSeed());
     add(pattern_);
     return std::nullopt;
 }
@@ -38,7 +38,7 @@ void ShapeFusionGame::resetGame()
 void ShapeFusionGame::generateNewPattern()
 {
     outerShape_ = randomShapeType(random_);
-    isConsistent_ = random_.bounded(2) == 0;
+    isConsistent_ = std::bernoulli_distribution(0.5)(random_);
     innerShape_ = isConsistent_ ? outerShape_ : otherShape(outerShape_);
     if (pattern_) {
         pattern_->setSeparation(separation_);
@@ -79,10 +79,10 @@ void ShapeFusionGame::handleInput(InputType input)
     }
     const bool right = (input == InputType::consistent) == isConsistent_;
     if (right) {
-        random_dot::soundOf(callbacks_).playSuccessSound();
+        services_.soundService().playSuccessSound();
         separation_ = std::min(separation_ + 10, kMaxSeparation);
     } else {
-        random_dot::soundOf(callbacks_).playFailedLowSound();
+        services_.soundService().playFailedLowSound();
         separation_ = std::max(separation_ - 10, kMinSeparation);
     }
     reportResult(right);

@@ -16,8 +16,8 @@ public:
     static constexpr double kMinSeparation = 10.0;
     static constexpr double kMaxSeparation = 300.0;
 
-    // The seed of its rings and dots; none, fresh ones.
-    explicit ShapeFusionGame(random_dot::FusionCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
+    // The services' seed gives its rings and dots; none, fresh ones.
+    ShapeFusionGame(ScreenServices services, random_dot::FusionCallbacks callbacks);
 
     std::optional<QFuture<void>> onLoad() override;
 

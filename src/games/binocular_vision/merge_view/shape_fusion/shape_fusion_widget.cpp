@@ -18,7 +18,7 @@ merge_view::FusionGameScreen::Texts texts()
 ShapeFusionWidget::ShapeFusionWidget(ScreenServices services, QWidget* parent)
     : FusionGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<ShapeFusionGame>(gameCallbacks(), this->services().seed);
+    game_ = std::make_shared<ShapeFusionGame>(this->services(), gameCallbacks());
     hostGame(game_, nullptr);
 }
 

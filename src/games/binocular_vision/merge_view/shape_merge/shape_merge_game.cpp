@@ -4,8 +4,8 @@
 
 namespace shape_merge {
 
-ShapeMergeGame::ShapeMergeGame(random_dot::FusionCallbacks callbacks, std::optional<quint32> seed)
-    : SteppedFusionGame(std::move(callbacks), seed)
+ShapeMergeGame::ShapeMergeGame(ScreenServices services, random_dot::FusionCallbacks callbacks)
+    : SteppedFusionGame(std::move(services), std::move(callbacks))
 {
 }
 
@@ -16,7 +16,7 @@ std::optional<QFuture<void>> ShapeMergeGame::onLoad()
     const double side = 0.6 * std::min(viewport.x(), viewport.y());
     pattern_ = std::make_shared<ShapePattern>(glassesType_, shape_,
                                               pyrix::Vec2(viewport.x() / 2, 0.45 * viewport.y()),
-                                              pyrix::Vec2(side, side), separation_, random_.generate());
+                                              pyrix::Vec2(side, side), separation_, patternSeed());
     add(pattern_);
     return std::nullopt;
 }

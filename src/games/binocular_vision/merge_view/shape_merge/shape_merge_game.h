@@ -9,8 +9,8 @@ namespace shape_merge {
 // apple. Answers move the pictures apart or together as in the E game.
 class ShapeMergeGame : public random_dot::SteppedFusionGame<ShapePattern> {
 public:
-    // The seed of its targets and dots; none, fresh ones.
-    explicit ShapeMergeGame(random_dot::FusionCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
+    // The services' seed gives its targets and dots; none, fresh ones.
+    ShapeMergeGame(ScreenServices services, random_dot::FusionCallbacks callbacks);
 
     // Loads the two silhouettes first (once per run).
     std::optional<QFuture<void>> onLoad() override;

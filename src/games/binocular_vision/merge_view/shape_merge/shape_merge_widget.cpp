@@ -18,7 +18,7 @@ merge_view::FusionGameScreen::Texts texts()
 ShapeMergeWidget::ShapeMergeWidget(ScreenServices services, QWidget* parent)
     : FusionGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<ShapeMergeGame>(gameCallbacks(), this->services().seed);
+    game_ = std::make_shared<ShapeMergeGame>(this->services(), gameCallbacks());
     hostGame(game_, &game_->separationNotifier());
 }
 

@@ -46,10 +46,10 @@ FusionPair::FusionPair(const QString& leftPath, const QString& rightPath, std::o
         rightImage_ = load(rightPath_);
 }
 
-QString FusionPair::getRandomRes(QRandomGenerator& random)
+QString FusionPair::getRandomRes(std::mt19937& random)
 {
     const auto& animals = ImageTypeAnimalFull::values();
-    return animals[random.bounded(int(animals.size()))].path();
+    return animals[size_t(std::uniform_int_distribution<int>(0, int(animals.size()) - 1)(random))].path();
 }
 
 double FusionPair::calculateScale(const QSize& image, const pyrix::Vec2& size)

@@ -5,10 +5,10 @@
 #include "games/kit/tinted_pictures.h"
 
 #include <QImage>
-#include <QRandomGenerator>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <random>
 
 namespace animal_bound {
 
@@ -28,7 +28,7 @@ public:
                std::shared_ptr<TintedPictures> tinted);
 
     // The path of one of the five animals, each as likely.
-    static QString getRandomRes(QRandomGenerator& random);
+    static QString getRandomRes(std::mt19937& random);
     // The factor that fits a picture into a box, its aspect kept.
     static double calculateScale(const QSize& image, const pyrix::Vec2& size);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-class QRandomGenerator;
+#include <random>
 
 namespace e_direction_merge {
 
@@ -8,6 +8,6 @@ namespace e_direction_merge {
 enum class Direction { up, down, left, right };
 
 // One of the four with equal chance; it may be the current one again.
-Direction randomDirection(QRandomGenerator& random);
+Direction randomDirection(std::mt19937& random);
 
 } // namespace e_direction_merge

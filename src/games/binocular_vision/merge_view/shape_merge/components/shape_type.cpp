@@ -1,9 +1,7 @@
 #include "games/binocular_vision/merge_view/shape_merge/components/shape_type.h"
 
-#include <QRandomGenerator>
-
 namespace shape_merge {
 
-ShapeType randomShapeType(QRandomGenerator& random) { return static_cast<ShapeType>(random.bounded(2)); }
+ShapeType randomShapeType(std::mt19937& random) { return static_cast<ShapeType>(std::uniform_int_distribution<int>(0, 1)(random)); }
 
 } // namespace shape_merge

@@ -1,12 +1,12 @@
 #pragma once
 
-class QRandomGenerator;
+#include <random>
 
 namespace shape_merge {
 
 // The picture of a round: `circle` is the apple, `triangle` the banana.
 enum class ShapeType { circle, triangle };
 
-ShapeType randomShapeType(QRandomGenerator& random);
+ShapeType randomShapeType(std::mt19937& random);
 
 } // namespace shape_merge
