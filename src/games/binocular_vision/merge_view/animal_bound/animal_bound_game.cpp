@@ -175,6 +175,12 @@ void AnimalBoundGame::start()
     resetRound();
 }
 
+void AnimalBoundGame::restart()
+{
+    reset();
+    start();
+}
+
 void AnimalBoundGame::reset()
 {
     isPlaying = false;

@@ -4,6 +4,7 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/merge_view/animal_bound/components/fusion_pair.h"
 #include "games/kit/flash_mixin.h"
+#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QString>
@@ -26,7 +27,10 @@ struct AnimalBoundCallbacks {
 // round; exactly one of them has the centre's separation. A tap on it scores 10
 // and brings a new round, a tap on another costs 5 (never below 0). A training
 // run lasts 3600 seconds of play.
-class AnimalBoundGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public RedBlueGameMixin {
+class AnimalBoundGame : public pyrix::PyrixGame,
+                        public pyrix::TapCallbacks,
+                        public RedBlueGameMixin,
+                        public PlayControl {
 public:
     static constexpr int kRingPairs = 8;
     static constexpr int kRunSeconds = 3600;
@@ -48,11 +52,20 @@ public:
     pyrix::Vec2 calculatePosition(double angle);
     // One of the three separations, or of the two other than `ext`.
     double getRandomSeparation(double ext = -1);
-    void start();
+    // A training run with a new round, the score and the time afresh; a
+    // restart also turns the ring back to where it began.
+    void start() override;
+    void restart() override;
     void reset();
     void endGame();
+    // The record of the settings dialog, whose glasses colour the pairs of the rounds to come.
+    void setBean(std::shared_ptr<SVBean> settings) { bean = std::move(settings); }
 
+    // Time and the pairs move only while playing.
     bool isPlaying = false;
+    bool isRunning() const override { return isPlaying; }
+    void pause() override { isPlaying = false; }
+    void resume() override { isPlaying = true; }
     int score() const { return score_; }
     double rotationAngle() const { return rotationAngle_; }
     int remainingSeconds() const { return remainingSeconds_; }

@@ -50,7 +50,7 @@ void AnimalBoundWidget::askSettingsThen(std::function<void()> then)
             // Closed from outside (the daily limit): the game keeps its record and nothing starts.
             if (!bean)
                 return;
-            game_->bean = bean;
+            game_->setBean(bean);
             then();
             focusGame();
         });
@@ -58,21 +58,12 @@ void AnimalBoundWidget::askSettingsThen(std::function<void()> then)
 
 void AnimalBoundWidget::showTutorial()
 {
-    const bool wasPlaying = game_->isPlaying;
-    game_->isPlaying = false;
-    showInstructions(
-        {.content = glassesInstructionsContent({QStringLiteral("1. 屏幕中央会出现一个红蓝图形"),
-                                                QStringLiteral("2. 周围会有8个旋转的红蓝图形"),
-                                                QStringLiteral("3. 请找出与中央图形完全相同的一个")},
-                                               16),
-         .buttons = playButtons(wasPlaying, {.restart = [this] {
-                                                 askSettingsThen([this] {
-                                                     game_->reset();
-                                                     game_->start();
-                                                 });
-                                             },
-                                             .resume = [this] { game_->isPlaying = true; },
-                                             .start = [this] { askSettingsThen([this] { game_->start(); }); }})});
+    showPlayInstructions(*game_,
+                         {.content = glassesInstructionsContent({QStringLiteral("1. 屏幕中央会出现一个红蓝图形"),
+                                                                 QStringLiteral("2. 周围会有8个旋转的红蓝图形"),
+                                                                 QStringLiteral("3. 请找出与中央图形完全相同的一个")},
+                                                                16)},
+                         [this](std::function<void()> begin) { askSettingsThen(std::move(begin)); });
 }
 
 void AnimalBoundWidget::handleStateChange(const QString& text)
@@ -82,10 +73,7 @@ void AnimalBoundWidget::handleStateChange(const QString& text)
         return;
     }
     showAlert(this, QStringLiteral("本轮结束"), screenTextLabel(text.mid(kDialogPrefix.size()), 14),
-              QStringLiteral("重新开始"), thenFocus([this] {
-                  game_->reset();
-                  game_->start();
-              }));
+              QStringLiteral("重新开始"), thenFocus([this] { game_->restart(); }));
 }
 
 } // namespace animal_bound

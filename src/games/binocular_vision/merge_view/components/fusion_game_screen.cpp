@@ -28,9 +28,11 @@ random_dot::FusionCallbacks FusionGameScreen::gameCallbacks()
             .onStateChanged = [self](const QString& text) { if (self) self->handleStateChange(text); }};
 }
 
-void FusionGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_dot::SeparationNotifier* separation)
+void FusionGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_dot::FusionPlay& play,
+                                random_dot::SeparationNotifier* separation)
 {
     GameScreenFrame::hostGame(std::move(game));
+    play_ = &play;
 
     auto* statusArea = new QWidget;
     auto* status = new QVBoxLayout(statusArea);
@@ -68,16 +70,16 @@ void FusionGameScreen::refreshSeparationLine()
 
 void FusionGameScreen::showSetting(bool first)
 {
-    setGameStarted(false);
+    play_->pause();
     SVSettingDialog::show(this, true, {.mode = true}).then(this, [this, first](const std::shared_ptr<SVBean>& bean) {
         // Closed from outside without an answer: the game stays stopped.
         if (!bean || !bean->glasses)
             return;
-        setGlassesType(*bean->glasses);
+        play_->setGlassesType(*bean->glasses);
         if (first)
             showTutorial();
         else {
-            restartAfterSettings();
+            play_->restart();
             focusGame();
         }
     });
@@ -86,7 +88,7 @@ void FusionGameScreen::showSetting(bool first)
 void FusionGameScreen::showTutorial()
 {
     showInstructions({.content = glassesInstructionsContent(texts_.tutorialLines),
-                      .buttons = {{.text = QStringLiteral("开始训练"), .onPressed = [this] { startGame(); }, .startsRound = true}}});
+                      .buttons = {{.text = QStringLiteral("开始训练"), .onPressed = [this] { play_->start(); }, .startsRound = true}}});
 }
 
 void FusionGameScreen::handleResult(bool) { nextRound(); }

@@ -2,6 +2,7 @@
 
 #include "engine/widget/game_widget.h"
 #include "games/binocular_vision/merge_view/random_dot/fusion_callbacks.h"
+#include "games/binocular_vision/merge_view/random_dot/fusion_play.h"
 #include "games/kit/game_screen_frame.h"
 #include "games/kit/setting_dialog/sv_bean.h"
 
@@ -40,8 +41,8 @@ public:
     // Null on screens without the separation line.
     QLabel* separationLabel() const { return separationLabel_; }
 
-    // Stops the game's keys and asks for the settings; `first` goes on to the
-    // instructions, later ones restart the training.
+    // Pauses the game (its keys stop) and asks for the settings; `first` goes
+    // on to the instructions, later ones restart the training.
     void showSetting(bool first = false);
     void showTutorial();
 
@@ -50,17 +51,13 @@ protected:
     // What a game made by the derived constructor tells this screen (nothing
     // once the screen is gone).
     random_dot::FusionCallbacks gameCallbacks();
-    // Called once from the derived constructor, with the game it made.
-    void hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_dot::SeparationNotifier* separation);
+    // Called once from the derived constructor, with the game it made: "开始训练"
+    // starts it, a later confirmation of the settings restarts it.
+    void hostGame(std::shared_ptr<pyrix::PyrixGame> game, random_dot::FusionPlay& play,
+                  random_dot::SeparationNotifier* separation);
 
-    virtual void setGameStarted(bool started) = 0;
-    virtual void setGlassesType(GlassesType glasses) = 0;
-    // "开始训练" in the instructions.
-    virtual void startGame() = 0;
-    // A later confirmation of the settings.
-    virtual void restartAfterSettings() { startGame(); }
-    // Every judged answer brings the next round.
-    virtual void nextRound() = 0;
+    // Every judged answer brings the next round (games that judge none have no rounds to bring).
+    virtual void nextRound() {}
 
     // Shows the separation line again, for a line that holds more than the separation.
     void refreshSeparationLine();
@@ -71,6 +68,8 @@ protected:
 
 private:
     Texts texts_;
+    // The game hostGame() was given, which lives as long as the screen.
+    random_dot::FusionPlay* play_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QLabel* separationLabel_ = nullptr;
     QPointer<random_dot::SeparationNotifier> separation_;

@@ -19,7 +19,7 @@ EDirectionMergeWidget::EDirectionMergeWidget(ScreenServices services, QWidget* p
     : FusionGameScreen(std::move(services), texts(), parent)
 {
     game_ = std::make_shared<EDirectionMergeGame>(this->services(), gameCallbacks());
-    hostGame(game_, &game_->separationNotifier());
+    hostGame(game_, *game_, &game_->separationNotifier());
 }
 
 } // namespace e_direction_merge

@@ -24,7 +24,7 @@ public:
     std::optional<QFuture<void>> onLoad() override;
     void onRemove() override;
 
-    void start();
+    void start() override;
     void resetGame() override;
     // The event-loop timer of the growth (not an engine timer: it ticks while
     // the engine is paused); null before the first start and after removal.

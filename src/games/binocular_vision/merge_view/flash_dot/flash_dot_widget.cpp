@@ -19,7 +19,7 @@ FlashDotWidget::FlashDotWidget(ScreenServices services, QWidget* parent)
     : FusionGameScreen(std::move(services), texts(), parent)
 {
     game_ = std::make_shared<FlashDotGame>(this->services(), gameCallbacks());
-    hostGame(game_, &game_->separationNotifier());
+    hostGame(game_, *game_, &game_->separationNotifier());
 }
 
 } // namespace flash_dot

@@ -12,14 +12,6 @@ public:
     explicit FlashDotWidget(ScreenServices services = {}, QWidget* parent = nullptr);
     FlashDotGame& game() const { return *game_; }
 
-protected:
-    // Stopped, the separation stops growing; the blink goes on.
-    void setGameStarted(bool started) override { game_->isStarted = started; }
-    void setGlassesType(GlassesType glasses) override { game_->setGlassesType(glasses); }
-    void startGame() override { game_->start(); }
-    // The game judges no answers.
-    void nextRound() override {}
-
 private:
     std::shared_ptr<FlashDotGame> game_;
 };

@@ -41,7 +41,7 @@ public:
     std::optional<QFuture<void>> onLoad() override;
     void update(double dt) override;
 
-    void start();
+    void start() override;
     // Runs whether or not the game is started.
     void resetGame() override;
 

@@ -32,7 +32,7 @@ FrameMergeWidget::FrameMergeWidget(ScreenServices services, bool filled, QWidget
 {
     game_ = std::make_shared<FrameMergeGame>(this->services(), gameCallbacks(),
                                              filled ? PictureSet::filled : PictureSet::outlines);
-    hostGame(game_, &game_->separationNotifier());
+    hostGame(game_, *game_, &game_->separationNotifier());
     connect(&game_->shapeNameNotifier(), &ShapeNameNotifier::changed, this, [this] { refreshSeparationLine(); });
 
     auto* refresh = new RoundIconButton(RoundIconButton::Icon::refresh, QStringLiteral("重新开始"));

@@ -16,12 +16,6 @@ public:
     QWidget* refreshButton() const { return refreshButton_; }
 
 protected:
-    // Stopped, the separation stops growing.
-    void setGameStarted(bool started) override { game_->isStarted = started; }
-    void setGlassesType(GlassesType glasses) override { game_->setGlassesType(glasses); }
-    void startGame() override { game_->start(); }
-    // The game judges no answers.
-    void nextRound() override {}
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -15,6 +15,9 @@ template <class Pattern>
 class DriftingFusionGame : public FusionGameBase<Pattern> {
 public:
     virtual void resetGame() = 0;
+    // Every start of these games begins over: a restart is a start.
+    void start() override = 0;
+    void restart() override { start(); }
 
     bool onKeyEvent(const QKeyEvent&, const QSet<int>& keysPressed) override
     {
@@ -24,7 +27,6 @@ public:
         return true;
     }
 
-    void setGlassesType(GlassesType glassesType) { this->recolourPattern(glassesType); }
     SeparationNotifier& separationNotifier() { return separationNotifier_; }
 
 protected:

@@ -3,6 +3,7 @@
 #include "engine/components/mixins/keyboard_events.h"
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/merge_view/random_dot/fusion_callbacks.h"
+#include "games/binocular_vision/merge_view/random_dot/fusion_play.h"
 #include "games/kit/screen_services.h"
 #include "games/kit/setting_dialog/sv_bean.h"
 
@@ -17,14 +18,21 @@ namespace random_dot {
 // What every fusion game keeps around its pattern: the glasses it colours for,
 // how far apart it draws the two pictures and whom it tells about answers.
 // Templated on the pattern so a pattern's own setters (which may hide the
-// family's) are the ones called.
+// family's) are the ones called. A round runs while the game is started; each
+// game says what its start and its restart do.
 template <class Pattern>
-class FusionGameBase : public pyrix::PyrixGame, public pyrix::KeyboardEvents {
+class FusionGameBase : public pyrix::PyrixGame, public pyrix::KeyboardEvents, public FusionPlay {
 public:
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
 
-    // Keys count only while started; the screen clears it while its settings dialog is open.
+    // Keys count only while started; the screen pauses the game while its settings dialog is open.
     bool isStarted = false;
+    bool isRunning() const override { return isStarted; }
+    void pause() override { isStarted = false; }
+    void resume() override { isStarted = true; }
+    // New colours for the same dots.
+    void setGlassesType(GlassesType glassesType) override { recolourPattern(glassesType); }
+
     GlassesType glassesType() const { return glassesType_; }
     double separation() const { return separation_; }
     // Null until the game is loaded.
@@ -49,7 +57,6 @@ protected:
             callbacks_.onStateChanged(QStringLiteral("训练开始"));
     }
 
-    // New colours for the same dots.
     void recolourPattern(GlassesType glassesType)
     {
         glassesType_ = glassesType;

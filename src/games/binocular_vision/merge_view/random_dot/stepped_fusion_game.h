@@ -18,12 +18,14 @@ class SteppedFusionGame : public FusionGameBase<Pattern> {
 public:
     static constexpr double kStartSeparation = 4.0;
 
-    void start()
+    // Every start begins over, from the first separation with a new target.
+    void start() override
     {
         this->isStarted = true;
         resetGame();
         this->announceStart();
     }
+    void restart() override { start(); }
 
     virtual void resetGame()
     {
@@ -31,8 +33,6 @@ public:
         setSeparation(kStartSeparation);
         showNewTarget();
     }
-
-    void setGlassesType(GlassesType glassesType) { this->recolourPattern(glassesType); }
 
     bool onKeyEvent(const QKeyEvent&, const QSet<int>& keysPressed) override
     {

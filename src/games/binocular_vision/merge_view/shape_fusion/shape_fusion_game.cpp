@@ -29,6 +29,12 @@ void ShapeFusionGame::start()
     announceStart();
 }
 
+void ShapeFusionGame::restart()
+{
+    resetGame();
+    start();
+}
+
 void ShapeFusionGame::resetGame()
 {
     separation_ = kStartSeparation;

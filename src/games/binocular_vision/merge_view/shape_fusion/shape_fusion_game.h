@@ -22,11 +22,13 @@ public:
     std::optional<QFuture<void>> onLoad() override;
 
     // Starts answering keys; the ring and the separation stay.
-    void start();
+    void start() override;
+    // The first separation and a new ring, then a start.
+    void restart() override;
     void resetGame();
     void generateNewPattern();
     // New colours and a new ring.
-    void setGlassesType(GlassesType glassesType);
+    void setGlassesType(GlassesType glassesType) override;
     // Reads the keys held after every key event: arrow left, then arrow right,
     // then space.
     bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;

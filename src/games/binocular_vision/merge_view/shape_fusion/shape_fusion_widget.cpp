@@ -19,7 +19,7 @@ ShapeFusionWidget::ShapeFusionWidget(ScreenServices services, QWidget* parent)
     : FusionGameScreen(std::move(services), texts(), parent)
 {
     game_ = std::make_shared<ShapeFusionGame>(this->services(), gameCallbacks());
-    hostGame(game_, nullptr);
+    hostGame(game_, *game_, nullptr);
 }
 
 } // namespace shape_fusion

@@ -13,15 +13,6 @@ public:
     ShapeFusionGame& game() const { return *game_; }
 
 protected:
-    void setGameStarted(bool started) override { game_->isStarted = started; }
-    void setGlassesType(GlassesType glasses) override { game_->setGlassesType(glasses); }
-    // Its start keeps the ring: only a confirmed settings dialog starts over.
-    void startGame() override { game_->start(); }
-    void restartAfterSettings() override
-    {
-        game_->resetGame();
-        game_->start();
-    }
     void nextRound() override { game_->generateNewPattern(); }
 
 private:

@@ -19,7 +19,7 @@ ShapeMergeWidget::ShapeMergeWidget(ScreenServices services, QWidget* parent)
     : FusionGameScreen(std::move(services), texts(), parent)
 {
     game_ = std::make_shared<ShapeMergeGame>(this->services(), gameCallbacks());
-    hostGame(game_, &game_->separationNotifier());
+    hostGame(game_, *game_, &game_->separationNotifier());
 }
 
 } // namespace shape_merge

@@ -13,9 +13,6 @@ public:
     ShapeMergeGame& game() const { return *game_; }
 
 protected:
-    void setGameStarted(bool started) override { game_->isStarted = started; }
-    void setGlassesType(GlassesType glasses) override { game_->setGlassesType(glasses); }
-    void startGame() override { game_->start(); }
     void nextRound() override { game_->newGame(); }
 
 private:
