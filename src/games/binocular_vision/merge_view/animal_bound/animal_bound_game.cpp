@@ -3,7 +3,9 @@
 #include "common/log.h"
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
+#include "games/binocular_vision/merge_view/components/fusion_states.h"
 #include "games/kit/firework_component.h"
+#include "games/kit/game_dialogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,11 +138,11 @@ void AnimalBoundGame::checkAnswer(const FusionPair& pair)
         return;
     if (pair.separation() != centerSeparation_) {
         score_ = std::max(score_ - 5, 0);
-        tellState(QStringLiteral("答错了！"));
+        tellState(merge_view::kWrongAnswer);
         services_.soundService().playFailedSound();
     } else {
         score_ += 10;
-        tellState(QStringLiteral("答对了！"));
+        tellState(merge_view::kRightAnswer);
         add(std::make_shared<FireworkEffect>(pyrix::Vec2(pair.position().x(), pair.position().y()), pyrix::Vec2(),
                                              FireworkOptions{.seed = quint32(random_())}));
         services_.soundService().playSuccessSound();
@@ -170,7 +172,7 @@ void AnimalBoundGame::start()
     score_ = 0;
     remainingSeconds_ = kRunSeconds;
     secondAccumulator_ = 0;
-    tellState(QStringLiteral("训练开始"));
+    tellState(merge_view::kTrainingStarted);
     tellScoreAndTime();
     resetRound();
 }
@@ -188,7 +190,7 @@ void AnimalBoundGame::reset()
     remainingSeconds_ = kRunSeconds;
     secondAccumulator_ = 0;
     rotationAngle_ = 0;
-    tellState(QStringLiteral("准备开始"));
+    tellState(merge_view::kReadyToStart);
     tellScoreAndTime();
     resetRound();
 }
@@ -196,7 +198,7 @@ void AnimalBoundGame::reset()
 void AnimalBoundGame::endGame()
 {
     isPlaying = false;
-    tellState(QStringLiteral("showDialog:") + QStringLiteral("本轮结束\n得分: ") + QString::number(score_));
+    tellState(noticeRequest(QStringLiteral("本轮结束\n得分: ") + QString::number(score_)));
 }
 
 } // namespace animal_bound

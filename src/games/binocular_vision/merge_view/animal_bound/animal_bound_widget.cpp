@@ -11,7 +11,6 @@ namespace animal_bound {
 namespace {
 
 constexpr int kTextLeft = 120;
-const QString kDialogPrefix = QStringLiteral("showDialog:");
 
 } // namespace
 
@@ -68,11 +67,12 @@ void AnimalBoundWidget::showTutorial()
 
 void AnimalBoundWidget::handleStateChange(const QString& text)
 {
-    if (!text.startsWith(kDialogPrefix)) {
+    const std::optional<QString> notice = requestedNotice(text);
+    if (!notice) {
         statusValue_ = text;
         return;
     }
-    showAlert(this, QStringLiteral("本轮结束"), screenTextLabel(text.mid(kDialogPrefix.size()), 14),
+    showAlert(this, QStringLiteral("本轮结束"), screenTextLabel(*notice, 14),
               QStringLiteral("重新开始"), thenFocus([this] { game_->restart(); }));
 }
 

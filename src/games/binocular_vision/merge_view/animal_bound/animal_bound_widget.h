@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/binocular_vision/merge_view/animal_bound/animal_bound_game.h"
+#include "games/binocular_vision/merge_view/components/fusion_states.h"
 #include "games/kit/game_screen_frame.h"
 
 #include <functional>
@@ -38,7 +39,7 @@ private:
     QLabel* instruction_ = nullptr;
     int scoreValue_ = 0;
     int timeValue_ = AnimalBoundGame::kRunSeconds;
-    QString statusValue_ = QStringLiteral("准备开始");
+    QString statusValue_ = merge_view::kReadyToStart;
 };
 
 } // namespace animal_bound

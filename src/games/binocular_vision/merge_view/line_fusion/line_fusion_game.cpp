@@ -1,6 +1,7 @@
 #include "games/binocular_vision/merge_view/line_fusion/line_fusion_game.h"
 
 #include "common/log.h"
+#include "games/binocular_vision/merge_view/components/fusion_states.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -114,7 +115,7 @@ void LineFusionGame::start()
     separation_ = 0;
     updateImagePositions();
     if (callbacks_.onStateChanged)
-        callbacks_.onStateChanged(QStringLiteral("训练开始"));
+        callbacks_.onStateChanged(merge_view::kTrainingStarted);
 }
 
 void LineFusionGame::freshColor(bool change)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/binocular_vision/merge_view/components/fusion_states.h"
 #include "games/binocular_vision/merge_view/line_fusion/line_fusion_game.h"
 #include "games/kit/game_screen_frame.h"
 
@@ -57,7 +58,7 @@ private:
     QWidget* refreshButton_ = nullptr;
     QWidget* minusButton_ = nullptr;
     QWidget* plusButton_ = nullptr;
-    QString statusValue_ = QStringLiteral("准备开始");
+    QString statusValue_ = merge_view::kReadyToStart;
 };
 
 } // namespace line_fusion

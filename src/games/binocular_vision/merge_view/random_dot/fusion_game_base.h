@@ -2,6 +2,7 @@
 
 #include "engine/components/mixins/keyboard_events.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/merge_view/components/fusion_states.h"
 #include "games/binocular_vision/merge_view/random_dot/fusion_callbacks.h"
 #include "games/binocular_vision/merge_view/random_dot/fusion_play.h"
 #include "games/kit/screen_services.h"
@@ -54,7 +55,7 @@ protected:
     void announceStart()
     {
         if (callbacks_.onStateChanged)
-            callbacks_.onStateChanged(QStringLiteral("训练开始"));
+            callbacks_.onStateChanged(merge_view::kTrainingStarted);
     }
 
     void recolourPattern(GlassesType glassesType)
