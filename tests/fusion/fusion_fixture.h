@@ -43,19 +43,13 @@ inline void answerSettings(kittest::ScreenRoot& root)
     clickCentreOf(dialog->actionButtons().at(0));
 }
 
-// A fusion screen played in the test kit's window, with its services (the
-// recording sound, the window's clock, a seed where given).
+// A fusion screen played in the test kit's window (opened, seeded and timed
+// by the kit), with what the fusion screens add: their settings and their
+// instructions.
 template <typename Screen>
 struct Played : kittest::Played<Screen> {
     using kittest::Played<Screen>::Played;
 
-    // Opens it with a seed of its random numbers.
-    template <typename... Args>
-    bool openSeeded(quint32 seed, Args&&... args)
-    {
-        this->screen = new Screen(this->window.services(seed), std::forward<Args>(args)...);
-        return this->window.show(this->screen.data());
-    }
     void answerSettings() { fusiontest::answerSettings(this->window); }
     // The open instructions card, or null.
     AlertCard* instructions() const { return this->window.card(kInstructionsLine); }

@@ -194,10 +194,10 @@ private Q_SLOTS:
         // The growth is paced by the screen's clock.
         root.frame(0.016);
         QCOMPARE(game.separation(), 1.0);
-        root.advanceClock(50);
+        played.advance(50);
         root.frame(0.016);
         QCOMPARE(game.separation(), 1.0);
-        root.advanceClock(50);
+        played.advance(50);
         root.frame(0.016);
         QCOMPARE(game.separation(), 2.0);
         QCOMPARE(screen->separationLabel()->text(), line());

@@ -57,37 +57,52 @@ public:
     using merge_view::FusionGameScreen::handleStateChange;
 };
 
-// The first round of a screen built with `seed`, as its game draws it once started.
+constexpr int kDealtRounds = 3;
+
+// The first rounds of a screen built with `seed`, as its game deals them once
+// started, each drawn once its pictures are there; `nextRound` deals the next.
 template <typename Screen, typename... Args>
-QImage firstRound(quint32 seed, Args... args)
+QList<QImage> firstRounds(quint32 seed, const std::function<void(Screen&)>& nextRound, Args... args)
 {
     frame_merge::FramePattern::resetImageIndicesForTesting();
     Played<Screen> played;
-    if (!played.openSeeded(seed, args...))
+    if (!played.open({.seed = seed}, args...))
         return {};
     played.game().start();
-    played.window.frame();
-    // The pictures the start asked for, made on a worker, shown by the next frame.
-    QThreadPool::globalInstance()->waitForDone();
-    played.window.frame();
-    return kittest::renderGame(played.game());
+    QList<QImage> rounds;
+    for (int round = 0; round < kDealtRounds; ++round) {
+        if (round > 0)
+            nextRound(*played.screen);
+        played.window.frame();
+        // The pictures the round asked for, made on a worker, shown by the next frame.
+        QThreadPool::globalInstance()->waitForDone();
+        played.window.frame();
+        rounds << kittest::renderGame(played.game());
+    }
+    return rounds;
 }
 
-QImage firstRoundOf(const QString& entry, quint32 seed)
+QList<QImage> firstRoundsOf(const QString& entry, quint32 seed)
 {
+    using namespace e_direction_merge;
+    using namespace shape_merge;
+    using namespace shape_fusion;
+    using namespace flash_dot;
+    using namespace frame_merge;
+    using namespace animal_bound;
     if (entry == "随机点融合（E字方向）")
-        return firstRound<e_direction_merge::EDirectionMergeWidget>(seed);
+        return firstRounds<EDirectionMergeWidget>(seed, [](auto& s) { s.game().newRound(); });
     if (entry == "随机点融合（苹果香蕉）")
-        return firstRound<shape_merge::ShapeMergeWidget>(seed);
+        return firstRounds<ShapeMergeWidget>(seed, [](auto& s) { s.game().newGame(); });
     if (entry == "随机点融合")
-        return firstRound<shape_fusion::ShapeFusionWidget>(seed);
+        return firstRounds<ShapeFusionWidget>(seed, [](auto& s) { s.game().generateNewPattern(); });
     if (entry == "随机点交替闪烁")
-        return firstRound<flash_dot::FlashDotWidget>(seed);
+        return firstRounds<FlashDotWidget>(seed, [](auto& s) { s.game().resetGame(); });
     if (entry == "随机点框图提示")
-        return firstRound<frame_merge::FrameMergeWidget>(seed, false);
+        return firstRounds<FrameMergeWidget>(seed, [](auto& s) { s.game().resetGame(); }, false);
     if (entry == "随机点实体图提示")
-        return firstRound<frame_merge::FrameMergeWidget>(seed, true);
-    return firstRound<animal_bound::AnimalBoundWidget>(seed);
+        return firstRounds<FrameMergeWidget>(seed, [](auto& s) { s.game().resetGame(); }, true);
+    return firstRounds<AnimalBoundWidget>(seed, [](auto& s) { s.game().resetRound(); });
 }
 
 // Presses "开始训练" in the open instructions and answers the settings the
@@ -310,15 +325,20 @@ private Q_SLOTS:
     }
 
     // The seed of the screen's services is the seed of its game: the same
-    // seed gives the same first round, another seed another one.
+    // seed deals the same rounds, one after the other, another seed others.
     void theSeedGivesTheRound_data() { addEntries(); }
     void theSeedGivesTheRound()
     {
         QFETCH(QString, entry);
-        const QImage first = firstRoundOf(entry, 7);
-        QVERIFY(!first.isNull());
-        QCOMPARE(firstRoundOf(entry, 7), first);
-        QVERIFY(firstRoundOf(entry, 8) != first);
+        const QList<QImage> dealt = firstRoundsOf(entry, 7);
+        QCOMPARE(dealt.size(), kDealtRounds);
+        for (const QImage& round : dealt)
+            QVERIFY(!round.isNull());
+        const QList<QImage> again = firstRoundsOf(entry, 7);
+        QCOMPARE(again.size(), kDealtRounds);
+        for (int round = 0; round < kDealtRounds; ++round)
+            QVERIFY2(again[round] == dealt[round], qPrintable(QStringLiteral("round %1").arg(round)));
+        QVERIFY(firstRoundsOf(entry, 8) != dealt);
     }
 
     // Help while a card of the round before is up: a round started from the

@@ -229,9 +229,7 @@ private Q_SLOTS:
     void screenModeTextsAndFocus()
     {
         fusiontest::Played<line_fusion::LineFusionWidget> played;
-        played.screen = new line_fusion::LineFusionWidget(played.window.services());
-        played.screen->game().timers().useManualClock(); // the pictures' delay, moved below
-        QVERIFY(played.window.show(played.screen.data()));
+        QVERIFY(played.open()); // the pictures' delay on the manual clock, moved below
         auto& root = played.window;
         line_fusion::LineFusionWidget* screen = played.screen;
         const QString firstLine = QStringLiteral("训练前，请配戴好红蓝眼镜");
@@ -253,7 +251,7 @@ private Q_SLOTS:
         QCOMPARE(game.bean, sharedSVBean());
         QTRY_VERIFY_WITH_TIMEOUT(screen->gameView()->hasFocus(), kittest::kHangGuardMs);
         QVERIFY(!game.leftImage());
-        game.timers().advance(LineGame::kPictureDelayMs);
+        played.advance(LineGame::kPictureDelayMs);
         QVERIFY(game.leftImage());
         QCOMPARE(game.leftImage()->color(), QColor::fromRgba(0xFFFF0000)); // blueRed, divergence
 
