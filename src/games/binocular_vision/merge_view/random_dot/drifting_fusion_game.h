@@ -1,7 +1,6 @@
 #pragma once
 
-#include "games/binocular_vision/merge_view/random_dot/fusion_game_base.h"
-#include "games/binocular_vision/merge_view/random_dot/separation.h"
+#include "games/binocular_vision/merge_view/random_dot/shown_separation_game.h"
 
 #include <QKeyEvent>
 #include <QSet>
@@ -12,7 +11,7 @@ namespace random_dot {
 // while it is started, shown through its separation notifier, and space held
 // starts over. Every key event counts while space is held, repeats too.
 template <class Pattern>
-class DriftingFusionGame : public FusionGameBase<Pattern> {
+class DriftingFusionGame : public ShownSeparationGame<Pattern> {
 public:
     virtual void resetGame() = 0;
     // Every start of these games begins over: a restart is a start.
@@ -27,25 +26,11 @@ public:
         return true;
     }
 
-    SeparationNotifier& separationNotifier() { return separationNotifier_; }
-
 protected:
     DriftingFusionGame(ScreenServices services, FusionCallbacks callbacks, double startSeparation)
-        : FusionGameBase<Pattern>(std::move(services), std::move(callbacks), startSeparation),
-          separationNotifier_(startSeparation)
+        : ShownSeparationGame<Pattern>(std::move(services), std::move(callbacks), startSeparation)
     {
     }
-
-    void setSeparation(double separation)
-    {
-        this->separation_ = separation;
-        if (this->pattern_)
-            this->pattern_->setSeparation(separation);
-        separationNotifier_.setValue(separation);
-    }
-
-private:
-    SeparationNotifier separationNotifier_;
 };
 
 } // namespace random_dot

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game_audio/game_sound_interface.h"
-#include "games/binocular_vision/merge_view/random_dot/fusion_game_base.h"
 #include "games/binocular_vision/merge_view/random_dot/separation.h"
+#include "games/binocular_vision/merge_view/random_dot/shown_separation_game.h"
 
 #include <QKeyEvent>
 #include <QSet>
@@ -14,7 +14,7 @@ namespace random_dot {
 // notifier; space starts over from the first separation. A game chooses its
 // targets and reads its own answer keys.
 template <class Pattern>
-class SteppedFusionGame : public FusionGameBase<Pattern> {
+class SteppedFusionGame : public ShownSeparationGame<Pattern> {
 public:
     static constexpr double kStartSeparation = 4.0;
 
@@ -30,7 +30,7 @@ public:
     virtual void resetGame()
     {
         // The separation first: the new pattern is recorded for it.
-        setSeparation(kStartSeparation);
+        this->setSeparation(kStartSeparation);
         showNewTarget();
     }
 
@@ -45,11 +45,9 @@ public:
         return answerFromKeys(keysPressed);
     }
 
-    SeparationNotifier& separationNotifier() { return separationNotifier_; }
-
 protected:
     SteppedFusionGame(ScreenServices services, FusionCallbacks callbacks)
-        : FusionGameBase<Pattern>(std::move(services), std::move(callbacks), kStartSeparation)
+        : ShownSeparationGame<Pattern>(std::move(services), std::move(callbacks), kStartSeparation)
     {
     }
 
@@ -62,24 +60,13 @@ protected:
     {
         if (right) {
             this->services_.soundService().playSuccessSound();
-            setSeparation(raisedSeparation(this->separation_));
+            this->setSeparation(raisedSeparation(this->separation_));
         } else {
             this->services_.soundService().playFailedSound();
-            setSeparation(loweredSeparation(this->separation_));
+            this->setSeparation(loweredSeparation(this->separation_));
         }
         this->reportResult(right);
     }
-
-    void setSeparation(double separation)
-    {
-        this->separation_ = separation;
-        if (this->pattern_)
-            this->pattern_->setSeparation(separation);
-        separationNotifier_.setValue(separation);
-    }
-
-private:
-    SeparationNotifier separationNotifier_{kStartSeparation};
 };
 
 } // namespace random_dot
