@@ -89,8 +89,9 @@ private Q_SLOTS:
         QFETCH(int, fewest);
         QFETCH(int, most);
         std::set<int> seen;
+        std::mt19937 random(1);
         for (int round = 0; round < 400; ++round) {
-            PipeGenerator generator(level, 720, 1280);
+            PipeGenerator generator(level, 720, 1280, random);
             const std::vector<Vec2> points = generator.generatePath();
             QCOMPARE(generator.attempts(), 1);
             const int vertical = verticalSteps(points);

@@ -220,8 +220,9 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(double, height);
         QFETCH(bool, room);
+        std::mt19937 random(1);
         for (int round = 0; round < 20; ++round) {
-            const std::vector<ShapeData> left = ShapeGenerator::generateShapes(width, height);
+            const std::vector<ShapeData> left = ShapeGenerator::generateShapes(width, height, random);
             QVERIFY(left.size() <= 15);
             if (!room)
                 QVERIFY(left.size() < 15);
@@ -233,7 +234,7 @@ private Q_SLOTS:
                 for (size_t j = 0; j < i; ++j)
                     QVERIFY(left[j].position.distanceTo(p) >= 40);
             }
-            const std::vector<ShapeData> right = ShapeGenerator::createDifferences(left);
+            const std::vector<ShapeData> right = ShapeGenerator::createDifferences(left, random);
             QCOMPARE(right.size(), left.size());
             const auto differences = ShapeGenerator::getDifferencePositions(left, right);
             QVERIFY(differences.size() <= 5);

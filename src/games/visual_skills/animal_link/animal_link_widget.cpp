@@ -19,11 +19,9 @@ AnimalLinkWidget::AnimalLinkWidget(ScreenServices services, QWidget* parent)
     : GameScreenFrame(std::move(services), parent)
 {
     QPointer<AnimalLinkWidget> self(this);
-    game_ = std::make_shared<AnimalLinkGame>(AnimalLinkCallbacks{
+    game_ = std::make_shared<AnimalLinkGame>(this->services(), AnimalLinkCallbacks{
         .onStateChange = [self](const QString& message) { if (self) self->handleStateChange(message); },
-        .onPlayingChanged = [self](bool) { if (self) self->update(); },
-        .sound = &sound(),
-        .seed = this->services().seed});
+        .onPlayingChanged = [self](bool) { if (self) self->update(); }});
     hostGame(game_);
 
     auto* strip = new QWidget;
@@ -39,8 +37,7 @@ AnimalLinkWidget::AnimalLinkWidget(ScreenServices services, QWidget* parent)
 void AnimalLinkWidget::restart()
 {
     ended_ = false;
-    game_->reset();
-    game_->start();
+    game_->restart();
 }
 
 void AnimalLinkWidget::showTutorial()

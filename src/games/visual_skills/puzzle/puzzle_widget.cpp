@@ -10,7 +10,7 @@ namespace puzzle {
 PuzzleWidget::PuzzleWidget(ScreenServices services, QWidget* parent) : GameScreenFrame(std::move(services), parent)
 {
     QPointer<PuzzleWidget> self(this);
-    game_ = std::make_shared<PuzzleGame>(PuzzleCallbacks{
+    game_ = std::make_shared<PuzzleGame>(this->services(), PuzzleCallbacks{
         .onStateChange =
             [self](const QString& text) {
                 if (!self || text != QStringLiteral("完成拼图！"))
@@ -27,11 +27,9 @@ PuzzleWidget::PuzzleWidget(ScreenServices services, QWidget* parent) : GameScree
                             self->showCompletionOverlay();
                     },
                     GameTimers::Scope::game);
-            },
-        .sound = &sound(),
-        .seed = this->services().seed});
+            }});
     hostGame(game_);
-    addLeftButtons([this] { showTutorial(); }, {}, nullptr, [this] { game_->nextPuzzle(); });
+    addLeftButtons([this] { showTutorial(); }, {}, nullptr, [this] { game_->restart(); });
 }
 
 void PuzzleWidget::showTutorial()
@@ -52,8 +50,7 @@ void PuzzleWidget::startFromInstructions()
     if (pendingCard_)
         game_->timers().cancel(pendingCard_);
     pendingCard_ = 0;
-    if (game_->isCompleted)
-        game_->nextPuzzle();
+    game_->start();
 }
 
 void PuzzleWidget::showCompletionOverlay()

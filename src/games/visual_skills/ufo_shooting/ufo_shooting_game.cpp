@@ -1,7 +1,7 @@
 #include "games/visual_skills/ufo_shooting/ufo_shooting_game.h"
 
 #include "engine/events/position_info.h"
-#include "game_audio/sound_play_helper.h"
+#include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
 #include "games/raster/raster_component.h"
 
@@ -10,14 +10,9 @@
 
 namespace ufo_shooting {
 
-UfoShootingGame::UfoShootingGame(UfoShootingCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}())
+UfoShootingGame::UfoShootingGame(ScreenServices services, UfoShootingCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
-}
-
-GameSoundInterface& UfoShootingGame::sound() const
-{
-    return callbacks_.sound ? *callbacks_.sound : SoundPlayHelper::instance();
 }
 
 double UfoShootingGame::uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
@@ -140,12 +135,12 @@ void UfoShootingGame::shoot()
             score += 10;
             if (callbacks_.onScoreChange)
                 callbacks_.onScoreChange(score);
-            sound().playSuccessSound();
+            services_.soundService().playSuccessSound();
             return;
         }
         break;
     }
-    sound().playShootSound();
+    services_.soundService().playShootSound();
 }
 
 void UfoShootingGame::removeUfo(const UfoPtr& ufo, bool escaped)
@@ -154,7 +149,7 @@ void UfoShootingGame::removeUfo(const UfoPtr& ufo, bool escaped)
     if (found == ufos.end())
         return;
     if (escaped && ufo->hp > 0) {
-        sound().playFailedSound();
+        services_.soundService().playFailedSound();
         lives = std::max(0, lives - ufo->hp);
         if (callbacks_.onLivesChange)
             callbacks_.onLivesChange(lives);

@@ -15,13 +15,10 @@ PipeWidget::PipeWidget(ScreenServices services, QWidget* parent) : GameScreenFra
 {
     statusLine_ = strokeText(QStringLiteral("准备开始"));
     QPointer<PipeWidget> self(this);
-    game_ = std::make_shared<PipeGame>(PipeCallbacks{.onStateChange =
-                                                         [self](const QString& text) {
-                                                             if (self)
-                                                                 self->handleStateChange(text);
-                                                         },
-                                                     .sound = &sound(),
-                                                     .clock = this->services().clock});
+    game_ = std::make_shared<PipeGame>(this->services(), PipeCallbacks{.onStateChange = [self](const QString& text) {
+                                           if (self)
+                                               self->handleStateChange(text);
+                                       }});
     hostGame(game_);
 
     auto* top = new QWidget;
@@ -29,15 +26,7 @@ PipeWidget::PipeWidget(ScreenServices services, QWidget* parent) : GameScreenFra
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(statusLine_, 0, Qt::AlignHCenter);
     setTopArea(top, 24);
-    addLeftColumn({.onHelp = [this] { showTutorial(); }, .onRestart = [this] { restart(); }});
-}
-
-void PipeWidget::restart()
-{
-    if (!game_->pipe)
-        return;
-    game_->reset();
-    game_->start();
+    addLeftColumn({.onHelp = [this] { showTutorial(); }, .onRestart = [this] { game_->restart(); }});
 }
 
 void PipeWidget::showTutorial()
@@ -47,7 +36,7 @@ void PipeWidget::showTutorial()
                                        // Over a finished level the instructions took the
                                        // completion card's place: the level is played again.
                                        if (game_->isCompleted)
-                                           restart();
+                                           game_->restart();
                                        else
                                            game_->start();
                                    }, .startsRound = true}}});
@@ -62,7 +51,7 @@ void PipeWidget::handleStateChange(const QString& text)
     std::vector<OverlayMessageAction> actions;
     if (game_->level < PipeGame::maxLevel)
         actions.push_back(cardAction(QStringLiteral("下一关"), [this] { game_->nextLevel(); }));
-    actions.push_back(cardAction(QStringLiteral("再来一次"), [this] { restart(); }));
+    actions.push_back(cardAction(QStringLiteral("再来一次"), [this] { game_->restart(); }));
     overlay().setValue(new OverlayMessage({.title = text.mid(kDialogPrefix.size()), .actions = std::move(actions)}));
 }
 
