@@ -2,6 +2,7 @@
 
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
+#include "games/kit/game_dialogs.h"
 #include "games/raster/raster_component.h"
 
 #include <QLinearGradient>
@@ -141,7 +142,7 @@ void AnimalLinkGame::gameOver()
 {
     setPlaying(false);
     if (callbacks_.onStateChange)
-        callbacks_.onStateChange(QStringLiteral("showDialog:训练结束\n无法形成新的消除"));
+        callbacks_.onStateChange(noticeRequest(QStringLiteral("训练结束\n无法形成新的消除")));
 }
 
 void AnimalLinkGame::start()

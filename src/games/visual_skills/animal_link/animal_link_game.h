@@ -15,7 +15,7 @@
 namespace animal_link {
 
 struct AnimalLinkCallbacks {
-    // Status texts; "showDialog:<text>" asks for the end card.
+    // Status texts; a notice request (noticeRequest) with its text asks for the end card.
     std::function<void(const QString&)> onStateChange;
     std::function<void(bool)> onPlayingChanged;
 };

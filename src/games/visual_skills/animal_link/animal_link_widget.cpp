@@ -1,17 +1,13 @@
 #include "games/visual_skills/animal_link/animal_link_widget.h"
 
 #include "common/widget/common_widget.h"
+#include "games/kit/game_dialogs.h"
 #include "games/kit/overlay_message.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
 
 namespace animal_link {
-namespace {
-
-const QString kDialogPrefix = QStringLiteral("showDialog:");
-
-} // namespace
 
 const QString AnimalLinkWidget::kHint = QStringLiteral("点击两个相邻的水果交换位置");
 
@@ -59,13 +55,14 @@ void AnimalLinkWidget::startFromInstructions()
 
 void AnimalLinkWidget::handleStateChange(const QString& message)
 {
-    if (!message.startsWith(kDialogPrefix)) {
+    const std::optional<QString> notice = requestedNotice(message);
+    if (!notice) {
         messageNotifier_ = message;
         return;
     }
     ended_ = true;
     overlay().setValue(new OverlayMessage({.title = QStringLiteral("训练结束"),
-                                           .message = message.mid(kDialogPrefix.size()),
+                                           .message = *notice,
                                            .actions = {cardAction(QStringLiteral("重新开始"), [this] { restart(); })}}));
 }
 

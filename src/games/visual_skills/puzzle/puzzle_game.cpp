@@ -6,6 +6,7 @@
 #include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
 #include "games/raster/raster_component.h"
+#include "games/visual_skills/components/visual_skills_states.h"
 
 #include <algorithm>
 
@@ -159,7 +160,7 @@ void PuzzleGame::checkCompletion()
     }
     services_.soundService().playVictorySound();
     if (callbacks_.onStateChange)
-        callbacks_.onStateChange(QStringLiteral("完成拼图！"));
+        callbacks_.onStateChange(visual_skills::kPuzzleSolved);
 }
 
 void PuzzleGame::nextPuzzle()

@@ -17,6 +17,7 @@
 namespace puzzle {
 
 struct PuzzleCallbacks {
+    // The status; visual_skills::kPuzzleSolved once the picture is whole.
     std::function<void(const QString&)> onStateChange;
 };
 

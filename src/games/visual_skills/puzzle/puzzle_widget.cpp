@@ -2,6 +2,7 @@
 
 #include "games/kit/game_dialogs.h"
 #include "games/kit/overlay_message.h"
+#include "games/visual_skills/components/visual_skills_states.h"
 
 #include <QPointer>
 
@@ -13,7 +14,7 @@ PuzzleWidget::PuzzleWidget(ScreenServices services, QWidget* parent) : GameScree
     game_ = std::make_shared<PuzzleGame>(this->services(), PuzzleCallbacks{
         .onStateChange =
             [self](const QString& text) {
-                if (!self || text != QStringLiteral("完成拼图！"))
+                if (!self || text != visual_skills::kPuzzleSolved)
                     return;
                 // On the game's timers: the card never comes once the page has closed.
                 // The restart button leaves it coming; the instructions take it away.

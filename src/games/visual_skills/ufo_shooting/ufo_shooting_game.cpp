@@ -4,6 +4,7 @@
 #include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
 #include "games/raster/raster_component.h"
+#include "games/visual_skills/components/visual_skills_states.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,7 +168,8 @@ void UfoShootingGame::gameOver()
 {
     isPlaying = false;
     if (callbacks_.onStateChange)
-        callbacks_.onStateChange(lives > 0 ? QStringLiteral("训练结束！\n时间到") : QStringLiteral("训练结束！\n生命值耗尽"));
+        callbacks_.onStateChange(visual_skills::kUfoEnded +
+                                 (lives > 0 ? QStringLiteral("\n时间到") : QStringLiteral("\n生命值耗尽")));
     for (const UfoPtr& ufo : ufos)
         remove(ufo);
     ufos.clear();

@@ -20,6 +20,7 @@ namespace ufo_shooting {
 struct UfoShootingCallbacks {
     std::function<void(int)> onScoreChange;
     std::function<void(int)> onLivesChange;
+    // The state; an ended game's starts with visual_skills::kUfoEnded.
     std::function<void(const QString&)> onStateChange;
     // Remaining seconds, every frame of play.
     std::function<void(double)> onTimeChange;

@@ -3,6 +3,7 @@
 #include "common/widget/common_widget.h"
 #include "games/kit/alert_card.h"
 #include "games/kit/game_dialogs.h"
+#include "games/visual_skills/components/visual_skills_states.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,8 +11,6 @@
 
 namespace ufo_shooting {
 namespace {
-
-const QString kEndPrefix = QStringLiteral("训练结束！");
 
 QString livesText(int lives) { return QStringLiteral("生命：") + QString::number(lives); }
 
@@ -64,10 +63,9 @@ void UfoShootingWidget::showTutorial()
 
 void UfoShootingWidget::showGameOverDialog(const QString& text)
 {
-    if (!text.startsWith(kEndPrefix))
+    if (!text.startsWith(visual_skills::kUfoEnded))
         return;
-    QString content = text;
-    content.remove(content.indexOf(kEndPrefix), kEndPrefix.size());
+    const QString content = text.mid(visual_skills::kUfoEnded.size());
     QPointer<UfoShootingWidget> self(this);
     // The game's own timers: they go with the game when the page closes, and
     // with the round when a new one starts before the dialog has come.

@@ -2,6 +2,7 @@
 
 #include "engine/events/drag_events.h"
 #include "game_audio/game_sound_interface.h"
+#include "games/kit/game_dialogs.h"
 #include "games/raster/raster_component.h"
 #include "games/visual_skills/hand_eye/pipe/components/pipe_generator.h"
 
@@ -174,7 +175,7 @@ void PipeGame::checkCompletion()
     isCompleted = true;
     ball->isDragging = false;
     services_.soundService().playVictorySound();
-    report(QStringLiteral("showDialog:") + completionTitle(level));
+    report(noticeRequest(completionTitle(level)));
 }
 
 } // namespace hand_eye::pipe

@@ -16,7 +16,8 @@
 namespace hand_eye::pipe {
 
 struct PipeCallbacks {
-    // Status texts; "showDialog:<title>" asks for the completion card.
+    // Status texts; a notice request (noticeRequest) with the title asks for
+    // the completion card.
     std::function<void(const QString& text)> onStateChange;
 };
 

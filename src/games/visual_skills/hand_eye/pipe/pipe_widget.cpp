@@ -1,15 +1,13 @@
 #include "games/visual_skills/hand_eye/pipe/pipe_widget.h"
 
 #include "common/widget/common_widget.h"
+#include "games/kit/game_dialogs.h"
 #include "games/kit/overlay_message.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
 
 namespace hand_eye::pipe {
-namespace {
-const QString kDialogPrefix = QStringLiteral("showDialog:");
-} // namespace
 
 PipeWidget::PipeWidget(ScreenServices services, QWidget* parent) : GameScreenFrame(std::move(services), parent)
 {
@@ -44,7 +42,8 @@ void PipeWidget::showTutorial()
 
 void PipeWidget::handleStateChange(const QString& text)
 {
-    if (!text.startsWith(kDialogPrefix)) {
+    const std::optional<QString> title = requestedNotice(text);
+    if (!title) {
         statusLine_->setText(text);
         return;
     }
@@ -52,7 +51,7 @@ void PipeWidget::handleStateChange(const QString& text)
     if (game_->level < PipeGame::maxLevel)
         actions.push_back(cardAction(QStringLiteral("下一关"), [this] { game_->nextLevel(); }));
     actions.push_back(cardAction(QStringLiteral("再来一次"), [this] { game_->restart(); }));
-    overlay().setValue(new OverlayMessage({.title = text.mid(kDialogPrefix.size()), .actions = std::move(actions)}));
+    overlay().setValue(new OverlayMessage({.title = *title, .actions = std::move(actions)}));
 }
 
 } // namespace hand_eye::pipe
