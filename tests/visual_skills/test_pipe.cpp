@@ -25,7 +25,7 @@ namespace {
 
 const QString kTutorialTitle = QStringLiteral("训练说明");
 
-struct Played : vstest::Played<PipeWidget> {
+struct Played : visualskillstest::Played<PipeWidget> {
     bool start()
     {
         if (!open() || !QTest::qWaitFor([this] { return window.slotCard() != nullptr; }, kittest::kHangGuardMs))
@@ -265,7 +265,7 @@ private Q_SLOTS:
 
     void theBallWaitsForTheInstructions()
     {
-        vstest::Played<PipeWidget> played;
+        visualskillstest::Played<PipeWidget> played;
         QVERIFY(played.open());
         auto& window = played.window;
         PipeWidget* screen = played.screen.data();

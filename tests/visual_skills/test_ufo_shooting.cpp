@@ -18,7 +18,7 @@ using ufo_shooting::UfoShootingWidget;
 
 namespace {
 
-struct Ufos : vstest::Played<UfoShootingWidget> {
+struct Ufos : visualskillstest::Played<UfoShootingWidget> {
     bool start()
     {
         if (!open() || !QTest::qWaitFor([this] { return window.card(kTutorial) != nullptr; }, kittest::kHangGuardMs))
