@@ -82,8 +82,8 @@ int main(int argc, char** argv)
     measure(
         QStringLiteral("spot the difference, fifteen pictures a half and five rings pairs"),
         [&] {
-            return std::make_shared<spot_difference::SpotDifferenceGame>(
-                spot_difference::SpotDifferenceCallbacks{.sound = &sound});
+            return std::make_shared<spot_difference::SpotDifferenceGame>(ScreenServices{.sound = &sound},
+                                                                          spot_difference::SpotDifferenceCallbacks{});
         },
         [](pyrix::PyrixGame& base) {
             auto& game = static_cast<spot_difference::SpotDifferenceGame&>(base);
@@ -105,7 +105,7 @@ int main(int argc, char** argv)
         QStringLiteral("partial perception, the sweep and the picks with their effects, a round every 8 s"),
         [&] {
             return std::make_shared<partial_perception::PartialPerceptionGame>(
-                partial_perception::PartialPerceptionCallbacks{.sound = &sound});
+                ScreenServices{.sound = &sound}, partial_perception::PartialPerceptionCallbacks{});
         },
         [](pyrix::PyrixGame& base) { static_cast<partial_perception::PartialPerceptionGame&>(base).start(); },
         [](pyrix::PyrixGame& base, int frame) {
@@ -126,7 +126,8 @@ int main(int argc, char** argv)
     measure(
         QStringLiteral("hat shuffle, six hats swapping without a pause"),
         [&] {
-            auto game = std::make_shared<hat_shuffle::HatShuffleGame>(hat_shuffle::HatShuffleCallbacks{.sound = &sound});
+            auto game = std::make_shared<hat_shuffle::HatShuffleGame>(ScreenServices{.sound = &sound},
+                                                                      hat_shuffle::HatShuffleCallbacks{});
             game->timers().useManualClock();
             return game;
         },

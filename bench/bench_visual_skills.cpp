@@ -98,7 +98,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     {
-        auto game = std::make_shared<animal_link::AnimalLinkGame>(animal_link::AnimalLinkCallbacks{.sound = &silent, .seed = 1});
+        auto game = std::make_shared<animal_link::AnimalLinkGame>(ScreenServices{.sound = &silent, .seed = 1},
+                                                                  animal_link::AnimalLinkCallbacks{});
         game->timers().useManualClock();
         loadGame(*game);
         game->start();
@@ -112,7 +113,8 @@ int main(int argc, char** argv)
         });
     }
     {
-        auto game = std::make_shared<ufo_shooting::UfoShootingGame>(ufo_shooting::UfoShootingCallbacks{.sound = &silent, .seed = 2});
+        auto game = std::make_shared<ufo_shooting::UfoShootingGame>(ScreenServices{.sound = &silent, .seed = 2},
+                                                                    ufo_shooting::UfoShootingCallbacks{});
         loadGame(*game);
         game->start();
         both("UFO shooting, a dozen saucers", *game, [&](int n) {
@@ -125,7 +127,7 @@ int main(int argc, char** argv)
         });
     }
     {
-        auto game = std::make_shared<puzzle::PuzzleGame>(puzzle::PuzzleCallbacks{.sound = &silent, .seed = 3});
+        auto game = std::make_shared<puzzle::PuzzleGame>(ScreenServices{.sound = &silent, .seed = 3}, puzzle::PuzzleCallbacks{});
         loadGame(*game);
         game->increaseGridSize();
         game->increaseGridSize();

@@ -21,7 +21,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr int kFrames = 24 * 60;
 
-void dropRaster(pyrix::PyrixGame& game, vstest::ScreenWindow& window)
+void dropRaster(pyrix::PyrixGame& game, visualskillstest::ScreenWindow& window)
 {
     game.removeWhere([](pyrix::Component& child) { return dynamic_cast<raster::RasterComponent*>(&child); });
     window.frame();
@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     for (bool withRaster : {true, false}) {
         const char* suffix = withRaster ? "" : " (no raster)";
         {
-            vstest::ScreenWindow window({1280, 720});
+            visualskillstest::ScreenWindow window({1280, 720});
             auto* screen = new schulte_table::SchulteTableWidget(window.services());
             window.show(screen);
             auto& game = screen->game();
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
             });
         }
         {
-            vstest::ScreenWindow window({1280, 720});
+            visualskillstest::ScreenWindow window({1280, 720});
             auto* screen = new letter_search::LetterSearchWidget(window.services());
             window.show(screen);
             auto& game = screen->game();
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
             measure((std::string("letters 5x5") + suffix).c_str(), game, [](int) {});
         }
         {
-            vstest::ScreenWindow window({1280, 720});
+            visualskillstest::ScreenWindow window({1280, 720});
             auto* screen = new hand_eye::pipe::PipeWidget(window.services());
             window.show(screen);
             auto& game = screen->game();

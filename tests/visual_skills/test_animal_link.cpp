@@ -33,9 +33,9 @@ const QStringList kEll = {"02413024", "13024130", "23133241", "30341302",
 const QStringList kCascade = {"02413024", "13024130", "24130241", "30241302",
                               "41302413", "03013024", "00334130", "24130241"};
 
-struct Link : vstest::Played<AnimalLinkWidget> {
+struct Link : visualskillstest::Played<AnimalLinkWidget> {
     explicit Link(QSize size = {1280, 720}) : Played(size) {}
-    bool open() { return Played::open(5); }
+    bool open() { return Played::open({.seed = 5}); }
     // Opens the screen, lays out `rows` and starts from the instructions.
     bool start(const QStringList& rows)
     {
@@ -59,6 +59,8 @@ struct Link : vstest::Played<AnimalLinkWidget> {
         return {p.x(), p.y()};
     }
     void tap(int row, int column) { click(centreOf(row, column)); }
+    // What the last event left to run right after itself, with no time passing.
+    void runDue() { game().timers().advance(0); }
     // Millisecond steps of frames and clock until `done` or `ms` have passed; the time taken.
     int until(const std::function<bool()>& done, int ms = 3000)
     {
@@ -150,7 +152,7 @@ private Q_SLOTS:
         link.tap(5, 7);
         QVERIFY(link.game().isProcessing);
         QVERIFY(!first->isSelected && !link.game().selectedTile);
-        link.advance(0);
+        link.runDue();
         QCOMPARE(link.played(), QStringList{QStringLiteral("move")});
         QCOMPARE(link.at(5, 7), first);
         // Taps are ignored while it runs.
@@ -190,7 +192,7 @@ private Q_SLOTS:
         link.tap(to.x(), to.y());
         // The tiles that will make the runs, once the swap is done.
         std::vector<TilePtr> doomed;
-        link.advance(0);
+        link.runDue();
         for (const QPoint& cell : cleared)
             doomed.push_back(link.at(cell.x(), cell.y()));
         QVERIFY(link.until([&] { return link.successes() == 1; }) > 0);
@@ -207,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(link.start(kCascade));
         link.tap(5, 2);
         link.tap(6, 2);
-        link.advance(0);
+        link.runDue();
         // Pass one: the swap lands, a 250-ms pause (seen within one 16-ms look), the clear.
         const int landed = link.until([&] { return !link.board().isAnyAnimalMoving(); });
         QVERIFY(landed >= 0);
@@ -273,8 +275,8 @@ private Q_SLOTS:
     void closingThePageMidCascadeLeavesNothingRunning()
     {
         // Real timers here: what the closed game left must not fire into freed memory.
-        vstest::Played<AnimalLinkWidget> link;
-        QVERIFY(link.open(3, vstest::Timers::eventLoop));
+        visualskillstest::Played<AnimalLinkWidget> link;
+        QVERIFY(link.open({.seed = 3, .timers = visualskillstest::GameTimersClock::eventLoop}));
         AnimalLinkWidget* screen = link.screen.data();
         auto& window = link.window;
         QVERIFY(QTest::qWaitFor([&] { return !screen->overlay().isEmpty(); }, kittest::kHangGuardMs));

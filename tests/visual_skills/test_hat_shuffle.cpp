@@ -21,13 +21,13 @@ const QString kGameOver = QStringLiteral("训练结束");
 
 // The window and the screen, with time moved only by the test: each frame is
 // 1/60 s of update and the same time on the game's delays.
-struct Played : vstest::Played<HatShuffleWidget> {
+struct Played : visualskillstest::Played<HatShuffleWidget> {
     double clockMs = 0;
     int advancedMs = 0;
 
     bool open()
     {
-        return vstest::Played<HatShuffleWidget>::open() &&
+        return visualskillstest::Played<HatShuffleWidget>::open() &&
                QTest::qWaitFor([this] { return window.card(kTutorial) != nullptr; }, kittest::kHangGuardMs);
     }
     void play(double ms)
@@ -247,11 +247,11 @@ private Q_SLOTS:
         const QPoint ball(int(hat.size().x() / 2), int(0.7 * hat.size().y()));
         const auto isBallRed = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 110 && qBlue(p) < 100; };
         played.play(200);
-        vstest::renderGame(played.game());
+        visualskillstest::renderGame(played.game());
         QVERIFY(isBallRed(hat.picture().pixel(ball)));
         played.play(2000);
         QCOMPARE(hat.lift, HatComponent::kDown);
-        vstest::renderGame(played.game());
+        visualskillstest::renderGame(played.game());
         // Down, the brim covers the ball's place.
         const QRgb brim = hat.picture().pixel(ball + QPoint(0, int(0.03 * hat.size().y())));
         QVERIFY(!isBallRed(brim));
@@ -262,8 +262,8 @@ private Q_SLOTS:
     void closingThePageMidShuffleLeavesNothingRunning()
     {
         // On the event loop's own timers this time.
-        vstest::Played<HatShuffleWidget> played;
-        QVERIFY(played.open(std::nullopt, vstest::Timers::eventLoop));
+        visualskillstest::Played<HatShuffleWidget> played;
+        QVERIFY(played.open({.timers = visualskillstest::GameTimersClock::eventLoop}));
         auto& window = played.window;
         HatShuffleWidget* screen = played.screen.data();
         HatShuffleGame& game = screen->game();

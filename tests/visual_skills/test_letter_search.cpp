@@ -21,12 +21,12 @@ namespace {
 const QString kTutorialLine = QStringLiteral("根据上方红字提示，找出目标字母");
 
 // At 1200 × 750 the blocks fall on whole pixels, so real clicks can hit their edges exactly.
-struct Played : vstest::Played<LetterSearchWidget> {
-    Played() : vstest::Played<LetterSearchWidget>({1200, 750}) {}
+struct Played : visualskillstest::Played<LetterSearchWidget> {
+    Played() : visualskillstest::Played<LetterSearchWidget>({1200, 750}) {}
 
     bool open()
     {
-        return vstest::Played<LetterSearchWidget>::open() &&
+        return visualskillstest::Played<LetterSearchWidget>::open() &&
                QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; }, kittest::kHangGuardMs);
     }
     bool start() { return open() && window.press(kTutorialLine, QStringLiteral("开始训练")) && game().isPlaying; }

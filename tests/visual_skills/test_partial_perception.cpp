@@ -22,7 +22,7 @@ const QString kTutorial = QStringLiteral("这是一个考验记忆力的训练")
 const QRgb kTeal = 0xFF009688;
 const std::vector<ShapeType> kTargets{ShapeType::dog, ShapeType::sheep, ShapeType::banana};
 
-using Played = vstest::Played<PartialPerceptionWidget>;
+using Played = visualskillstest::Played<PartialPerceptionWidget>;
 using Window = kittest::GameScreenWindow<PartialPerceptionWidget>;
 
 bool isTarget(ShapeType type) { return std::find(kTargets.begin(), kTargets.end(), type) != kTargets.end(); }
@@ -89,7 +89,7 @@ private Q_SLOTS:
 
         window.frames(150);
         QVERIFY(qAbs(game.scanner->elapsed - 2.5) < 1e-9);
-        const QImage frame = vstest::renderGame(game);
+        const QImage frame = visualskillstest::renderGame(game);
         for (int y : {0, 200, 360, 719}) {
             int open = 0;
             for (int x = 0; x < frame.width(); ++x) {
@@ -124,7 +124,7 @@ private Q_SLOTS:
         const double cell = (720.0 - 100) / 3;
         for (const ShapeData& shape : shapes)
             QCOMPARE(shape.size, 0.4 * cell);
-        QVERIFY(!vstest::renderGame(game).isNull());
+        QVERIFY(!visualskillstest::renderGame(game).isNull());
     }
 
     void picksAreTintedAndTheirEffectsLastFixedFrames_data()
@@ -156,16 +156,16 @@ private Q_SLOTS:
         const int seen = qRound(grid.effects.front().time / ShapeGridComponent::kEffectStep);
         QVERIFY(seen <= 2);
         for (int frame = seen + 1; frame <= 32; ++frame) {
-            const QImage with = vstest::renderGame(game);
+            const QImage with = visualskillstest::renderGame(game);
             const std::vector<SelectionEffect> advanced = grid.effects;
             grid.effects.clear();
-            const QImage without = vstest::renderGame(game);
+            const QImage without = visualskillstest::renderGame(game);
             grid.effects = advanced;
             QVERIFY2((with.pixel(mark) != without.pixel(mark)) == (frame <= 15), qPrintable(QString::number(frame)));
             QCOMPARE(with != without, frame <= 31);
         }
         // The expired effect is dropped when the next frame is drawn.
-        vstest::renderGame(game);
+        visualskillstest::renderGame(game);
         QVERIFY(grid.effects.empty());
 
         // The picked picture drawn through its tint over what lies under it.
@@ -187,9 +187,9 @@ private Q_SLOTS:
         window.frame();
         const QPoint onCanvas(int(picked.position.x() - picked.size) + inPicture.x(),
                               int(picked.position.y() - picked.size) + inPicture.y());
-        const QImage drawn = vstest::renderGame(game);
+        const QImage drawn = visualskillstest::renderGame(game);
         grid.isVisible = false;
-        const QImage under = vstest::renderGame(game);
+        const QImage under = visualskillstest::renderGame(game);
         grid.isVisible = true;
         const QRgb d = drawn.pixel(onCanvas), u = under.pixel(onCanvas);
         // The picture lies at a fractional place: its pixel under this one is one of the nearest.
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QVERIFY(matched);
         // One copy per picture, size and tint.
         const int copies = grid.pictureCount();
-        vstest::renderGame(game);
+        visualskillstest::renderGame(game);
         QCOMPARE(grid.pictureCount(), copies);
     }
 

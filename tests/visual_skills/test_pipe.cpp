@@ -25,7 +25,7 @@ namespace {
 
 const QString kTutorialTitle = QStringLiteral("训练说明");
 
-struct Played : vstest::Played<PipeWidget> {
+struct Played : visualskillstest::Played<PipeWidget> {
     bool start()
     {
         if (!open() || !QTest::qWaitFor([this] { return window.slotCard() != nullptr; }, kittest::kHangGuardMs))
@@ -89,8 +89,9 @@ private Q_SLOTS:
         QFETCH(int, fewest);
         QFETCH(int, most);
         std::set<int> seen;
+        std::mt19937 random(1);
         for (int round = 0; round < 400; ++round) {
-            PipeGenerator generator(level, 720, 1280);
+            PipeGenerator generator(level, 720, 1280, random);
             const std::vector<Vec2> points = generator.generatePath();
             QCOMPARE(generator.attempts(), 1);
             const int vertical = verticalSteps(points);
@@ -264,7 +265,7 @@ private Q_SLOTS:
 
     void theBallWaitsForTheInstructions()
     {
-        vstest::Played<PipeWidget> played;
+        visualskillstest::Played<PipeWidget> played;
         QVERIFY(played.open());
         auto& window = played.window;
         PipeWidget* screen = played.screen.data();

@@ -21,8 +21,8 @@ namespace {
 
 const QString kTutorial = QStringLiteral("1. 参考右上角的完整图片");
 
-struct Puzzle : vstest::Played<PuzzleWidget> {
-    bool open() { return Played::open(11); }
+struct Puzzle : visualskillstest::Played<PuzzleWidget> {
+    bool open() { return Played::open({.seed = 11}); }
 
     bool begin()
     {

@@ -23,12 +23,12 @@ namespace {
 const QString kTutorialLine = QStringLiteral("1. 从1开始，按顺序点击数字");
 
 // At 1200 × 750 the tables fall on whole pixels, so real clicks can hit their edges exactly.
-struct Played : vstest::Played<SchulteTableWidget> {
-    Played() : vstest::Played<SchulteTableWidget>({1200, 750}) {}
+struct Played : visualskillstest::Played<SchulteTableWidget> {
+    Played() : visualskillstest::Played<SchulteTableWidget>({1200, 750}) {}
 
     bool open()
     {
-        return vstest::Played<SchulteTableWidget>::open() &&
+        return visualskillstest::Played<SchulteTableWidget>::open() &&
                QTest::qWaitFor([this] { return window.card(kTutorialLine) != nullptr; }, kittest::kHangGuardMs);
     }
     // The screen with its instructions answered by "开始训练".

@@ -32,7 +32,7 @@ struct FixedDeal {
                                  {ShapeGenerator::imagePaths[4], {300, 400}, 35}};
 };
 
-using Played = vstest::Played<SpotDifferenceWidget>;
+using Played = visualskillstest::Played<SpotDifferenceWidget>;
 
 bool inTree(pyrix::PyrixGame& game, const std::shared_ptr<pyrix::CircleComponent>& ring)
 {
@@ -49,7 +49,7 @@ private:
     SpotDifferenceWidget* started(Played& played)
     {
         auto& window = played.window;
-        SpotDifferenceWidget* screen = played.build();
+        SpotDifferenceWidget* screen = played.build({});
         if (!played.show() ||
             !QTest::qWaitFor([&] { return window.card(kTutorial) != nullptr; }, kittest::kHangGuardMs))
             return nullptr;
@@ -71,7 +71,7 @@ private Q_SLOTS:
         QVERIFY(screen);
         SpotDifferenceGame& game = screen->game();
         QCOMPARE(screen->remainingText()->text(), QStringLiteral("剩余差异\n2"));
-        const QImage before = vstest::renderGame(game);
+        const QImage before = visualskillstest::renderGame(game);
         QVERIFY(!isRingRed(before.pixel(125, 200)));
 
         // On the left half, a little off the centre.
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(window.sound.played, QStringList{QStringLiteral("success")});
         QCOMPARE(screen->remainingText()->text(), QStringLiteral("剩余差异\n1"));
         window.frame();
-        const QImage ringed = vstest::renderGame(game);
+        const QImage ringed = visualskillstest::renderGame(game);
         QVERIFY(isRingRed(ringed.pixel(125, 200)));
         QVERIFY(isRingRed(ringed.pixel(640 + 125, 200)));
         QVERIFY(isRingRed(ringed.pixel(640 + 75, 200)));
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(finalPair.size(), size_t(2));
         for (const auto& ring : finalPair)
             QVERIFY(inTree(game, ring));
-        QVERIFY(isRingRed(vstest::renderGame(game).pixel(640 + 325, 400)));
+        QVERIFY(isRingRed(visualskillstest::renderGame(game).pixel(640 + 325, 400)));
         QVERIFY(card->isVisible());
         // Taps after the end do nothing.
         const int sounds = int(window.sound.played.size());
@@ -161,7 +161,7 @@ private Q_SLOTS:
     void aStartAskedForDuringTheLoadHolds()
     {
         Played played;
-        SpotDifferenceWidget* screen = played.build();
+        SpotDifferenceWidget* screen = played.build({});
         // Before the view has given the game a size, so before its pictures are in.
         screen->game().startGame();
         QVERIFY(!screen->game().isPlaying);
@@ -194,7 +194,7 @@ private Q_SLOTS:
         const auto rings = game.rings();
         QCOMPARE(rings.at(0)->position().x(), 100.0 - 25);
         QCOMPARE(rings.at(1)->position().x(), 512.0 + 100 - 25);
-        QVERIFY(isRingRed(vstest::renderGame(game).pixel(512 + 125, 200)));
+        QVERIFY(isRingRed(visualskillstest::renderGame(game).pixel(512 + 125, 200)));
 
         // The second difference, tapped where the right half now draws it.
         window.clickCanvas({512 + 300, 400});
@@ -203,7 +203,7 @@ private Q_SLOTS:
         window.frame();
         const auto finalPair = game.rings();
         QCOMPARE(finalPair.at(1)->position().x(), 512.0 + 300 - 25);
-        QVERIFY(isRingRed(vstest::renderGame(game).pixel(512 + 325, 400)));
+        QVERIFY(isRingRed(visualskillstest::renderGame(game).pixel(512 + 325, 400)));
     }
 
     void theDealKeepsItsRules_data()
@@ -220,8 +220,9 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(double, height);
         QFETCH(bool, room);
+        std::mt19937 random(1);
         for (int round = 0; round < 20; ++round) {
-            const std::vector<ShapeData> left = ShapeGenerator::generateShapes(width, height);
+            const std::vector<ShapeData> left = ShapeGenerator::generateShapes(width, height, random);
             QVERIFY(left.size() <= 15);
             if (!room)
                 QVERIFY(left.size() < 15);
@@ -233,7 +234,7 @@ private Q_SLOTS:
                 for (size_t j = 0; j < i; ++j)
                     QVERIFY(left[j].position.distanceTo(p) >= 40);
             }
-            const std::vector<ShapeData> right = ShapeGenerator::createDifferences(left);
+            const std::vector<ShapeData> right = ShapeGenerator::createDifferences(left, random);
             QCOMPARE(right.size(), left.size());
             const auto differences = ShapeGenerator::getDifferencePositions(left, right);
             QVERIFY(differences.size() <= 5);

@@ -18,7 +18,7 @@ using ufo_shooting::UfoShootingWidget;
 
 namespace {
 
-struct Ufos : vstest::Played<UfoShootingWidget> {
+struct Ufos : visualskillstest::Played<UfoShootingWidget> {
     bool start()
     {
         if (!open() || !QTest::qWaitFor([this] { return window.card(kTutorial) != nullptr; }, kittest::kHangGuardMs))
@@ -158,9 +158,7 @@ private Q_SLOTS:
         QFETCH(double, single);
         QFETCH(double, medium);
         QFETCH(double, tough);
-        ufo_shooting::UfoShootingCallbacks callbacks;
-        callbacks.seed = 7;
-        UfoShootingGame game(callbacks);
+        UfoShootingGame game(ScreenServices{.seed = 7}, {});
         game.hpLevel = hpLevel;
         constexpr int kDraws = 40000;
         std::array<int, 6> counts{};

@@ -70,15 +70,15 @@ struct Script {
     QString instructionsLine;
     // The button that starts the first round.
     QString startButton = QStringLiteral("开始训练");
-    std::function<void(vstest::Played<T>&)> beforeStart = [](vstest::Played<T>&) {};
-    std::function<void(vstest::Played<T>&)> endRound;
+    std::function<void(visualskillstest::Played<T>&)> beforeStart = [](visualskillstest::Played<T>&) {};
+    std::function<void(visualskillstest::Played<T>&)> endRound;
     int cardDelayMs = 0;
     // The result card: a title in the overlay slot, or a text of a dialog.
     QString resultTitle;
     QString resultDialogText;
     QString resultButton;
-    std::function<bool(vstest::Played<T>&)> freshRound;
-    std::function<bool(vstest::Played<T>&)> roundGoesOn;
+    std::function<bool(visualskillstest::Played<T>&)> freshRound;
+    std::function<bool(visualskillstest::Played<T>&)> roundGoesOn;
 };
 
 template <typename T>
@@ -88,7 +88,7 @@ public:
 
     bool start() override
     {
-        if (!played_.open(script_.seed) ||
+        if (!played_.open({.seed = script_.seed}) ||
             !QTest::qWaitFor([this] { return instructions() != nullptr; }, kittest::kHangGuardMs))
             return false;
         script_.beforeStart(played_);
@@ -148,7 +148,7 @@ public:
 
 private:
     Script<T> script_;
-    vstest::Played<T> played_;
+    visualskillstest::Played<T> played_;
 };
 
 template <typename T>

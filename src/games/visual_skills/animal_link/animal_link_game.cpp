@@ -1,7 +1,8 @@
 #include "games/visual_skills/animal_link/animal_link_game.h"
 
 #include "engine/events/tap_events.h"
-#include "game_audio/sound_play_helper.h"
+#include "game_audio/game_sound_interface.h"
+#include "games/kit/game_dialogs.h"
 #include "games/raster/raster_component.h"
 
 #include <QLinearGradient>
@@ -10,14 +11,9 @@
 
 namespace animal_link {
 
-AnimalLinkGame::AnimalLinkGame(AnimalLinkCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}())
+AnimalLinkGame::AnimalLinkGame(ScreenServices services, AnimalLinkCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
-}
-
-GameSoundInterface& AnimalLinkGame::sound() const
-{
-    return callbacks_.sound ? *callbacks_.sound : SoundPlayHelper::instance();
 }
 
 std::optional<QFuture<void>> AnimalLinkGame::onLoad()
@@ -96,7 +92,7 @@ bool AnimalLinkGame::onTapDown(pyrix::TapDownEvent& event)
         timers_.after(0, [this, first, tapped] { swapSequence(first, tapped); });
         return true;
     }
-    sound().playFailedLowSound();
+    services_.soundService().playFailedLowSound();
     selectedTile->isSelected = false;
     selectedTile = tapped;
     tapped->isSelected = true;
@@ -105,13 +101,13 @@ bool AnimalLinkGame::onTapDown(pyrix::TapDownEvent& event)
 
 void AnimalLinkGame::swapSequence(TilePtr first, TilePtr second)
 {
-    sound().playMoveSound();
+    services_.soundService().playMoveSound();
     board->swapAnimals(first, second, [this, first, second] {
         if (!board->checkMatches().empty()) {
             processMatches([this] { isProcessing = false; });
             return;
         }
-        sound().playFailedLowSound();
+        services_.soundService().playFailedLowSound();
         board->swapAnimals(second, first, [this] { isProcessing = false; });
     });
 }
@@ -134,7 +130,7 @@ void AnimalLinkGame::clearingPass(std::function<void()> then)
         return;
     }
     board->removeAnimals(std::move(tiles), [this, then = std::move(then)]() mutable {
-        sound().playSuccessSound();
+        services_.soundService().playSuccessSound();
         board->dropAnimals([this, then = std::move(then)]() mutable {
             board->fillEmptySpaces();
             clearingPass(std::move(then));
@@ -146,7 +142,7 @@ void AnimalLinkGame::gameOver()
 {
     setPlaying(false);
     if (callbacks_.onStateChange)
-        callbacks_.onStateChange(QStringLiteral("showDialog:训练结束\n无法形成新的消除"));
+        callbacks_.onStateChange(noticeRequest(QStringLiteral("训练结束\n无法形成新的消除")));
 }
 
 void AnimalLinkGame::start()
@@ -183,6 +179,12 @@ void AnimalLinkGame::reset()
     setPlaying(true);
     if (callbacks_.onStateChange)
         callbacks_.onStateChange(QStringLiteral("训练开始"));
+}
+
+void AnimalLinkGame::restart()
+{
+    reset();
+    start();
 }
 
 } // namespace animal_link

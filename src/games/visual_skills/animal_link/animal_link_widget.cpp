@@ -1,17 +1,13 @@
 #include "games/visual_skills/animal_link/animal_link_widget.h"
 
 #include "common/widget/common_widget.h"
+#include "games/kit/game_dialogs.h"
 #include "games/kit/overlay_message.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
 
 namespace animal_link {
-namespace {
-
-const QString kDialogPrefix = QStringLiteral("showDialog:");
-
-} // namespace
 
 const QString AnimalLinkWidget::kHint = QStringLiteral("点击两个相邻的水果交换位置");
 
@@ -19,11 +15,9 @@ AnimalLinkWidget::AnimalLinkWidget(ScreenServices services, QWidget* parent)
     : GameScreenFrame(std::move(services), parent)
 {
     QPointer<AnimalLinkWidget> self(this);
-    game_ = std::make_shared<AnimalLinkGame>(AnimalLinkCallbacks{
+    game_ = std::make_shared<AnimalLinkGame>(this->services(), AnimalLinkCallbacks{
         .onStateChange = [self](const QString& message) { if (self) self->handleStateChange(message); },
-        .onPlayingChanged = [self](bool) { if (self) self->update(); },
-        .sound = &sound(),
-        .seed = this->services().seed});
+        .onPlayingChanged = [self](bool) { if (self) self->update(); }});
     hostGame(game_);
 
     auto* strip = new QWidget;
@@ -39,8 +33,7 @@ AnimalLinkWidget::AnimalLinkWidget(ScreenServices services, QWidget* parent)
 void AnimalLinkWidget::restart()
 {
     ended_ = false;
-    game_->reset();
-    game_->start();
+    game_->restart();
 }
 
 void AnimalLinkWidget::showTutorial()
@@ -62,13 +55,14 @@ void AnimalLinkWidget::startFromInstructions()
 
 void AnimalLinkWidget::handleStateChange(const QString& message)
 {
-    if (!message.startsWith(kDialogPrefix)) {
+    const std::optional<QString> notice = requestedNotice(message);
+    if (!notice) {
         messageNotifier_ = message;
         return;
     }
     ended_ = true;
     overlay().setValue(new OverlayMessage({.title = QStringLiteral("训练结束"),
-                                           .message = message.mid(kDialogPrefix.size()),
+                                           .message = *notice,
                                            .actions = {cardAction(QStringLiteral("重新开始"), [this] { restart(); })}}));
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/events/position_info.h"
 #include "game_audio/game_sound_interface.h"
-#include "game_audio/sound_play_helper.h"
 #include "games/kit/firework_component.h"
 #include "games/raster/raster_component.h"
 #include "games/visual_skills/hat_shuffle/components/hat_component.h"
@@ -17,14 +16,12 @@ int randomIndex(std::mt19937& random, int count) { return std::uniform_int_distr
 
 } // namespace
 
-HatShuffleGame::HatShuffleGame(HatShuffleCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+HatShuffleGame::HatShuffleGame(ScreenServices services, HatShuffleCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
+{
+}
 
 HatShuffleGame::~HatShuffleGame() = default;
-
-GameSoundInterface& HatShuffleGame::sound() const
-{
-    return callbacks_.sound ? *callbacks_.sound : SoundPlayHelper::instance();
-}
 
 void HatShuffleGame::message(const QString& text)
 {
@@ -57,6 +54,12 @@ void HatShuffleGame::update(double dt)
 }
 
 void HatShuffleGame::onRemove() { timers_.cancelAll(); }
+
+void HatShuffleGame::restart()
+{
+    isPlaying = false;
+    start();
+}
 
 void HatShuffleGame::start()
 {
@@ -117,8 +120,7 @@ void HatShuffleGame::startNewRound()
     }
     for (const auto& hat : hats)
         hat->hasBall = false;
-    std::mt19937 random(std::random_device{}());
-    ballPosition = randomIndex(random, int(hats.size()));
+    ballPosition = randomIndex(random_, int(hats.size()));
     message(QStringLiteral("记住小球的位置"));
     hats[size_t(ballPosition)]->hasBall = true;
     hats[size_t(ballPosition)]->showBall();
@@ -145,21 +147,20 @@ void HatShuffleGame::performShuffleSequence(int remaining, int ballSwapsLeft)
         shufflingComplete();
         return;
     }
-    std::mt19937 random(std::random_device{}());
     const int n = int(hats.size());
     bool ballSwap = false;
     if (ballSwapsLeft >= 1)
-        ballSwap = std::uniform_real_distribution<double>(0.0, 1.0)(random) < 0.8;
+        ballSwap = std::uniform_real_distribution<double>(0.0, 1.0)(random_) < 0.8;
     int first = 0;
     if (ballSwap) {
         first = ballPosition;
         --ballSwapsLeft;
     } else {
-        first = randomIndex(random, n);
+        first = randomIndex(random_, n);
     }
-    int second = randomIndex(random, n);
+    int second = randomIndex(random_, n);
     while (second == first)
-        second = randomIndex(random, n);
+        second = randomIndex(random_, n);
     swapLog_.emplace_back(first, second);
     swapHats(first, second, [this, first, second, remaining, ballSwapsLeft] {
         if (ballPosition == first)
@@ -211,7 +212,7 @@ void HatShuffleGame::answer(int tapped)
     const std::shared_ptr<HatComponent> hat = hats[size_t(tapped)];
     if (hat != ballHat) {
         message(QStringLiteral("答错了！"));
-        sound().playFailedSound();
+        services_.soundService().playFailedSound();
         hat->showBall();
         timers_.after(kRevealMs, [this, ballHat] {
             message(QStringLiteral("正确位置在这里"));
@@ -223,7 +224,7 @@ void HatShuffleGame::answer(int tapped)
     score += 10 * level;
     if (callbacks_.onScoreChanged)
         callbacks_.onScoreChanged(score);
-    sound().playSuccessSound();
+    services_.soundService().playSuccessSound();
     hat->showBall();
     const pyrix::Vec2 centre(hat->position().x() + hat->size().x() / 2, hat->position().y() + hat->size().y() / 2);
     add(std::make_shared<FireworkEffect>(centre, pyrix::Vec2(100, 100)));

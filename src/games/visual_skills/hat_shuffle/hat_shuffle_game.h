@@ -3,13 +3,14 @@
 #include "engine/components/mixins/tap_detector.h"
 #include "engine/game/pyrix_game.h"
 #include "games/kit/game_timers.h"
+#include "games/kit/play_control.h"
+#include "games/kit/screen_services.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
-
-class GameSoundInterface;
 
 namespace hat_shuffle {
 
@@ -21,15 +22,14 @@ struct HatShuffleCallbacks {
     // Only ever told false: the game has ended.
     std::function<void(bool playing)> onGameStateChanged;
     std::function<void(int level)> onLevelChanged;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
 };
 
 // A red ball under one hat of a row; the hats swap along half circles and the
 // patient taps the hat that now hides the ball. Each right answer brings a
 // level with more swaps, every fifth one a hat more; the first wrong answer
-// ends the game.
-class HatShuffleGame : public pyrix::PyrixGame, public pyrix::TapDetector {
+// ends the game. The instructions open only while no hat moves (before a
+// game, or while the patient chooses), so pausing holds nothing.
+class HatShuffleGame : public pyrix::PyrixGame, public pyrix::TapDetector, public PlayControl {
 public:
     static constexpr int kMemoriseMs = 4000;
     static constexpr int kSwapMs = 500;
@@ -39,7 +39,7 @@ public:
     static constexpr int kLowerAllMs = 1000;
     static constexpr int kMaxHats = 6;
 
-    explicit HatShuffleGame(HatShuffleCallbacks callbacks);
+    HatShuffleGame(ScreenServices services, HatShuffleCallbacks callbacks);
     ~HatShuffleGame() override;
 
     std::vector<std::shared_ptr<HatComponent>> hats;
@@ -63,8 +63,13 @@ public:
     using pyrix::TapDetector::onTapDown;
     void onTapDown(pyrix::TapDownInfo& info) override;
 
-    // Drops every step still pending from the game before.
-    void start();
+    bool isRunning() const override { return isPlaying; }
+    void pause() override {}
+    void resume() override {}
+    // A new game, even over one that runs.
+    void restart() override;
+    // A new game unless one runs; drops every step still pending from the game before.
+    void start() override;
     void initializeHats();
     void repositionHats();
     void startNewRound();
@@ -79,11 +84,12 @@ public:
     const std::vector<std::pair<int, int>>& swapLog() const { return swapLog_; }
 
 private:
-    GameSoundInterface& sound() const;
     void message(const QString& text);
     void answer(int tapped);
 
+    ScreenServices services_;
     HatShuffleCallbacks callbacks_;
+    std::mt19937 random_;
     GameTimers timers_;
     std::vector<std::pair<int, int>> swapLog_;
 };

@@ -22,7 +22,7 @@ HatShuffleWidget::HatShuffleWidget(ScreenServices services, QWidget* parent)
     : GameScreenFrame(std::move(services), parent)
 {
     QPointer<HatShuffleWidget> self(this);
-    game_ = std::make_shared<HatShuffleGame>(HatShuffleCallbacks{
+    game_ = std::make_shared<HatShuffleGame>(this->services(), HatShuffleCallbacks{
         .onScoreChanged = [self](int score) { if (self) self->score_ = score; },
         .onMessageChanged = [self](const QString& text) { if (self) self->setMessage(text); },
         .onGameStateChanged =
@@ -33,8 +33,7 @@ HatShuffleWidget::HatShuffleWidget(ScreenServices services, QWidget* parent)
                 if (!playing)
                     self->showGameOverDialog();
             },
-        .onLevelChanged = [self](int level) { if (self) self->setLevel(level); },
-        .sound = &sound()});
+        .onLevelChanged = [self](int level) { if (self) self->setLevel(level); }});
     hostGame(game_);
 
     auto* top = new QWidget;
@@ -79,9 +78,8 @@ void HatShuffleWidget::setLevel(int level) { levelText_->setText(QStringLiteral(
 
 void HatShuffleWidget::restartGame()
 {
-    game_->isPlaying = false;
-    game_->start();
-    refreshHelpButton();
+    // The new game's first status sets the help button.
+    game_->restart();
     focusGame();
 }
 
@@ -89,18 +87,11 @@ void HatShuffleWidget::showTutorial()
 {
     if (!canShowTutorial())
         return;
-    // The buttons are chosen as the dialog opens.
-    showInstructions({.content = instructionLinesContent({QStringLiteral("1. 记住小球在哪个帽子下面"),
-                                                          QStringLiteral("2. 帽子会进行多次交换位置"),
-                                                          QStringLiteral("3. 交换结束后点击你认为小球所在的帽子")}),
-                      .buttons = playButtons(game_->isPlaying, {.restart = [this] { restartGame(); },
-                                                                .resume = {},
-                                                                .start =
-                                                                    [this] {
-                                                                        if (!game_->isPlaying)
-                                                                            game_->start();
-                                                                        refreshHelpButton();
-                                                                    }})});
+    // The buttons are chosen as the dialog opens; a round's first status
+    // sets the help button.
+    showPlayInstructions(*game_, {.content = instructionLinesContent({QStringLiteral("1. 记住小球在哪个帽子下面"),
+                                                                     QStringLiteral("2. 帽子会进行多次交换位置"),
+                                                                     QStringLiteral("3. 交换结束后点击你认为小球所在的帽子")})});
 }
 
 void HatShuffleWidget::showGameOverDialog()

@@ -2,7 +2,6 @@
 
 #include "engine/events/position_info.h"
 #include "game_audio/game_sound_interface.h"
-#include "game_audio/sound_play_helper.h"
 #include "games/kit/firework_component.h"
 #include "games/raster/raster_component.h"
 
@@ -83,11 +82,9 @@ LetterSearchGame::Deal LetterSearchGame::deal(int level, std::mt19937& random)
     return block;
 }
 
-LetterSearchGame::LetterSearchGame(LetterSearchCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
-
-GameSoundInterface& LetterSearchGame::sound() const
+LetterSearchGame::LetterSearchGame(ScreenServices services, LetterSearchCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
-    return callbacks_.sound ? *callbacks_.sound : SoundPlayHelper::instance();
 }
 
 std::optional<QFuture<void>> LetterSearchGame::onLoad()
@@ -113,8 +110,7 @@ void LetterSearchGame::removeLetters()
 void LetterSearchGame::initializeLetters()
 {
     removeLetters();
-    std::mt19937 random{std::random_device{}()};
-    const Deal block = deal(level, random);
+    const Deal block = deal(level, random_);
     targetLetter = block.target;
     if (callbacks_.onTargetChanged)
         callbacks_.onTargetChanged(targetLetter);
@@ -161,7 +157,7 @@ void LetterSearchGame::onTapDown(pyrix::TapDownInfo& info)
     LetterComponent& tapped = **hit;
     if (tapped.letter == targetLetter) {
         level += 1;
-        sound().playSuccessSound();
+        services_.soundService().playSuccessSound();
         const pyrix::Vec2 box(tapped.size().x(), tapped.size().y());
         add(std::make_shared<FireworkEffect>(pyrix::Vec2(tapped.position().x(), tapped.position().y()) + box * 0.5, box));
         timers_.after(kNextBlockMs, [this] {
@@ -170,7 +166,7 @@ void LetterSearchGame::onTapDown(pyrix::TapDownInfo& info)
         });
         return;
     }
-    sound().playFailedSound();
+    services_.soundService().playFailedSound();
     timeLeft = std::max(0, timeLeft - kWrongTapCost);
     if (timeLeft < 1)
         gameOver();

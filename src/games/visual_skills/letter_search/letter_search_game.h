@@ -3,6 +3,8 @@
 #include "engine/components/mixins/tap_detector.h"
 #include "engine/game/pyrix_game.h"
 #include "games/kit/game_timers.h"
+#include "games/kit/play_control.h"
+#include "games/kit/screen_services.h"
 #include "games/visual_skills/letter_search/letter_component.h"
 
 #include <QString>
@@ -13,22 +15,19 @@
 #include <random>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace letter_search {
 
 struct LetterSearchCallbacks {
     std::function<void(bool playing)> onPlayingChanged;
     std::function<void(const QString& target)> onTargetChanged;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
 };
 
 // A square block of capitals over the raster: the target once, letters that
 // look like it, and other random letters. A tap on the target deals the next
 // level's block a second later; a tap on another letter costs 5 of a budget of
-// 3600, and the game ends when the budget is gone.
-class LetterSearchGame : public pyrix::PyrixGame, public pyrix::TapDetector {
+// 3600, and the game ends when the budget is gone. Nothing runs against the
+// clock, so pausing holds nothing.
+class LetterSearchGame : public pyrix::PyrixGame, public pyrix::TapDetector, public PlayControl {
 public:
     struct LevelConfig {
         int letterCount;
@@ -50,7 +49,7 @@ public:
     };
     static Deal deal(int level, std::mt19937& random);
 
-    explicit LetterSearchGame(LetterSearchCallbacks callbacks);
+    LetterSearchGame(ScreenServices services, LetterSearchCallbacks callbacks);
 
     std::vector<std::shared_ptr<LetterComponent>> letters;
     QString targetLetter;
@@ -63,17 +62,23 @@ public:
     void onRemove() override;
 
     void initializeLetters();
-    void start();
+    bool isRunning() const override { return isPlaying; }
+    void pause() override {}
+    void resume() override {}
+    void restart() override { start(); }
+    // A new game from level 1, over one that runs too.
+    void start() override;
     void startNewRound() { initializeLetters(); }
     void gameOver();
 
     GameTimers& timers() { return timers_; }
 
 private:
-    GameSoundInterface& sound() const;
     void removeLetters();
 
+    ScreenServices services_;
     LetterSearchCallbacks callbacks_;
+    std::mt19937 random_;
     GameTimers timers_;
     GameTimers::Id removal_ = 0;
 };

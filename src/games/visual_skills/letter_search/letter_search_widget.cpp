@@ -16,10 +16,9 @@ LetterSearchWidget::LetterSearchWidget(ScreenServices services, QWidget* parent)
     : GameScreenFrame(std::move(services), parent)
 {
     QPointer<LetterSearchWidget> self(this);
-    game_ = std::make_shared<LetterSearchGame>(LetterSearchCallbacks{
+    game_ = std::make_shared<LetterSearchGame>(this->services(), LetterSearchCallbacks{
         .onPlayingChanged = [self](bool playing) { if (self) self->playing_ = playing; },
         .onTargetChanged = [self](const QString& target) { if (self) self->targetLine_->setText(targetText(target)); },
-        .sound = &sound(),
     });
     targetLine_ = strokeText(targetText(QString()), {.fontSize = 24,
                                                      .strokeColor = Qt::white,
@@ -36,9 +35,7 @@ LetterSearchWidget::LetterSearchWidget(ScreenServices services, QWidget* parent)
 
 void LetterSearchWidget::showTutorial()
 {
-    const auto start = [this] { game_->start(); };
-    showInstructions({.content = screenTextLabel(QStringLiteral("根据上方红字提示，找出目标字母"), 14),
-                      .buttons = playButtons(game_->isPlaying, {.restart = start, .resume = {}, .start = start})});
+    showPlayInstructions(*game_, {.content = screenTextLabel(QStringLiteral("根据上方红字提示，找出目标字母"), 14)});
 }
 
 } // namespace letter_search

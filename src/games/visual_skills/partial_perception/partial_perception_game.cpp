@@ -1,28 +1,21 @@
 #include "games/visual_skills/partial_perception/partial_perception_game.h"
 
 #include "game_audio/game_sound_interface.h"
-#include "game_audio/sound_play_helper.h"
 #include "games/kit/firework_component.h"
 #include "games/raster/raster_component.h"
 #include "games/visual_skills/partial_perception/scanning_component.h"
 #include "games/visual_skills/partial_perception/shape_grid_component.h"
 
 #include <algorithm>
-#include <random>
 
 namespace partial_perception {
 
-PartialPerceptionGame::PartialPerceptionGame(PartialPerceptionCallbacks callbacks)
-    : callbacks_(std::move(callbacks))
+PartialPerceptionGame::PartialPerceptionGame(ScreenServices services, PartialPerceptionCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
 }
 
 PartialPerceptionGame::~PartialPerceptionGame() = default;
-
-GameSoundInterface& PartialPerceptionGame::sound() const
-{
-    return callbacks_.sound ? *callbacks_.sound : SoundPlayHelper::instance();
-}
 
 void PartialPerceptionGame::status(const QString& text)
 {
@@ -35,7 +28,7 @@ std::optional<QFuture<void>> PartialPerceptionGame::onLoad()
     add(std::make_shared<raster::RasterComponent>(*this));
     const pyrix::Vec2 canvas = size();
     fullGrid = std::make_shared<ShapeGridComponent>([this](const ShapeData& shape) { onShapeSelected(shape); },
-                                                    pyrix::Vec2(0, 0), canvas);
+                                                    random_, pyrix::Vec2(0, 0), canvas);
     scanner = std::make_shared<ScanningComponent>([this] { onScanComplete(); }, pyrix::Vec2(0, 0), canvas);
     add(fullGrid);
     add(scanner);
@@ -59,8 +52,7 @@ void PartialPerceptionGame::start()
             targetShapes_.push_back({.type = type});
         nextTargets_.clear();
     } else {
-        std::mt19937 random(std::random_device{}());
-        targetShapes_ = ShapeData::generateRandomShapes(2 + std::uniform_int_distribution<int>(0, 1)(random));
+        targetShapes_ = ShapeData::generateRandomShapes(2 + std::uniform_int_distribution<int>(0, 1)(random_), random_);
     }
     fullGrid->generateGrid(targetShapes_, true);
     scanner->startScanning();
@@ -91,11 +83,11 @@ void PartialPerceptionGame::onShapeSelected(const ShapeData& shape)
     const bool correct = std::any_of(targetShapes_.begin(), targetShapes_.end(),
                                      [&](const ShapeData& target) { return target.type == shape.type; });
     if (correct) {
-        sound().playSuccessSound();
+        services_.soundService().playSuccessSound();
         add(std::make_shared<FireworkEffect>(shape.position + pyrix::Vec2(shape.size / 2, shape.size / 2),
                                              pyrix::Vec2(100, 100)));
     } else {
-        sound().playFailedSound();
+        services_.soundService().playFailedSound();
     }
     fullGrid->addSelectionResult(shape, correct);
     if (selectionCount >= int(targetShapes_.size()))

@@ -19,10 +19,9 @@ PartialPerceptionWidget::PartialPerceptionWidget(ScreenServices services, QWidge
     : GameScreenFrame(std::move(services), parent)
 {
     QPointer<PartialPerceptionWidget> self(this);
-    game_ = std::make_shared<PartialPerceptionGame>(PartialPerceptionCallbacks{
+    game_ = std::make_shared<PartialPerceptionGame>(this->services(), PartialPerceptionCallbacks{
         .onStatusChanged = [self](const QString& text) { if (self) self->setStatus(text); },
-        .onPlayingChanged = [self](bool playing) { if (self) self->setPlaying(playing); },
-        .sound = &sound()});
+        .onPlayingChanged = [self](bool playing) { if (self) self->setPlaying(playing); }});
     hostGame(game_);
 
     auto* top = new QWidget;
@@ -64,12 +63,10 @@ void PartialPerceptionWidget::setPlaying(bool playing)
 
 void PartialPerceptionWidget::showTutorial()
 {
-    tutorial_ = showInstructions({.content = instructionLinesContent({QStringLiteral("这是一个考验记忆力的训练"),
-                                                          QStringLiteral("1. 扫描阶段：\n记住扫描过程中看到的图形"),
-                                                          QStringLiteral("2. 选择阶段：\n在网格中找出刚才出现的图形")}),
-                      .buttons = playButtons(playing_, {.restart = [this] { game_->restart(); },
-                                                        .resume = {},
-                                                        .start = [this] { game_->start(); }})});
+    tutorial_ = showPlayInstructions(
+        *game_, {.content = instructionLinesContent({QStringLiteral("这是一个考验记忆力的训练"),
+                                                     QStringLiteral("1. 扫描阶段：\n记住扫描过程中看到的图形"),
+                                                     QStringLiteral("2. 选择阶段：\n在网格中找出刚才出现的图形")})});
 }
 
 void PartialPerceptionWidget::showGameOverDialog(int correct, int total)

@@ -1,7 +1,6 @@
 #include "games/visual_skills/partial_perception/shape_data.h"
 
 #include <algorithm>
-#include <random>
 
 namespace partial_perception {
 
@@ -11,9 +10,8 @@ QString imagePathOf(ShapeType type)
     return QStringLiteral("assets/fruit/fruit%1.png").arg(index == 0 ? 1 : index + 2);
 }
 
-std::vector<ShapeData> ShapeData::generateRandomShapes(int count)
+std::vector<ShapeData> ShapeData::generateRandomShapes(int count, std::mt19937& random)
 {
-    std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<int> pick(0, int(kAllTypes.size()) - 1);
     count = std::clamp(count, 0, int(kAllTypes.size()));
     std::vector<ShapeData> shapes;

@@ -6,6 +6,7 @@
 #include <QHashFunctions>
 #include <QString>
 #include <array>
+#include <random>
 #include <vector>
 
 namespace partial_perception {
@@ -36,7 +37,7 @@ struct ShapeData {
     }
 
     // That many pictures of distinct types, at (0, 0), size 200, white.
-    static std::vector<ShapeData> generateRandomShapes(int count);
+    static std::vector<ShapeData> generateRandomShapes(int count, std::mt19937& random);
 };
 
 inline size_t qHash(const ShapeData& shape, size_t seed = 0)

@@ -34,10 +34,10 @@ QImage modulated(const QImage& picture, double red, double green, double blue, d
 
 } // namespace
 
-ShapeGridComponent::ShapeGridComponent(std::function<void(const ShapeData&)> onShapeSelected,
+ShapeGridComponent::ShapeGridComponent(std::function<void(const ShapeData&)> onShapeSelected, std::mt19937& random,
                                        const pyrix::Vec2& position, const pyrix::Vec2& size)
     : PositionComponent({.position = position, .size = size}), onShapeSelected_(std::move(onShapeSelected)),
-      random_(std::random_device{}())
+      random_(random)
 {
     ringPen_.setWidthF(3);
     markPen_.setWidthF(4);

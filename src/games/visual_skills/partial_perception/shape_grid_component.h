@@ -35,8 +35,9 @@ public:
     static constexpr double kSpreadDistance = 100;
     static constexpr int kLayoutAttempts = 1000;
 
-    ShapeGridComponent(std::function<void(const ShapeData&)> onShapeSelected, const pyrix::Vec2& position,
-                       const pyrix::Vec2& size);
+    // `random` is the game's, and outlives the grid.
+    ShapeGridComponent(std::function<void(const ShapeData&)> onShapeSelected, std::mt19937& random,
+                       const pyrix::Vec2& position, const pyrix::Vec2& size);
 
     std::vector<ShapeData> shapes;
     bool isVisible = false;
@@ -66,7 +67,7 @@ private:
     void drawEffect(QPainter& canvas, SelectionEffect& effect);
 
     std::function<void(const ShapeData&)> onShapeSelected_;
-    std::mt19937 random_;
+    std::mt19937& random_;
     struct PictureKey {
         ShapeType type;
         int side;

@@ -3,9 +3,10 @@
 #include "common/log.h"
 #include "common/utils/asset_bundle.h"
 #include "engine/events/drag_events.h"
-#include "game_audio/sound_play_helper.h"
+#include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
 #include "games/raster/raster_component.h"
+#include "games/visual_skills/components/visual_skills_states.h"
 
 #include <algorithm>
 
@@ -20,14 +21,9 @@ const QStringList PuzzleGame::imagePaths = {
     QStringLiteral("assets/jigsaw_puzzle/img_12.webp"),
 };
 
-PuzzleGame::PuzzleGame(PuzzleCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}())
+PuzzleGame::PuzzleGame(ScreenServices services, PuzzleCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
-}
-
-GameSoundInterface& PuzzleGame::sound() const
-{
-    return callbacks_.sound ? *callbacks_.sound : SoundPlayHelper::instance();
 }
 
 double PuzzleGame::uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
@@ -134,7 +130,7 @@ void PuzzleGame::endDrag()
     const PiecePtr piece = draggedPiece;
     if (piece->isNearTarget()) {
         piece->snapToTarget();
-        sound().playSuccessSound();
+        services_.soundService().playSuccessSound();
         checkCompletion();
     }
     piece->setPriority(0);
@@ -162,9 +158,9 @@ void PuzzleGame::checkCompletion()
         else
             timers_.after(i * kBurstSpacingMs, burst, GameTimers::Scope::game);
     }
-    sound().playVictorySound();
+    services_.soundService().playVictorySound();
     if (callbacks_.onStateChange)
-        callbacks_.onStateChange(QStringLiteral("完成拼图！"));
+        callbacks_.onStateChange(visual_skills::kPuzzleSolved);
 }
 
 void PuzzleGame::nextPuzzle()
@@ -174,6 +170,12 @@ void PuzzleGame::nextPuzzle()
         draggedPiece->setPriority(0);
     draggedPiece = nullptr;
     initializeGame();
+}
+
+void PuzzleGame::start()
+{
+    if (isCompleted)
+        nextPuzzle();
 }
 
 void PuzzleGame::increaseGridSize()

@@ -2,6 +2,7 @@
 
 #include "games/kit/game_dialogs.h"
 #include "games/kit/overlay_message.h"
+#include "games/visual_skills/components/visual_skills_states.h"
 
 #include <QPointer>
 
@@ -10,10 +11,10 @@ namespace puzzle {
 PuzzleWidget::PuzzleWidget(ScreenServices services, QWidget* parent) : GameScreenFrame(std::move(services), parent)
 {
     QPointer<PuzzleWidget> self(this);
-    game_ = std::make_shared<PuzzleGame>(PuzzleCallbacks{
+    game_ = std::make_shared<PuzzleGame>(this->services(), PuzzleCallbacks{
         .onStateChange =
             [self](const QString& text) {
-                if (!self || text != QStringLiteral("完成拼图！"))
+                if (!self || text != visual_skills::kPuzzleSolved)
                     return;
                 // On the game's timers: the card never comes once the page has closed.
                 // The restart button leaves it coming; the instructions take it away.
@@ -27,11 +28,9 @@ PuzzleWidget::PuzzleWidget(ScreenServices services, QWidget* parent) : GameScree
                             self->showCompletionOverlay();
                     },
                     GameTimers::Scope::game);
-            },
-        .sound = &sound(),
-        .seed = this->services().seed});
+            }});
     hostGame(game_);
-    addLeftButtons([this] { showTutorial(); }, {}, nullptr, [this] { game_->nextPuzzle(); });
+    addLeftButtons([this] { showTutorial(); }, {}, nullptr, [this] { game_->restart(); });
 }
 
 void PuzzleWidget::showTutorial()
@@ -52,8 +51,7 @@ void PuzzleWidget::startFromInstructions()
     if (pendingCard_)
         game_->timers().cancel(pendingCard_);
     pendingCard_ = 0;
-    if (game_->isCompleted)
-        game_->nextPuzzle();
+    game_->start();
 }
 
 void PuzzleWidget::showCompletionOverlay()

@@ -2,13 +2,11 @@
 
 #include "engine/events/position_info.h"
 #include "game_audio/game_sound_interface.h"
-#include "game_audio/sound_play_helper.h"
 #include "games/kit/firework_component.h"
 #include "games/raster/raster_component.h"
 
 #include <algorithm>
 #include <numeric>
-#include <random>
 
 namespace schulte_table {
 namespace {
@@ -28,11 +26,9 @@ SchulteTableGame::Level SchulteTableGame::levelRow(int level)
     return levels[size_t(std::clamp(level - 1, 0, int(levels.size()) - 1))];
 }
 
-SchulteTableGame::SchulteTableGame(SchulteTableCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
-
-GameSoundInterface& SchulteTableGame::sound() const
+SchulteTableGame::SchulteTableGame(ScreenServices services, SchulteTableCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
-    return callbacks_.sound ? *callbacks_.sound : SoundPlayHelper::instance();
 }
 
 void SchulteTableGame::reportMessage(const QString& message)
@@ -91,8 +87,7 @@ void SchulteTableGame::initializeGrid()
 
     std::vector<int> numbers(size_t(n) * size_t(n));
     std::iota(numbers.begin(), numbers.end(), 1);
-    std::mt19937 random{std::random_device{}()};
-    std::shuffle(numbers.begin(), numbers.end(), random);
+    std::shuffle(numbers.begin(), numbers.end(), random_);
 
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
@@ -155,7 +150,7 @@ void SchulteTableGame::onTapDown(pyrix::TapDownInfo& info)
     const pyrix::Vec2 point = info.eventPosition().widget();
     const auto hit = std::find_if(cells.begin(), cells.end(), [&](const auto& cell) { return cell->containsPoint(point); });
     if (hit == cells.end() || (*hit)->number != currentNumber) {
-        sound().playFailedSound();
+        services_.soundService().playFailedSound();
         return;
     }
     NumberCell& cell = **hit;
@@ -169,7 +164,7 @@ void SchulteTableGame::onTapDown(pyrix::TapDownInfo& info)
         levelComplete();
     else
         reportMessage(seekText(currentNumber));
-    sound().playSuccessSound();
+    services_.soundService().playSuccessSound();
 }
 
 void SchulteTableGame::levelComplete()
@@ -183,13 +178,12 @@ void SchulteTableGame::levelComplete()
     const double height = size().y();
     for (int k = 0; k < kBursts; ++k) {
         timers_.after(k * kBurstSpacingMs, [this, width, height] {
-            std::mt19937 random{std::random_device{}()};
-            const double r = std::uniform_real_distribution<double>(0, 1)(random);
+            const double r = std::uniform_real_distribution<double>(0, 1)(random_);
             add(std::make_shared<FireworkEffect>(pyrix::Vec2(width * (0.3 + 0.4 * r), height * (0.3 + 0.4 * r)),
                                                  pyrix::Vec2(0, 0)));
         });
     }
-    sound().playVictorySound();
+    services_.soundService().playVictorySound();
     timers_.after(kResultDelayMs, [this] {
         if (callbacks_.onResult)
             callbacks_.onResult(true);
@@ -202,7 +196,7 @@ void SchulteTableGame::levelFailed()
     currentNumber = 1;
     reportMessage(level < 2 ? QStringLiteral("时间到！重新开始第 1 级")
                             : QStringLiteral("时间到！降级到第 ") + QString::number(level - 1) + QStringLiteral(" 级"));
-    sound().playDefeatSound();
+    services_.soundService().playDefeatSound();
     if (level > 1) {
         level -= 1;
         reportLevel();

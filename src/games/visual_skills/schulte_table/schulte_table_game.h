@@ -3,15 +3,16 @@
 #include "engine/components/mixins/tap_detector.h"
 #include "engine/game/pyrix_game.h"
 #include "games/kit/game_timers.h"
+#include "games/kit/play_control.h"
+#include "games/kit/screen_services.h"
 #include "games/visual_skills/schulte_table/number_cell.h"
 
 #include <QString>
 #include <array>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
-
-class GameSoundInterface;
 
 namespace schulte_table {
 
@@ -23,14 +24,12 @@ struct SchulteTableCallbacks {
     // Asks for the result card: true when the table was finished, false on a time-out.
     std::function<void(bool completed)> onResult;
     std::function<void(int seconds)> onTimeChanged;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
 };
 
 // The numbers 1 to n² shuffled in an n × n table over the raster background;
 // the patient taps them in order before the level's time runs out. A table
 // finished in time raises the level, a time-out lowers it.
-class SchulteTableGame : public pyrix::PyrixGame, public pyrix::TapDetector {
+class SchulteTableGame : public pyrix::PyrixGame, public pyrix::TapDetector, public PlayControl {
 public:
     struct Level {
         int size;
@@ -40,7 +39,7 @@ public:
     // Levels above the table repeat its last row.
     static Level levelRow(int level);
 
-    explicit SchulteTableGame(SchulteTableCallbacks callbacks);
+    SchulteTableGame(ScreenServices services, SchulteTableCallbacks callbacks);
 
     std::vector<std::shared_ptr<NumberCell>> cells;
     int currentNumber = 1;
@@ -57,7 +56,12 @@ public:
     void onTapDown(pyrix::TapDownInfo& info) override;
     void onRemove() override;
 
-    void start();
+    bool isRunning() const override { return isPlaying; }
+    void pause() override { pauseGame(); }
+    void resume() override { resumeGame(); }
+    void restart() override { start(); }
+    // A new game from level 1, over one that runs too.
+    void start() override;
     void startNewRound();
     void initializeGrid();
     void levelComplete();
@@ -68,14 +72,15 @@ public:
     GameTimers& timers() { return timers_; }
 
 private:
-    GameSoundInterface& sound() const;
     void reportMessage(const QString& message);
     void reportTime();
     void reportLevel();
     void reportScore();
     void removeCells();
 
+    ScreenServices services_;
     SchulteTableCallbacks callbacks_;
+    std::mt19937 random_;
     GameTimers timers_;
 };
 

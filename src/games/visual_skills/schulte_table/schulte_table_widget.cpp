@@ -39,14 +39,13 @@ SchulteTableWidget::SchulteTableWidget(ScreenServices services, QWidget* parent)
     : GameScreenFrame(std::move(services), parent)
 {
     QPointer<SchulteTableWidget> self(this);
-    game_ = std::make_shared<SchulteTableGame>(SchulteTableCallbacks{
+    game_ = std::make_shared<SchulteTableGame>(this->services(), SchulteTableCallbacks{
         .onScoreChanged = [self](int score) { if (self) self->score_ = score; },
         .onMessageChanged = [self](const QString& message) { if (self) self->statusLine_->setText(message); },
         .onPlayingChanged = [self](bool playing) { if (self) self->playing_ = playing; },
         .onLevelChanged = [self](int level) { if (self) self->setLevel(level); },
         .onResult = [self](bool completed) { if (self) self->handleResult(completed); },
         .onTimeChanged = [self](int seconds) { if (self) self->setTime(seconds); },
-        .sound = &sound(),
     });
     levelNumber_ = strokeText(QStringLiteral("1"));
     timeText_ = strokeText(IntExt::toMMSSString(0));
@@ -91,16 +90,6 @@ void SchulteTableWidget::handleResult(bool completed)
     }));
 }
 
-void SchulteTableWidget::showTutorial()
-{
-    const bool wasPlaying = game_->isPlaying;
-    if (wasPlaying)
-        game_->pauseGame();
-    const auto start = [this] { game_->start(); };
-    showInstructions({.content = tutorialContent(),
-                      .buttons = playButtons(wasPlaying, {.restart = start,
-                                                          .resume = [this] { game_->resumeGame(); },
-                                                          .start = start})});
-}
+void SchulteTableWidget::showTutorial() { showPlayInstructions(*game_, {.content = tutorialContent()}); }
 
 } // namespace schulte_table

@@ -1,11 +1,7 @@
 #include "games/visual_skills/spot_difference/shape_generator.h"
 
-#include <random>
-
 namespace spot_difference {
 namespace {
-
-std::mt19937 freshGenerator() { return std::mt19937(std::random_device{}()); }
 
 double uniform(std::mt19937& random) { return std::uniform_real_distribution<double>(0.0, 1.0)(random); }
 
@@ -24,9 +20,8 @@ const QStringList ShapeGenerator::imagePaths{
     QStringLiteral("assets/fruit/fruit11.png"),
 };
 
-std::vector<ShapeData> ShapeGenerator::generateShapes(double width, double height)
+std::vector<ShapeData> ShapeGenerator::generateShapes(double width, double height, std::mt19937& random)
 {
-    std::mt19937 random = freshGenerator();
     std::vector<ShapeData> shapes;
     for (int slot = 0; slot < kSlots; ++slot) {
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -48,12 +43,11 @@ std::vector<ShapeData> ShapeGenerator::generateShapes(double width, double heigh
     return shapes;
 }
 
-std::vector<ShapeData> ShapeGenerator::createDifferences(const std::vector<ShapeData>& shapes)
+std::vector<ShapeData> ShapeGenerator::createDifferences(const std::vector<ShapeData>& shapes, std::mt19937& random)
 {
     std::vector<ShapeData> changed = shapes;
     if (changed.empty())
         return changed;
-    std::mt19937 random = freshGenerator();
     std::uniform_int_distribution<int> index(0, int(changed.size()) - 1);
     for (int i = 0; i < kReplacements; ++i) {
         const int at = index(random);

@@ -4,7 +4,6 @@
 #include "engine/components/shapes/rectangle_component.h"
 #include "engine/events/position_info.h"
 #include "game_audio/game_sound_interface.h"
-#include "game_audio/sound_play_helper.h"
 #include "games/raster/raster_component.h"
 #include "games/visual_skills/spot_difference/shape_scene.h"
 
@@ -18,14 +17,12 @@ const QColor kRingColor = QColor::fromRgba(0xFFF44336);
 
 } // namespace
 
-SpotDifferenceGame::SpotDifferenceGame(SpotDifferenceCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+SpotDifferenceGame::SpotDifferenceGame(ScreenServices services, SpotDifferenceCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
+{
+}
 
 SpotDifferenceGame::~SpotDifferenceGame() = default;
-
-GameSoundInterface& SpotDifferenceGame::sound() const
-{
-    return callbacks_.sound ? *callbacks_.sound : SoundPlayHelper::instance();
-}
 
 std::optional<QFuture<void>> SpotDifferenceGame::onLoad()
 {
@@ -98,8 +95,8 @@ void SpotDifferenceGame::startGame()
 
 void SpotDifferenceGame::generateShapesAndDifferences()
 {
-    std::vector<ShapeData> left = ShapeGenerator::generateShapes(size().x() / 2, size().y());
-    std::vector<ShapeData> right = ShapeGenerator::createDifferences(left);
+    std::vector<ShapeData> left = ShapeGenerator::generateShapes(size().x() / 2, size().y(), random_);
+    std::vector<ShapeData> right = ShapeGenerator::createDifferences(left, random_);
     deal(std::move(left), std::move(right));
 }
 
@@ -138,7 +135,7 @@ void SpotDifferenceGame::checkDifference(const pyrix::Vec2& point)
         hit = true;
         foundPositions.push_back(place);
         --remainingDifferences;
-        sound().playSuccessSound();
+        services_.soundService().playSuccessSound();
         addCircleMark(place);
         addCircleMark(place + pyrix::Vec2(size().x() / 2, 0));
         if (remainingDifferences == 0) {
@@ -151,7 +148,7 @@ void SpotDifferenceGame::checkDifference(const pyrix::Vec2& point)
         break;
     }
     if (!hit)
-        sound().playFailedSound();
+        services_.soundService().playFailedSound();
     if (callbacks_.onRemainingChanged)
         callbacks_.onRemainingChanged(remainingDifferences);
 }

@@ -3,13 +3,14 @@
 #include "engine/components/mixins/tap_detector.h"
 #include "engine/game/pyrix_game.h"
 #include "engine/geometry/vec2.h"
+#include "games/kit/play_control.h"
+#include "games/kit/screen_services.h"
 #include "games/visual_skills/spot_difference/shape_generator.h"
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
-
-class GameSoundInterface;
 
 namespace pyrix {
 class CircleComponent;
@@ -23,19 +24,17 @@ class ShapeScene;
 struct SpotDifferenceCallbacks {
     std::function<void(int remaining)> onRemainingChanged;
     std::function<void()> onGameComplete;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
 };
 
 // Two halves of one scatter of fruit pictures over the raster; on the right
 // half up to five places show another fruit. A tap on either half finds the
 // difference at the matching place of the left half and rings it on both.
-class SpotDifferenceGame : public pyrix::PyrixGame, public pyrix::TapDetector {
+class SpotDifferenceGame : public pyrix::PyrixGame, public pyrix::TapDetector, public PlayControl {
 public:
     static constexpr double kHitRadius = 30;
     static constexpr double kRingRadius = 25;
 
-    explicit SpotDifferenceGame(SpotDifferenceCallbacks callbacks);
+    SpotDifferenceGame(ScreenServices services, SpotDifferenceCallbacks callbacks);
     ~SpotDifferenceGame() override;
 
     std::shared_ptr<ShapeScene> leftScene;
@@ -67,6 +66,11 @@ public:
     void pauseGame() { isPaused = true; }
     void resumeGame();
 
+    bool isRunning() const override { return isPlaying; }
+    void pause() override { pauseGame(); }
+    void resume() override { resumeGame(); }
+    void restart() override { startGame(); }
+
     const std::shared_ptr<pyrix::RectangleComponent>& divider() const { return divider_; }
     // The rings now in the game (mounted or queued), oldest first.
     std::vector<std::shared_ptr<pyrix::CircleComponent>> rings() const;
@@ -76,11 +80,12 @@ private:
         std::shared_ptr<pyrix::CircleComponent> circle;
         bool rightHalf;
     };
-    GameSoundInterface& sound() const;
     void removeRings(bool mountedOnly);
     void layOut(const pyrix::Vec2& size);
 
+    ScreenServices services_;
     SpotDifferenceCallbacks callbacks_;
+    std::mt19937 random_;
     std::shared_ptr<pyrix::RectangleComponent> divider_;
     std::vector<Ring> rings_;
     double halfWidth_ = 0;

@@ -18,10 +18,9 @@ SpotDifferenceWidget::SpotDifferenceWidget(ScreenServices services, QWidget* par
     : GameScreenFrame(std::move(services), parent)
 {
     QPointer<SpotDifferenceWidget> self(this);
-    game_ = std::make_shared<SpotDifferenceGame>(SpotDifferenceCallbacks{
+    game_ = std::make_shared<SpotDifferenceGame>(this->services(), SpotDifferenceCallbacks{
         .onRemainingChanged = [self](int remaining) { if (self) self->setRemaining(remaining); },
-        .onGameComplete = [self] { if (self) self->showGameCompleteDialog(); },
-        .sound = &sound()});
+        .onGameComplete = [self] { if (self) self->showGameCompleteDialog(); }});
     hostGame(game_);
 
     auto* top = new QWidget;
@@ -43,14 +42,10 @@ void SpotDifferenceWidget::setRemaining(int remaining)
 
 void SpotDifferenceWidget::showTutorial()
 {
-    const bool playing = game_->isPlaying;
-    if (playing)
-        game_->pauseGame();
-    const auto start = [this] { game_->startGame(); };
     // The buttons are chosen once, as the dialog opens.
-    showInstructions(
+    showPlayInstructions(
+        *game_,
         {.content = instructionLinesContent({QStringLiteral("1. 左右两边的图案有不同\n2. 需要全部找出所有不同点")}, 1.5),
-         .buttons = playButtons(playing, {.restart = start, .resume = [this] { game_->resumeGame(); }, .start = start}),
          .title = QStringLiteral("找差异训练")});
 }
 

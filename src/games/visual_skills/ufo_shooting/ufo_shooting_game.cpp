@@ -1,23 +1,19 @@
 #include "games/visual_skills/ufo_shooting/ufo_shooting_game.h"
 
 #include "engine/events/position_info.h"
-#include "game_audio/sound_play_helper.h"
+#include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
 #include "games/raster/raster_component.h"
+#include "games/visual_skills/components/visual_skills_states.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace ufo_shooting {
 
-UfoShootingGame::UfoShootingGame(UfoShootingCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}())
+UfoShootingGame::UfoShootingGame(ScreenServices services, UfoShootingCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
-}
-
-GameSoundInterface& UfoShootingGame::sound() const
-{
-    return callbacks_.sound ? *callbacks_.sound : SoundPlayHelper::instance();
 }
 
 double UfoShootingGame::uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
@@ -140,12 +136,12 @@ void UfoShootingGame::shoot()
             score += 10;
             if (callbacks_.onScoreChange)
                 callbacks_.onScoreChange(score);
-            sound().playSuccessSound();
+            services_.soundService().playSuccessSound();
             return;
         }
         break;
     }
-    sound().playShootSound();
+    services_.soundService().playShootSound();
 }
 
 void UfoShootingGame::removeUfo(const UfoPtr& ufo, bool escaped)
@@ -154,7 +150,7 @@ void UfoShootingGame::removeUfo(const UfoPtr& ufo, bool escaped)
     if (found == ufos.end())
         return;
     if (escaped && ufo->hp > 0) {
-        sound().playFailedSound();
+        services_.soundService().playFailedSound();
         lives = std::max(0, lives - ufo->hp);
         if (callbacks_.onLivesChange)
             callbacks_.onLivesChange(lives);
@@ -172,7 +168,8 @@ void UfoShootingGame::gameOver()
 {
     isPlaying = false;
     if (callbacks_.onStateChange)
-        callbacks_.onStateChange(lives > 0 ? QStringLiteral("训练结束！\n时间到") : QStringLiteral("训练结束！\n生命值耗尽"));
+        callbacks_.onStateChange(visual_skills::kUfoEnded +
+                                 (lives > 0 ? QStringLiteral("\n时间到") : QStringLiteral("\n生命值耗尽")));
     for (const UfoPtr& ufo : ufos)
         remove(ufo);
     ufos.clear();

@@ -4,30 +4,26 @@
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
 #include "games/kit/game_timers.h"
+#include "games/kit/play_control.h"
+#include "games/kit/screen_services.h"
 #include "games/visual_skills/ufo_shooting/components/crosshair.h"
 #include "games/visual_skills/ufo_shooting/components/ufo.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <random>
 #include <vector>
-
-class GameSoundInterface;
 
 namespace ufo_shooting {
 
 struct UfoShootingCallbacks {
     std::function<void(int)> onScoreChange;
     std::function<void(int)> onLivesChange;
+    // The state; an ended game's starts with visual_skills::kUfoEnded.
     std::function<void(const QString&)> onStateChange;
     // Remaining seconds, every frame of play.
     std::function<void(double)> onTimeChange;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
-    // Unset: a fresh seed. Tests set one.
-    std::optional<quint32> seed;
 };
 
 using UfoPtr = std::shared_ptr<Ufo>;
@@ -36,12 +32,15 @@ using UfoPtr = std::shared_ptr<Ufo>;
 // press anywhere fires at its centre. An escaping saucer costs its remaining
 // hit points in lives. Every 10 s of play they come more often, faster and
 // tougher; the game ends with no lives left or after an hour of play.
-class UfoShootingGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public pyrix::MouseMovementDetector {
+class UfoShootingGame : public pyrix::PyrixGame,
+                        public pyrix::TapCallbacks,
+                        public pyrix::MouseMovementDetector,
+                        public PlayControl {
 public:
     static constexpr double kPlaySeconds = 3600;
     static constexpr int kStartLives = 10;
 
-    explicit UfoShootingGame(UfoShootingCallbacks callbacks);
+    UfoShootingGame(ScreenServices services, UfoShootingCallbacks callbacks);
 
     std::shared_ptr<Crosshair> crosshair;
     std::vector<UfoPtr> ufos;
@@ -62,10 +61,17 @@ public:
     void update(double dt) override;
     void onRemove() override;
 
-    void start();
+    // A game with full lives; the saucers of the game before stay where they are.
+    void start() override;
+    // Takes the saucers away and starts a new game.
     void reset();
     void pauseGame();
     void resumeGame();
+
+    bool isRunning() const override { return isPlaying; }
+    void pause() override { pauseGame(); }
+    void resume() override { resumeGame(); }
+    void restart() override { reset(); }
     void shoot();
     void spawnUfo();
     int generateUfoHp();
@@ -77,11 +83,11 @@ public:
     GameTimers& timers() { return timers_; }
 
 private:
-    GameSoundInterface& sound() const;
     double uniform();
     // The score, the play time and the difficulty it brought, back to a game's start.
     void resetPlayTime();
 
+    ScreenServices services_;
     UfoShootingCallbacks callbacks_;
     std::mt19937 random_;
     GameTimers timers_;

@@ -3,6 +3,7 @@
 #include "common/widget/common_widget.h"
 #include "games/kit/alert_card.h"
 #include "games/kit/game_dialogs.h"
+#include "games/visual_skills/components/visual_skills_states.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,8 +11,6 @@
 
 namespace ufo_shooting {
 namespace {
-
-const QString kEndPrefix = QStringLiteral("训练结束！");
 
 QString livesText(int lives) { return QStringLiteral("生命：") + QString::number(lives); }
 
@@ -21,7 +20,7 @@ UfoShootingWidget::UfoShootingWidget(ScreenServices services, QWidget* parent)
     : GameScreenFrame(std::move(services), parent)
 {
     QPointer<UfoShootingWidget> self(this);
-    game_ = std::make_shared<UfoShootingGame>(UfoShootingCallbacks{
+    game_ = std::make_shared<UfoShootingGame>(this->services(), UfoShootingCallbacks{
         .onScoreChange = [self](int score) { if (self) self->scoreValue_ = score; },
         .onLivesChange = [self](int lives) { if (self) self->setLives(lives); },
         .onStateChange =
@@ -32,9 +31,7 @@ UfoShootingWidget::UfoShootingWidget(ScreenServices services, QWidget* parent)
                 self->showGameOverDialog(text);
             },
         // Every frame: kept, nothing shows it.
-        .onTimeChange = [self](double left) { if (self) self->timeLeftValue_ = left; },
-        .sound = &sound(),
-        .seed = this->services().seed});
+        .onTimeChange = [self](double left) { if (self) self->timeLeftValue_ = left; }});
     hostGame(game_);
 
     auto* strip = new QWidget;
@@ -58,28 +55,17 @@ void UfoShootingWidget::setLives(int lives)
 
 void UfoShootingWidget::showTutorial()
 {
-    const bool playing = game_->isPlaying;
-    if (playing)
-        game_->pauseGame();
-    QWidget* content = instructionLinesContent({QStringLiteral("1. 点击击落飞碟"), QStringLiteral("2. 飞碟血量随时间增加"),
-                                                QStringLiteral("3. 飞碟逃脱将扣除相应生命值"),
-                                                QStringLiteral("4. 生命值归零结束")});
-    showInstructions({.content = content,
-                      .buttons = playButtons(playing, {.restart =
-                                                           [this] {
-                                                               game_->reset();
-                                                               game_->start();
-                                                           },
-                                                       .resume = [this] { game_->resumeGame(); },
-                                                       .start = [this] { game_->start(); }})});
+    showPlayInstructions(*game_, {.content = instructionLinesContent({QStringLiteral("1. 点击击落飞碟"),
+                                                                     QStringLiteral("2. 飞碟血量随时间增加"),
+                                                                     QStringLiteral("3. 飞碟逃脱将扣除相应生命值"),
+                                                                     QStringLiteral("4. 生命值归零结束")})});
 }
 
 void UfoShootingWidget::showGameOverDialog(const QString& text)
 {
-    if (!text.startsWith(kEndPrefix))
+    if (!text.startsWith(visual_skills::kUfoEnded))
         return;
-    QString content = text;
-    content.remove(content.indexOf(kEndPrefix), kEndPrefix.size());
+    const QString content = text.mid(visual_skills::kUfoEnded.size());
     QPointer<UfoShootingWidget> self(this);
     // The game's own timers: they go with the game when the page closes, and
     // with the round when a new one starts before the dialog has come.
@@ -92,7 +78,7 @@ void UfoShootingWidget::showGameOverDialog(const QString& text)
                       [self] {
                           if (!self)
                               return;
-                          self->game_->reset();
+                          self->game_->restart();
                           self->focusGame();
                       });
         },

@@ -2,7 +2,7 @@
 
 #include "engine/events/drag_events.h"
 #include "game_audio/game_sound_interface.h"
-#include "game_audio/sound_play_helper.h"
+#include "games/kit/game_dialogs.h"
 #include "games/raster/raster_component.h"
 #include "games/visual_skills/hand_eye/pipe/components/pipe_generator.h"
 
@@ -33,20 +33,16 @@ QString PipeGame::completionTitle(int level)
     return QStringLiteral("恭喜完成！\n难度：") + levelRow(level).name + QStringLiteral("\n继续下一关？");
 }
 
-PipeGame::PipeGame(PipeCallbacks callbacks) : callbacks_(std::move(callbacks))
+PipeGame::PipeGame(ScreenServices services, PipeCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
-    if (!callbacks_.clock)
-        callbacks_.clock = pyrix::steadyClock();
-}
-
-GameSoundInterface& PipeGame::sound() const
-{
-    return callbacks_.sound ? *callbacks_.sound : SoundPlayHelper::instance();
+    if (!services_.clock)
+        services_.clock = pyrix::steadyClock();
 }
 
 double PipeGame::nowSeconds() const
 {
-    return double(callbacks_.clock()) / 1e6;
+    return double(services_.clock()) / 1e6;
 }
 
 void PipeGame::report(const QString& text)
@@ -57,7 +53,7 @@ void PipeGame::report(const QString& text)
 
 void PipeGame::layOutPath()
 {
-    PipeGenerator generator(level, size().y(), size().x());
+    PipeGenerator generator(level, size().y(), size().x(), random_);
     pipe->setSegments(generator.generatePipeSegments());
     startPosition = pipe->segments().front().start + pyrix::Vec2(kStartInset, 0);
     endPosition = pipe->segments().back().end;
@@ -79,6 +75,14 @@ void PipeGame::start()
 {
     isPlaying = true;
     report(levelRow(level).status);
+}
+
+void PipeGame::restart()
+{
+    if (!pipe)
+        return;
+    reset();
+    start();
 }
 
 void PipeGame::reset()
@@ -150,7 +154,7 @@ void PipeGame::dragBy(const pyrix::Vec2& movement)
     if (!good) {
         ball->setPosition(startPosition);
         ball->isDragging = false;
-        sound().playFailedSound();
+        services_.soundService().playFailedSound();
         return;
     }
     ball->setPosition(at);
@@ -170,8 +174,8 @@ void PipeGame::checkCompletion()
         return;
     isCompleted = true;
     ball->isDragging = false;
-    sound().playVictorySound();
-    report(QStringLiteral("showDialog:") + completionTitle(level));
+    services_.soundService().playVictorySound();
+    report(noticeRequest(completionTitle(level)));
 }
 
 } // namespace hand_eye::pipe

@@ -1,34 +1,31 @@
 #pragma once
 
 #include "engine/components/mixins/drag_callbacks.h"
-#include "engine/game/frame_ticker.h"
 #include "engine/game/pyrix_game.h"
 #include "engine/geometry/vec2.h"
+#include "games/kit/play_control.h"
+#include "games/kit/screen_services.h"
 #include "games/visual_skills/hand_eye/pipe/components/ball.h"
 #include "games/visual_skills/hand_eye/pipe/components/pipe.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
-
-class GameSoundInterface;
+#include <random>
 
 namespace hand_eye::pipe {
 
 struct PipeCallbacks {
-    // Status texts; "showDialog:<title>" asks for the completion card.
+    // Status texts; a notice request (noticeRequest) with the title asks for
+    // the completion card.
     std::function<void(const QString& text)> onStateChange;
-    // The program's sound service when null.
-    GameSoundInterface* sound = nullptr;
-    // Microseconds on a clock that never goes back; the steady clock when empty.
-    // The drag speed is measured on it.
-    pyrix::MonotonicClock clock;
 };
 
 // A red ball dragged along a winding blue pipe from its left end to its right
 // end. Four levels narrow the pipe and add bends; at the last one touching the
-// wall sends the ball back to the start.
-class PipeGame : public pyrix::PyrixGame, public pyrix::DragCallbacks {
+// wall sends the ball back to the start. The drag speed is measured on the
+// services' clock. Nothing runs against the clock, so pausing holds nothing.
+class PipeGame : public pyrix::PyrixGame, public pyrix::DragCallbacks, public PlayControl {
 public:
     static constexpr int maxLevel = 4;
     struct Level {
@@ -41,7 +38,7 @@ public:
     // The completion card's title at `level`.
     static QString completionTitle(int level);
 
-    explicit PipeGame(PipeCallbacks callbacks);
+    PipeGame(ScreenServices services, PipeCallbacks callbacks);
 
     double maxDragSpeed = 500;
     double lastDragTime = 0;
@@ -59,7 +56,13 @@ public:
     bool onDragUpdate(pyrix::DragUpdateEvent& event) override;
     bool onDragEnd(pyrix::DragEndEvent& event) override;
 
-    void start();
+    bool isRunning() const override { return isPlaying && !isCompleted; }
+    void pause() override {}
+    void resume() override {}
+    // The level again on a new path, the ball at its start; nothing before the game has loaded.
+    void restart() override;
+    // Lets the ball be dragged on the path laid out.
+    void start() override;
     void reset();
     void nextLevel();
     void checkCompletion();
@@ -67,12 +70,13 @@ public:
     void dragBy(const pyrix::Vec2& delta);
 
 private:
-    GameSoundInterface& sound() const;
     double nowSeconds() const;
     void report(const QString& text);
     void layOutPath();
 
+    ScreenServices services_;
     PipeCallbacks callbacks_;
+    std::mt19937 random_;
 };
 
 } // namespace hand_eye::pipe

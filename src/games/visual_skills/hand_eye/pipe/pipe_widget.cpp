@@ -1,27 +1,22 @@
 #include "games/visual_skills/hand_eye/pipe/pipe_widget.h"
 
 #include "common/widget/common_widget.h"
+#include "games/kit/game_dialogs.h"
 #include "games/kit/overlay_message.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
 
 namespace hand_eye::pipe {
-namespace {
-const QString kDialogPrefix = QStringLiteral("showDialog:");
-} // namespace
 
 PipeWidget::PipeWidget(ScreenServices services, QWidget* parent) : GameScreenFrame(std::move(services), parent)
 {
     statusLine_ = strokeText(QStringLiteral("准备开始"));
     QPointer<PipeWidget> self(this);
-    game_ = std::make_shared<PipeGame>(PipeCallbacks{.onStateChange =
-                                                         [self](const QString& text) {
-                                                             if (self)
-                                                                 self->handleStateChange(text);
-                                                         },
-                                                     .sound = &sound(),
-                                                     .clock = this->services().clock});
+    game_ = std::make_shared<PipeGame>(this->services(), PipeCallbacks{.onStateChange = [self](const QString& text) {
+                                           if (self)
+                                               self->handleStateChange(text);
+                                       }});
     hostGame(game_);
 
     auto* top = new QWidget;
@@ -29,15 +24,7 @@ PipeWidget::PipeWidget(ScreenServices services, QWidget* parent) : GameScreenFra
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(statusLine_, 0, Qt::AlignHCenter);
     setTopArea(top, 24);
-    addLeftColumn({.onHelp = [this] { showTutorial(); }, .onRestart = [this] { restart(); }});
-}
-
-void PipeWidget::restart()
-{
-    if (!game_->pipe)
-        return;
-    game_->reset();
-    game_->start();
+    addLeftColumn({.onHelp = [this] { showTutorial(); }, .onRestart = [this] { game_->restart(); }});
 }
 
 void PipeWidget::showTutorial()
@@ -47,7 +34,7 @@ void PipeWidget::showTutorial()
                                        // Over a finished level the instructions took the
                                        // completion card's place: the level is played again.
                                        if (game_->isCompleted)
-                                           restart();
+                                           game_->restart();
                                        else
                                            game_->start();
                                    }, .startsRound = true}}});
@@ -55,15 +42,16 @@ void PipeWidget::showTutorial()
 
 void PipeWidget::handleStateChange(const QString& text)
 {
-    if (!text.startsWith(kDialogPrefix)) {
+    const std::optional<QString> title = requestedNotice(text);
+    if (!title) {
         statusLine_->setText(text);
         return;
     }
     std::vector<OverlayMessageAction> actions;
     if (game_->level < PipeGame::maxLevel)
         actions.push_back(cardAction(QStringLiteral("下一关"), [this] { game_->nextLevel(); }));
-    actions.push_back(cardAction(QStringLiteral("再来一次"), [this] { restart(); }));
-    overlay().setValue(new OverlayMessage({.title = text.mid(kDialogPrefix.size()), .actions = std::move(actions)}));
+    actions.push_back(cardAction(QStringLiteral("再来一次"), [this] { game_->restart(); }));
+    overlay().setValue(new OverlayMessage({.title = *title, .actions = std::move(actions)}));
 }
 
 } // namespace hand_eye::pipe

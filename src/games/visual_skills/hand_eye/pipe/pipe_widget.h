@@ -27,7 +27,6 @@ protected:
 
 private:
     void handleStateChange(const QString& text);
-    void restart();
 
     std::shared_ptr<PipeGame> game_;
     StrokeText* statusLine_;

@@ -11,8 +11,8 @@ PipeGenerator::TurnBudget PipeGenerator::turnBudget(int level)
     return budgets[size_t(std::clamp(level, 1, 4) - 1)];
 }
 
-PipeGenerator::PipeGenerator(int level, double height, double width)
-    : random_(std::random_device{}()), width_(width), height_(height), level_(level)
+PipeGenerator::PipeGenerator(int level, double height, double width, std::mt19937& random)
+    : random_(random), width_(width), height_(height), level_(level)
 {
 }
 

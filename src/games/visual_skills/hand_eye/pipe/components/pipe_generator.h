@@ -26,7 +26,8 @@ public:
     };
     static TurnBudget turnBudget(int level);
 
-    PipeGenerator(int level, double height, double width);
+    // `random` is the game's; the generator keeps it only for its own life.
+    PipeGenerator(int level, double height, double width, std::mt19937& random);
 
     std::vector<pyrix::Vec2> generatePath();
     std::vector<PipeSegment> generatePipeSegments();
@@ -40,7 +41,7 @@ private:
     // One walk; false when it spent too little of its budget.
     bool walk(std::vector<pyrix::Vec2>& points);
 
-    std::mt19937 random_;
+    std::mt19937& random_;
     double width_;
     double height_;
     int level_;
