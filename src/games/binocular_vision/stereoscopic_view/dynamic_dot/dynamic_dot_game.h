@@ -5,6 +5,7 @@
 #include "games/binocular_vision/stereoscopic_view/dynamic_dot/components/dot_pattern.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/game_callbacks.h"
+#include "games/kit/screen_services.h"
 
 #include <memory>
 #include <optional>
@@ -16,11 +17,11 @@ namespace dynamic_dot {
 // "动态随机点（找匹配）": four stereograms in a 2 × 2 grid, two hiding one
 // shape and two another; their dots change every two seconds while the game
 // runs. The patient picks the two that hide the same shape; the second pick
-// is judged and taps stop until the next deal. Deals and dots come from
-// `seed`, a fresh one when unset.
+// is judged and taps stop until the next deal. Deals and dots come from the
+// generator of its services.
 class DynamicDotGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public RedBlueGameMixin {
 public:
-    explicit DynamicDotGame(GameCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
+    DynamicDotGame(ScreenServices services, GameCallbacks callbacks);
 
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     std::optional<QFuture<void>> onLoad() override;
@@ -38,6 +39,7 @@ public:
     const std::shared_ptr<DotPattern>& selectedPattern() const { return selectedPattern_; }
 
 private:
+    ScreenServices services_;
     GameCallbacks callbacks_;
     std::mt19937 random_;
     std::vector<std::shared_ptr<DotPattern>> patterns_;

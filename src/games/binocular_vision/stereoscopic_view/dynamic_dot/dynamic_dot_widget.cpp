@@ -20,7 +20,7 @@ stereoscopic_view::StereoGameScreen::Texts texts()
 DynamicDotWidget::DynamicDotWidget(ScreenServices services, QWidget* parent)
     : StereoGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<DynamicDotGame>(gameCallbacks(), this->services().seed);
+    game_ = std::make_shared<DynamicDotGame>(this->services(), gameCallbacks());
     hostGame(game_);
 }
 
