@@ -1,11 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
 #include <functional>
-#include <optional>
-
-class GameSoundInterface;
 
 namespace stereoscopic_view {
 
@@ -17,12 +13,7 @@ struct PlayCallbacks {
     std::function<void(bool playing)> onPlayingChange;
     std::function<void(int secondsLeft)> onTimeChange;
     std::function<void(int level)> onLevelChange;
-    // The sounds; the program's sound service when null.
-    GameSoundInterface* sound = nullptr;
-    // The seed of the game's random numbers; a fresh one when unset.
-    std::optional<quint32> seed;
 
-    GameSoundInterface& sounds() const;
     void score(int value) const { if (onScoreChange) onScoreChange(value); }
     void state(const QString& text) const { if (onStateChange) onStateChange(text); }
     void playing(bool value) const { if (onPlayingChange) onPlayingChange(value); }

@@ -29,7 +29,6 @@ protected:
 
 private:
     void handleStateChange(const QString& text);
-    void restart();
 
     std::shared_ptr<FruitGame> game_;
     QLabel* scoreLabel_ = nullptr;

@@ -11,9 +11,10 @@ namespace jump_game {
 
 double JumpGame::pillarHeight = 0;
 
-JumpGame::JumpGame(stereoscopic_view::PlayCallbacks callbacks)
-    : callbacks_(std::move(callbacks)),
-      random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}()),
+JumpGame::JumpGame(ScreenServices services, stereoscopic_view::PlayCallbacks callbacks)
+    : services_(std::move(services)),
+      callbacks_(std::move(callbacks)),
+      random_(services_.generator()),
       pairs_(std::make_shared<stereoscopic_view::PicturePairs>()),
       waves_(std::make_shared<WaveStrips>())
 {
@@ -171,7 +172,7 @@ void JumpGame::checkCollisions()
         return;
     const Pillar& pillar = **under;
     if (pillar.type != targetPillarType) {
-        callbacks_.sounds().playFailedSound();
+        services_.soundService().playFailedSound();
         gameOver();
         return;
     }
@@ -180,7 +181,7 @@ void JumpGame::checkCollisions()
     if (landingScored)
         return;
     ++score;
-    callbacks_.sounds().playSuccessSound();
+    services_.soundService().playSuccessSound();
     add(std::make_shared<FireworkEffect>(pyrix::Vec2(player->position().x(), player->position().y()),
                                          pyrix::Vec2(0, 0)));
     callbacks_.score(score);
@@ -193,6 +194,7 @@ void JumpGame::newRow(bool playing)
         remove(pillar);
     pillars.clear();
     isPlaying = playing;
+    roundPaused_ = false;
     score = 0;
     // A restart during a jump must not let the old jump land on the new row.
     isJumping = false;
@@ -214,9 +216,28 @@ void JumpGame::start() { newRow(true); }
 
 void JumpGame::reset() { newRow(false); }
 
+void JumpGame::restart()
+{
+    reset();
+    start();
+}
+
+void JumpGame::pause()
+{
+    roundPaused_ = roundPaused_ || isPlaying;
+    isPlaying = false;
+}
+
+void JumpGame::resume()
+{
+    roundPaused_ = false;
+    isPlaying = true;
+}
+
 void JumpGame::gameOver()
 {
     isPlaying = false;
+    roundPaused_ = false;
     callbacks_.playing(false);
     callbacks_.state(QStringLiteral("showDialog:本轮结束"));
 }
