@@ -27,9 +27,9 @@ namespace {
 
 struct LoggedLink : LinkGame {
     LoggedLink(GameSoundInterface* sound, QStringList* log)
-        : LinkGame({.onPlayingChange = [log](bool playing) { log->append(playing ? "playing" : "stopped"); },
-                    .onStateChange = [log](const QString& text) { log->append(text); },
-                    .sound = sound})
+        : LinkGame({.sound = sound},
+                   {.onStateChange = [log](const QString& text) { log->append(text); },
+                    .onPlayingChange = [log](bool playing) { log->append(playing ? "playing" : "stopped"); }})
     {
     }
 };

@@ -25,11 +25,11 @@ LinkGameWidget::LinkGameWidget(ScreenServices services, QWidget* parent)
     : StereoGameScreen(std::move(services), texts(), parent)
 {
     QPointer<LinkGameWidget> self(this);
-    game_ = std::make_shared<LinkGame>(LinkGameCallbacks{
-        .onPlayingChange = [self](bool) { if (self) self->update(); },
-        .onStateChange = [self](const QString& text) { if (self) self->handleGameState(text); },
-        .sound = this->services().sound,
-        .seed = this->services().seed});
+    game_ = std::make_shared<LinkGame>(
+        this->services(),
+        stereoscopic_view::PlayCallbacks{
+            .onStateChange = [self](const QString& text) { if (self) self->handleGameState(text); },
+            .onPlayingChange = [self](bool) { if (self) self->update(); }});
     hostGame(game_);
 }
 

@@ -22,12 +22,12 @@ MarbleLinkWidget::MarbleLinkWidget(ScreenServices services, QWidget* parent)
     : StereoGameScreen(std::move(services), texts(), parent)
 {
     QPointer<MarbleLinkWidget> self(this);
-    game_ = std::make_shared<MarbleLinkGame>(MarbleLinkCallbacks{
-        .onScoreChange = [self](int score) { if (self) self->scoreValue_ = score; },
-        .onStateChange = [self](const QString& text) { if (self) self->handleGameState(text); },
-        .onPlayingChange = [self](bool) { if (self) self->update(); },
-        .sound = this->services().sound,
-        .seed = this->services().seed});
+    game_ = std::make_shared<MarbleLinkGame>(
+        this->services(),
+        stereoscopic_view::PlayCallbacks{
+            .onScoreChange = [self](int score) { if (self) self->scoreValue_ = score; },
+            .onStateChange = [self](const QString& text) { if (self) self->handleGameState(text); },
+            .onPlayingChange = [self](bool) { if (self) self->update(); }});
     hostGame(game_);
 }
 
