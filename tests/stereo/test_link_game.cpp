@@ -314,7 +314,8 @@ private Q_SLOTS:
         game.board().initialize(depths(kStalemate));
         hosted.tick(1.0 / 60);
         game.start();
-        QCOMPARE(hosted.log, (QStringList{"playing", "训练开始", "stopped", LinkGame::kEndRequest}));
+        QCOMPARE(hosted.log,
+                 (QStringList{"playing", "训练开始", "stopped", QStringLiteral("showDialog:训练结束\n无法形成新的消除")}));
         QVERIFY(!game.isPlaying && !game.isProcessing);
         tap(hosted, centreOf(game.board(), 0, 0));
         QVERIFY(!game.selectedBall());

@@ -5,6 +5,12 @@
 
 namespace stereoscopic_view {
 
+// The states the stereopsis games report to their screens, which keep the
+// last one. A request for a dialog is built with the kit's noticeRequest.
+inline const QString kReadyState = QStringLiteral("准备开始");
+inline const QString kStartedState = QStringLiteral("训练开始");
+inline const QString kPlayingState = QStringLiteral("训练中");
+
 // What the scored depth games tell their screen; each game uses the ones it
 // has. A callback left empty is not called.
 struct PlayCallbacks {

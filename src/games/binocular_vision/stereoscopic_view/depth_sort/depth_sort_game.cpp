@@ -39,7 +39,7 @@ void DepthSortGame::shuffleShapes()
 void DepthSortGame::start()
 {
     isPlaying = true;
-    announce(callbacks_, QStringLiteral("训练开始"));
+    announce(callbacks_, stereoscopic_view::kStartedState);
 }
 
 void DepthSortGame::setGlassesType(GlassesType glassesType)

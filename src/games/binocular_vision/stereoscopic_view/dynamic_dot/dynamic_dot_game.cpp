@@ -32,7 +32,7 @@ std::optional<QFuture<void>> DynamicDotGame::onLoad()
 void DynamicDotGame::start()
 {
     isPlaying = true;
-    announce(callbacks_, QStringLiteral("训练开始"));
+    announce(callbacks_, stereoscopic_view::kStartedState);
 }
 
 void DynamicDotGame::next()

@@ -4,6 +4,7 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/stereoscopic_view/dynamic_dot/components/dot_pattern.h"
 #include "games/kit/flash_mixin.h"
+#include "games/binocular_vision/stereoscopic_view/components/play_callbacks.h"
 #include "games/kit/game_callbacks.h"
 #include "games/kit/screen_services.h"
 
@@ -28,6 +29,8 @@ public:
     bool onTapDown(pyrix::TapDownEvent& event) override;
 
     void start();
+    // The dots stand still and taps are ignored, while a result is read.
+    void freeze() { isPlaying = false; }
     // After a result: running again with a new deal.
     void next();
     void generatePatterns();

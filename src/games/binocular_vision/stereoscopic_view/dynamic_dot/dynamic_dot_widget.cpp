@@ -26,8 +26,7 @@ DynamicDotWidget::DynamicDotWidget(ScreenServices services, QWidget* parent)
 
 void DynamicDotWidget::handleResult(bool right)
 {
-    // The dots stand still while the patient reads the answer.
-    game_->isPlaying = false;
+    game_->freeze();
     auto* content = new QLabel(right ? QStringLiteral("回答正确") : QStringLiteral("答错了"));
     QFont font = content->font();
     font.setPixelSize(16);

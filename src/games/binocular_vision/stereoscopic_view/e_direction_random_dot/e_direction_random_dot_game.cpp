@@ -41,7 +41,7 @@ void EDirectionRandomDotGame::update(double dt)
 void EDirectionRandomDotGame::start()
 {
     isPlaying = true;
-    announce(callbacks_, QStringLiteral("训练开始"));
+    announce(callbacks_, stereoscopic_view::kStartedState);
 }
 
 void EDirectionRandomDotGame::setGlassesType(GlassesType glassesType)

@@ -4,6 +4,7 @@
 #include "games/binocular_vision/stereoscopic_view/fruit_game/components/score_text.h"
 #include "games/kit/draw_helper.h"
 #include "games/kit/firework_component.h"
+#include "games/kit/game_dialogs.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -174,7 +175,7 @@ void FruitGame::start()
     elapsedTime = 0;
     callbacks_.score(0);
     callbacks_.playing(true);
-    callbacks_.state(QStringLiteral("训练中"));
+    callbacks_.state(stereoscopic_view::kPlayingState);
     callbacks_.time(int(kPlaySeconds));
 }
 
@@ -186,7 +187,7 @@ void FruitGame::reset()
     elapsedTime = 0;
     callbacks_.score(0);
     callbacks_.playing(false);
-    callbacks_.state(QStringLiteral("准备开始"));
+    callbacks_.state(stereoscopic_view::kReadyState);
     callbacks_.time(int(kPlaySeconds));
     clearFruits();
     generateInitialFruits();
@@ -197,7 +198,7 @@ void FruitGame::endGame()
     isPlaying = false;
     roundPaused_ = false;
     callbacks_.playing(false);
-    callbacks_.state(QStringLiteral("showDialog:本轮结束\n得分: %1").arg(score));
+    callbacks_.state(noticeRequest(QStringLiteral("本轮结束\n得分: %1").arg(score)));
     clearFruits();
 }
 

@@ -42,11 +42,11 @@ void FruitGameWidget::showTutorial()
 void FruitGameWidget::handleStateChange(const QString& text)
 {
     message_ = text;
-    static const QString request = QStringLiteral("showDialog:");
-    if (!text.startsWith(request))
+    const std::optional<QString> notice = requestedNotice(text);
+    if (!notice)
         return;
     QPointer<FruitGameWidget> self(this);
-    showMessage(QStringLiteral("训练结束"), text.mid(request.size()), QStringLiteral("重新开始"), [self] {
+    showMessage(QStringLiteral("训练结束"), *notice, QStringLiteral("重新开始"), [self] {
         if (self)
             self->game_->restart();
     });

@@ -33,7 +33,7 @@ private:
     std::shared_ptr<FruitGame> game_;
     QLabel* scoreLabel_ = nullptr;
     int timeLeft_ = 3600;
-    QString message_ = QStringLiteral("准备开始");
+    QString message_ = stereoscopic_view::kReadyState;
 };
 
 } // namespace fruit_game

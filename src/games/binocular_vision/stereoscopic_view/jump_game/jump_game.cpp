@@ -3,6 +3,7 @@
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
+#include "games/kit/game_dialogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,7 +209,7 @@ void JumpGame::newRow(bool playing)
     secondAccumulator = 0;
     callbacks_.score(0);
     callbacks_.playing(playing);
-    callbacks_.state(playing ? QStringLiteral("训练中") : QStringLiteral("准备开始"));
+    callbacks_.state(playing ? stereoscopic_view::kPlayingState : stereoscopic_view::kReadyState);
     callbacks_.time(kPlaySeconds);
 }
 
@@ -239,7 +240,7 @@ void JumpGame::gameOver()
     isPlaying = false;
     roundPaused_ = false;
     callbacks_.playing(false);
-    callbacks_.state(QStringLiteral("showDialog:本轮结束"));
+    callbacks_.state(noticeRequest(QStringLiteral("本轮结束")));
 }
 
 } // namespace jump_game

@@ -35,7 +35,8 @@ void JumpGameWidget::showTutorial()
 void JumpGameWidget::handleStateChange(const QString& text)
 {
     message_ = text;
-    if (!text.startsWith(QStringLiteral("showDialog:")))
+    // The game's own text is not shown.
+    if (!requestedNotice(text))
         return;
     std::weak_ptr<JumpGame> game = game_;
     showMessage(QStringLiteral("哎呀"), QStringLiteral("你跳到了错误的位置上"), QStringLiteral("再来一局"), [game] {

@@ -219,7 +219,7 @@ void LineThingsGame::start()
     isPlaying = true;
     roundPaused_ = false;
     callbacks_.playing(true);
-    callbacks_.state(QStringLiteral("训练开始"));
+    callbacks_.state(stereoscopic_view::kStartedState);
 }
 
 void LineThingsGame::reset()
@@ -239,7 +239,7 @@ void LineThingsGame::reset()
     callbacks_.score(0);
     callbacks_.level(1);
     callbacks_.playing(false);
-    callbacks_.state(QStringLiteral("准备开始"));
+    callbacks_.state(stereoscopic_view::kReadyState);
 }
 
 void LineThingsGame::restart()

@@ -3,6 +3,7 @@
 #include "common/extensions/string_ext.h"
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
+#include "games/kit/game_dialogs.h"
 
 namespace link_game {
 
@@ -140,7 +141,7 @@ void LinkGame::start()
     }
     isPlaying = true;
     callbacks_.playing(true);
-    callbacks_.state(QStringLiteral("训练开始"));
+    callbacks_.state(stereoscopic_view::kStartedState);
     // The runs the board began with clear now, pass by pass.
     isProcessing = true;
     sequenceBoard_ = board_;
@@ -151,7 +152,7 @@ void LinkGame::gameOver()
 {
     isPlaying = false;
     callbacks_.playing(false);
-    callbacks_.state(kEndRequest);
+    callbacks_.state(noticeRequest(kEndNotice));
 }
 
 void LinkGame::reset()
@@ -169,7 +170,7 @@ void LinkGame::reset()
     remove(board_);
     newBoard();
     callbacks_.playing(false);
-    callbacks_.state(QStringLiteral("准备开始"));
+    callbacks_.state(stereoscopic_view::kReadyState);
 }
 
 } // namespace link_game

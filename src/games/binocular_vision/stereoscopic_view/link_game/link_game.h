@@ -20,7 +20,8 @@ namespace link_game {
 class LinkGame : public stereoscopic_view::DepthBoardGame {
 public:
     static constexpr double kClearWait = 0.5; // s before each pass removes its balls
-    static inline const QString kEndRequest = QStringLiteral("showDialog:训练结束\n无法形成新的消除");
+    // What the end dialog reads.
+    static inline const QString kEndNotice = QStringLiteral("训练结束\n无法形成新的消除");
 
     LinkGame(ScreenServices services, stereoscopic_view::PlayCallbacks callbacks);
 

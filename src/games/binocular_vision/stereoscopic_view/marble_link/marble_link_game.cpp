@@ -2,6 +2,7 @@
 
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
+#include "games/kit/game_dialogs.h"
 
 namespace marble_link {
 
@@ -157,14 +158,14 @@ void MarbleLinkGame::start()
     score = 0;
     callbacks_.score(0);
     callbacks_.playing(true);
-    callbacks_.state(QStringLiteral("训练开始"));
+    callbacks_.state(stereoscopic_view::kStartedState);
 }
 
 void MarbleLinkGame::gameOver()
 {
     isPlaying = false;
     callbacks_.playing(false);
-    callbacks_.state(QStringLiteral("showDialog:本轮结束\n得分: ") + QString::number(score));
+    callbacks_.state(noticeRequest(QStringLiteral("本轮结束\n得分: ") + QString::number(score)));
 }
 
 void MarbleLinkGame::reset()
@@ -177,7 +178,7 @@ void MarbleLinkGame::reset()
     newBoard();
     callbacks_.score(0);
     callbacks_.playing(false);
-    callbacks_.state(QStringLiteral("准备开始"));
+    callbacks_.state(stereoscopic_view::kReadyState);
 }
 
 } // namespace marble_link

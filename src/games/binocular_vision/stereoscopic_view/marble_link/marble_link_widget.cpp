@@ -1,5 +1,7 @@
 #include "games/binocular_vision/stereoscopic_view/marble_link/marble_link_widget.h"
 
+#include "games/kit/game_dialogs.h"
+
 #include <QPointer>
 
 namespace marble_link {
@@ -33,7 +35,7 @@ MarbleLinkWidget::MarbleLinkWidget(ScreenServices services, QWidget* parent)
 
 void MarbleLinkWidget::handleGameState(const QString& text)
 {
-    if (!text.startsWith(QStringLiteral("showDialog:"))) {
+    if (!requestedNotice(text)) {
         stateText_ = text;
         return;
     }

@@ -35,7 +35,7 @@ std::optional<QFuture<void>> RandomDotGame::onLoad()
 void RandomDotGame::start()
 {
     isPlaying = true;
-    announce(callbacks_, QStringLiteral("训练开始"));
+    announce(callbacks_, stereoscopic_view::kStartedState);
 }
 
 void RandomDotGame::selectRandomShape()
