@@ -258,6 +258,34 @@ void jumpFall()
     QVERIFY(game.isPlaying);
 }
 
+// A round the instructions held stays one when they are closed without an
+// answer (the daily limit closes the top route): help offers "重新开始" and
+// "继续训练" again, and "继续训练" plays on.
+template <typename S, bool asksForGlasses>
+void heldRoundStaysARound()
+{
+    Played<S> played;
+    QVERIFY(played.open());
+    auto& window = played.window;
+    QTRY_VERIFY_WITH_TIMEOUT(window.card(kTutorialLine), kittest::kHangGuardMs);
+    QVERIFY(window.press(kTutorialLine, QStringLiteral("开始训练")));
+    if (asksForGlasses)
+        QVERIFY(window.answerGlasses("redBlue"));
+    QVERIFY(played.game().isPlaying);
+    clickCentreOf(played.screen->helpButton());
+    QTRY_VERIFY_WITH_TIMEOUT(window.card(kTutorialLine), kittest::kHangGuardMs);
+    QVERIFY(!played.game().isPlaying);
+    window.navigator->closeTopRoute();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.card(kTutorialLine), kittest::kHangGuardMs);
+    QVERIFY(!played.game().isPlaying);
+    clickCentreOf(played.screen->helpButton());
+    QTRY_VERIFY_WITH_TIMEOUT(window.card(kTutorialLine), kittest::kHangGuardMs);
+    QCOMPARE(window.buttonsOf(kTutorialLine), (QStringList{QStringLiteral("重新开始"), QStringLiteral("继续训练")}));
+    QVERIFY(window.press(kTutorialLine, QStringLiteral("继续训练")));
+    QVERIFY(!window.settings());
+    QVERIFY(played.game().isPlaying);
+}
+
 struct RoundRule {
     void (*check)();
 };
@@ -575,6 +603,19 @@ private Q_SLOTS:
         QTest::newRow("小狗过河: dialog") << RoundRule{jumpFall};
     }
     void aRoundFromHelpTakesTheResultAway()
+    {
+        QFETCH(RoundRule, rule);
+        rule.check();
+    }
+
+    void aHeldRoundStaysARound_data()
+    {
+        QTest::addColumn<RoundRule>("rule");
+        QTest::newRow("捡水果") << RoundRule{heldRoundStaysARound<fruit_game::FruitGameWidget, false>};
+        QTest::newRow("小狗过河") << RoundRule{heldRoundStaysARound<jump_game::JumpGameWidget, true>};
+        QTest::newRow("找匹配") << RoundRule{heldRoundStaysARound<line_things::LineThingsWidget, true>};
+    }
+    void aHeldRoundStaysARound()
     {
         QFETCH(RoundRule, rule);
         rule.check();
