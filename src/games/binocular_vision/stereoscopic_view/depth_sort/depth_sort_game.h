@@ -2,8 +2,8 @@
 
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
-#include "games/binocular_vision/stereoscopic_view/depth_sort/components/depth_shape.h"
 #include "games/binocular_vision/stereoscopic_view/components/play_callbacks.h"
+#include "games/binocular_vision/stereoscopic_view/depth_sort/components/depth_shape.h"
 #include "games/kit/game_callbacks.h"
 #include "games/kit/screen_services.h"
 

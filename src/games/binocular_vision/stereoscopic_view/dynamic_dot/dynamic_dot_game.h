@@ -2,9 +2,9 @@
 
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/stereoscopic_view/components/play_callbacks.h"
 #include "games/binocular_vision/stereoscopic_view/dynamic_dot/components/dot_pattern.h"
 #include "games/kit/flash_mixin.h"
-#include "games/binocular_vision/stereoscopic_view/components/play_callbacks.h"
 #include "games/kit/game_callbacks.h"
 #include "games/kit/screen_services.h"
 

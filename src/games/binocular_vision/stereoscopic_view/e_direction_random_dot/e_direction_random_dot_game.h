@@ -3,9 +3,9 @@
 #include "engine/components/mixins/keyboard_events.h"
 #include "engine/game/pyrix_game.h"
 #include "engine/timer/timer.h"
+#include "games/binocular_vision/stereoscopic_view/components/play_callbacks.h"
 #include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/components/e_pattern.h"
 #include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/direction.h"
-#include "games/binocular_vision/stereoscopic_view/components/play_callbacks.h"
 #include "games/kit/game_callbacks.h"
 #include "games/kit/screen_services.h"
 

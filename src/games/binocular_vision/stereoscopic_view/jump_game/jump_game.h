@@ -18,9 +18,13 @@ namespace jump_game {
 
 // "小狗过河": a row of lotus leaves and stumps at three depths; a tap on the
 // left half (the middle line included) jumps the dog one pillar ahead, on the
-// right half two. The pairs follow the glasses of `bean` when they are drawn. The dog keeps its x and the row glides under it. Landing on
-// a pillar of the dog's own depth scores a point, on another ends the game.
-class JumpGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public RedBlueGameMixin, public PlayControl {
+// right half two. The pairs follow the glasses of `bean` when they are drawn.
+// The dog keeps its x and the row glides under it. Landing on a pillar of the
+// dog's own depth scores a point, on another ends the game.
+class JumpGame : public pyrix::PyrixGame,
+                 public pyrix::TapCallbacks,
+                 public RedBlueGameMixin,
+                 public PlayControl {
 public:
     static constexpr double kJumpSeconds = 0.5;
     static constexpr int kPlaySeconds = 3600;

@@ -21,7 +21,10 @@ namespace line_things {
 // taps on the same animal at the same depth take the pair off for 10 points;
 // once all 18 pairs are gone the level goes up and, 500 ms later, a new grid
 // is dealt. The pairs follow the glasses of `bean` when they are drawn.
-class LineThingsGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public RedBlueGameMixin, public PlayControl {
+class LineThingsGame : public pyrix::PyrixGame,
+                       public pyrix::TapCallbacks,
+                       public RedBlueGameMixin,
+                       public PlayControl {
 public:
     static constexpr int kCells = 6;
     static constexpr double kDealDelay = 0.5;
