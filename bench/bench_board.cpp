@@ -43,7 +43,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     kittest::SilentSound silent;
 
-    auto link = std::make_shared<link_game::LinkGame>(link_game::LinkGameCallbacks{.sound = &silent, .seed = kSeed});
+    auto link = std::make_shared<link_game::LinkGame>(ScreenServices{.sound = &silent, .seed = kSeed},
+                                                      stereoscopic_view::PlayCallbacks{});
     prepare(*link);
     using link_game::BallDepth;
     std::array<std::array<BallDepth, 6>, 6> rows{};
@@ -59,8 +60,8 @@ int main(int argc, char** argv)
                link->render(painter);
            }));
 
-    auto marbles = std::make_shared<marble_link::MarbleLinkGame>(
-        marble_link::MarbleLinkCallbacks{.sound = &silent, .seed = kSeed});
+    auto marbles = std::make_shared<marble_link::MarbleLinkGame>(ScreenServices{.sound = &silent, .seed = kSeed},
+                                                                 stereoscopic_view::PlayCallbacks{});
     prepare(*marbles);
     marble_link::Board& board = marbles->board();
     board.removeAllMarbles();

@@ -30,7 +30,7 @@ constexpr quint32 kSeed = 1;
 template <typename G>
 std::shared_ptr<G> loaded()
 {
-    auto game = std::make_shared<G>(stereoscopic_view::PlayCallbacks{.seed = kSeed});
+    auto game = std::make_shared<G>(ScreenServices{.seed = kSeed}, stereoscopic_view::PlayCallbacks{});
     game->onGameResize(pyrix::Vec2{1280, 720});
     game->load();
     game->mount();

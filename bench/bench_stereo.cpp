@@ -53,7 +53,7 @@ double frame(pyrix::PyrixGame& game, QImage& image, const std::function<void()>&
 template <typename G>
 std::shared_ptr<G> loaded()
 {
-    auto game = std::make_shared<G>(GameCallbacks{}, kSeed);
+    auto game = std::make_shared<G>(ScreenServices{.seed = kSeed}, GameCallbacks{});
     game->onGameResize(pyrix::Vec2{1280, 720});
     game->load();
     game->mount();

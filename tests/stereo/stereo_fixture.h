@@ -23,17 +23,16 @@ using kittest::hasLabel;
 using kittest::RecordingSound;
 using kittest::renderGame;
 
-inline GameCallbacks loggingCallbacks(GameSoundInterface* sound, QStringList* log)
+inline GameCallbacks loggingCallbacks(QStringList* log)
 {
     return {.onResult = [log](bool right) { log->append(right ? QStringLiteral("right") : QStringLiteral("wrong")); },
-            .onStateChanged = [log](const QString& text) { log->append(text); },
-            .sound = sound};
+            .onStateChanged = [log](const QString& text) { log->append(text); }};
 }
 
-// A game built with the logging callbacks, as Hosted builds its games.
+// A game built with the recording sound and the logging callbacks, as Hosted builds its games.
 template <typename G>
 struct Logged : G {
-    Logged(GameSoundInterface* sound, QStringList* log) : G(loggingCallbacks(sound, log)) {}
+    Logged(GameSoundInterface* sound, QStringList* log) : G(ScreenServices{.sound = sound}, loggingCallbacks(log)) {}
 };
 
 // A screen played in the kit's window, built with the window's services.

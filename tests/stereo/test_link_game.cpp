@@ -27,9 +27,9 @@ namespace {
 
 struct LoggedLink : LinkGame {
     LoggedLink(GameSoundInterface* sound, QStringList* log)
-        : LinkGame({.onPlayingChange = [log](bool playing) { log->append(playing ? "playing" : "stopped"); },
-                    .onStateChange = [log](const QString& text) { log->append(text); },
-                    .sound = sound})
+        : LinkGame({.sound = sound},
+                   {.onStateChange = [log](const QString& text) { log->append(text); },
+                    .onPlayingChange = [log](bool playing) { log->append(playing ? "playing" : "stopped"); }})
     {
     }
 };
@@ -314,7 +314,8 @@ private Q_SLOTS:
         game.board().initialize(depths(kStalemate));
         hosted.tick(1.0 / 60);
         game.start();
-        QCOMPARE(hosted.log, (QStringList{"playing", "训练开始", "stopped", LinkGame::kEndRequest}));
+        QCOMPARE(hosted.log,
+                 (QStringList{"playing", "训练开始", "stopped", QStringLiteral("showDialog:训练结束\n无法形成新的消除")}));
         QVERIFY(!game.isPlaying && !game.isProcessing);
         tap(hosted, centreOf(game.board(), 0, 0));
         QVERIFY(!game.selectedBall());

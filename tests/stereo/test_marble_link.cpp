@@ -30,10 +30,10 @@ namespace {
 
 struct LoggedMarbles : MarbleLinkGame {
     LoggedMarbles(GameSoundInterface* sound, QStringList* log)
-        : MarbleLinkGame({.onScoreChange = [log](int score) { log->append(QStringLiteral("score %1").arg(score)); },
+        : MarbleLinkGame({.sound = sound},
+                         {.onScoreChange = [log](int score) { log->append(QStringLiteral("score %1").arg(score)); },
                           .onStateChange = [log](const QString& text) { log->append(text); },
-                          .onPlayingChange = [log](bool playing) { log->append(playing ? "playing" : "stopped"); },
-                          .sound = sound})
+                          .onPlayingChange = [log](bool playing) { log->append(playing ? "playing" : "stopped"); }})
     {
     }
 };

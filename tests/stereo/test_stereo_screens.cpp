@@ -258,6 +258,34 @@ void jumpFall()
     QVERIFY(game.isPlaying);
 }
 
+// A round the instructions held stays one when they are closed without an
+// answer (the daily limit closes the top route): help offers "重新开始" and
+// "继续训练" again, and "继续训练" plays on.
+template <typename S, bool asksForGlasses>
+void heldRoundStaysARound()
+{
+    Played<S> played;
+    QVERIFY(played.open());
+    auto& window = played.window;
+    QTRY_VERIFY_WITH_TIMEOUT(window.card(kTutorialLine), kittest::kHangGuardMs);
+    QVERIFY(window.press(kTutorialLine, QStringLiteral("开始训练")));
+    if (asksForGlasses)
+        QVERIFY(window.answerGlasses("redBlue"));
+    QVERIFY(played.game().isPlaying);
+    clickCentreOf(played.screen->helpButton());
+    QTRY_VERIFY_WITH_TIMEOUT(window.card(kTutorialLine), kittest::kHangGuardMs);
+    QVERIFY(!played.game().isPlaying);
+    window.navigator->closeTopRoute();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.card(kTutorialLine), kittest::kHangGuardMs);
+    QVERIFY(!played.game().isPlaying);
+    clickCentreOf(played.screen->helpButton());
+    QTRY_VERIFY_WITH_TIMEOUT(window.card(kTutorialLine), kittest::kHangGuardMs);
+    QCOMPARE(window.buttonsOf(kTutorialLine), (QStringList{QStringLiteral("重新开始"), QStringLiteral("继续训练")}));
+    QVERIFY(window.press(kTutorialLine, QStringLiteral("继续训练")));
+    QVERIFY(!window.settings());
+    QVERIFY(played.game().isPlaying);
+}
+
 struct RoundRule {
     void (*check)();
 };
@@ -285,7 +313,7 @@ QString dealOf(dynamic_dot::DynamicDotWidget& screen)
 }
 QString dealOf(e_direction_random_dot::EDirectionRandomDotWidget& screen)
 {
-    return dotsOf(*screen.game().pattern());
+    return QString::number(int(screen.game().currentDirection)) + dotsOf(*screen.game().pattern());
 }
 QString dealOf(depth_sort::DepthSortWidget& screen)
 {
@@ -338,16 +366,30 @@ QString dealOf(marble_link::MarbleLinkWidget& screen)
     return text;
 }
 
+// The game of the screen deals anew, from the generator it dealt the first time from.
+void dealAgain(stereo_random_dot::RandomDotWidget& screen) { screen.game().selectRandomShape(); }
+void dealAgain(dynamic_dot::DynamicDotWidget& screen) { screen.game().generatePatterns(); }
+void dealAgain(e_direction_random_dot::EDirectionRandomDotWidget& screen) { screen.game().generateNewPattern(); }
+void dealAgain(depth_sort::DepthSortWidget& screen) { screen.game().resetRound(); }
+void dealAgain(fruit_game::FruitGameWidget& screen) { screen.game().reset(); }
+void dealAgain(jump_game::JumpGameWidget& screen) { screen.game().reset(); }
+void dealAgain(line_things::LineThingsWidget& screen) { screen.game().reset(); }
+void dealAgain(link_game::LinkGameWidget& screen) { screen.game().reset(); }
+void dealAgain(marble_link::MarbleLinkWidget& screen) { screen.game().reset(); }
+
+// What a screen opened with the seed deals, then what its game deals next.
 template <typename S>
 QString dealWithSeed(quint32 seed)
 {
-    kittest::GameScreenWindow<S> window;
-    if (!window.show(new S(window.services(seed))))
+    kittest::Played<S> played;
+    if (!played.open({.seed = seed}))
         return QStringLiteral("not shown");
-    return dealOf(*window.screen);
+    const QString first = dealOf(*played.screen);
+    dealAgain(*played.screen);
+    return first + QStringLiteral(" | ") + dealOf(*played.screen);
 }
 
-// The same seed deals the same; five seeds do not all deal alike.
+// The same seed deals the same, the first time and the next; five seeds do not all deal alike.
 template <typename S>
 void sameSeedSameDeal()
 {
@@ -566,7 +608,21 @@ private Q_SLOTS:
         rule.check();
     }
 
-    // The seed of the screen's services reaches everything its game draws by chance.
+    void aHeldRoundStaysARound_data()
+    {
+        QTest::addColumn<RoundRule>("rule");
+        QTest::newRow("捡水果") << RoundRule{heldRoundStaysARound<fruit_game::FruitGameWidget, false>};
+        QTest::newRow("小狗过河") << RoundRule{heldRoundStaysARound<jump_game::JumpGameWidget, true>};
+        QTest::newRow("找匹配") << RoundRule{heldRoundStaysARound<line_things::LineThingsWidget, true>};
+    }
+    void aHeldRoundStaysARound()
+    {
+        QFETCH(RoundRule, rule);
+        rule.check();
+    }
+
+    // The seed of the screen's services reaches everything its game draws by
+    // chance, in the first deal and in those after it.
     void dealsFollowTheSeed_data()
     {
         QTest::addColumn<SeedCase>("check");

@@ -2,6 +2,28 @@
 
 #include <QHash>
 
+BoardLayout BoardLayout::centredIn(const pyrix::Vec2& size, double cellSize, int cells)
+{
+    return {.left = (size.x() - cells * cellSize) / 2,
+            .top = (size.y() - cells * cellSize) / 2,
+            .cellSize = cellSize,
+            .cells = cells};
+}
+
+pyrix::Vec2 BoardLayout::centreOf(int row, int column) const
+{
+    return {left + column * cellSize + cellSize / 2, top + row * cellSize + cellSize / 2};
+}
+
+std::optional<BoardCell> BoardLayout::cellAt(const pyrix::Vec2& point) const
+{
+    const int column = int(std::floor((point.x() - left) / cellSize));
+    const int row = int(std::floor((point.y() - top) / cellSize));
+    if (row < 0 || row >= cells || column < 0 || column >= cells)
+        return std::nullopt;
+    return BoardCell{row, column};
+}
+
 void BoardGrid::draw(QPainter& canvas, double left, double top, double cellSize, int cells)
 {
     const double side = cells * cellSize;

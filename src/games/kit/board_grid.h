@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/geometry/vec2.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <cmath>
+#include <optional>
 
 // Still line work (grids, frames) recorded once per layout and blitted: a line
 // across a board is hundreds of spans, which Qt's raster engine hands to its
@@ -52,13 +55,43 @@ private:
     double dy_ = 0;
 };
 
+// A cell of a square board: its row from the top, its column from the left.
+struct BoardCell {
+    int row;
+    int column;
+    bool operator==(const BoardCell&) const = default;
+};
+
+// Where a square board of `cells` × `cells` lies on the canvas: its top left
+// corner and the side of a cell.
+struct BoardLayout {
+    double left = 0;
+    double top = 0;
+    double cellSize = 0;
+    int cells = 0;
+
+    // Cells of `cellSize` centred in an area of `size` from the origin.
+    static BoardLayout centredIn(const pyrix::Vec2& size, double cellSize, int cells);
+    pyrix::Vec2 centreOf(int row, int column) const;
+    // The cell drawn under a point, if any; a cell owns its top and left edges.
+    std::optional<BoardCell> cellAt(const pyrix::Vec2& point) const;
+};
+
 // The frame (2 px) and inner lines (1 px) of a square game board of
-// `cells` × `cells`.
+// `cells` × `cells`. A board whose layout is fixed when it is made keeps it
+// here, and with it the way a point maps to a cell.
 class BoardGrid {
 public:
+    BoardGrid() = default;
+    explicit BoardGrid(BoardLayout layout) : layout_(layout) {}
+
+    const BoardLayout& layout() const { return layout_; }
+    // At the layout it keeps.
+    void draw(QPainter& canvas) { draw(canvas, layout_.left, layout_.top, layout_.cellSize, layout_.cells); }
     void draw(QPainter& canvas, double left, double top, double cellSize, int cells);
     void release() { recorded_.release(); }
 
 private:
+    BoardLayout layout_;
     RecordedLines recorded_;
 };

@@ -1,11 +1,6 @@
 #include "games/kit/game_callbacks.h"
 
-#include "game_audio/sound_play_helper.h"
-
-GameSoundInterface& soundOf(const GameCallbacks& callbacks)
-{
-    return callbacks.sound ? *callbacks.sound : SoundPlayHelper::instance();
-}
+#include "game_audio/game_sound_interface.h"
 
 void announce(const GameCallbacks& callbacks, const QString& text)
 {
@@ -13,12 +8,12 @@ void announce(const GameCallbacks& callbacks, const QString& text)
         callbacks.onStateChanged(text);
 }
 
-void judgeAnswer(const GameCallbacks& callbacks, bool right)
+void judgeAnswer(const GameCallbacks& callbacks, GameSoundInterface& sound, bool right)
 {
     if (right)
-        soundOf(callbacks).playSuccessSound();
+        sound.playSuccessSound();
     else
-        soundOf(callbacks).playFailedLowSound();
+        sound.playFailedLowSound();
     if (callbacks.onResult)
         callbacks.onResult(right);
 }

@@ -10,13 +10,10 @@ class GameSoundInterface;
 struct GameCallbacks {
     std::function<void(bool right)> onResult;
     std::function<void(const QString& text)> onStateChanged;
-    // The sounds of the answers; the program's sound service when null.
-    GameSoundInterface* sound = nullptr;
 };
-
-GameSoundInterface& soundOf(const GameCallbacks& callbacks);
 
 // A status text for the screen ("训练开始" at every start).
 void announce(const GameCallbacks& callbacks, const QString& text);
-// A judged answer: its sound (success, or the low failure) and the result for the screen.
-void judgeAnswer(const GameCallbacks& callbacks, bool right);
+// A judged answer: its sound through `sound` (success, or the low failure) and
+// the result for the screen.
+void judgeAnswer(const GameCallbacks& callbacks, GameSoundInterface& sound, bool right);

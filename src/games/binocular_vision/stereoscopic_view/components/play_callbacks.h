@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
 #include <functional>
-#include <optional>
-
-class GameSoundInterface;
 
 namespace stereoscopic_view {
+
+// The states the stereopsis games report to their screens, which keep the
+// last one. A request for a dialog is built with the kit's noticeRequest.
+inline const QString kReadyState = QStringLiteral("准备开始");
+inline const QString kStartedState = QStringLiteral("训练开始");
+inline const QString kPlayingState = QStringLiteral("训练中");
 
 // What the scored depth games tell their screen; each game uses the ones it
 // has. A callback left empty is not called.
@@ -17,12 +19,7 @@ struct PlayCallbacks {
     std::function<void(bool playing)> onPlayingChange;
     std::function<void(int secondsLeft)> onTimeChange;
     std::function<void(int level)> onLevelChange;
-    // The sounds; the program's sound service when null.
-    GameSoundInterface* sound = nullptr;
-    // The seed of the game's random numbers; a fresh one when unset.
-    std::optional<quint32> seed;
 
-    GameSoundInterface& sounds() const;
     void score(int value) const { if (onScoreChange) onScoreChange(value); }
     void state(const QString& text) const { if (onStateChange) onStateChange(text); }
     void playing(bool value) const { if (onPlayingChange) onPlayingChange(value); }

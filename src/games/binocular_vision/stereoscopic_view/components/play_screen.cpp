@@ -1,7 +1,6 @@
 #include "games/binocular_vision/stereoscopic_view/components/play_screen.h"
 
 #include "games/kit/alert_card.h"
-#include "games/kit/game_dialogs.h"
 #include "games/kit/setting_dialog/sv_setting_dialog.h"
 
 #include <QHBoxLayout>
@@ -18,12 +17,6 @@ void PlayScreen::setHint(const QString& text)
     hintLabel_->setAlignment(Qt::AlignHCenter);
     row->addWidget(hintLabel_);
     setTopArea(area, 0);
-}
-
-void PlayScreen::showPlayInstructions(const QStringList& lines, bool wasPlaying, PlayActions actions)
-{
-    showInstructions({.content = glassesInstructionsContent(lines, 16),
-                      .buttons = playButtons(wasPlaying, std::move(actions))});
 }
 
 void PlayScreen::askGlasses(std::function<void(const std::shared_ptr<SVBean>&)> then)

@@ -20,8 +20,7 @@ GameCallbacks StereoGameScreen::gameCallbacks()
 {
     QPointer<StereoGameScreen> self(this);
     return {.onResult = [self](bool right) { if (self) self->handleResult(right); },
-            .onStateChanged = [self](const QString& text) { if (self) self->handleStateChange(text); },
-            .sound = services().sound};
+            .onStateChanged = [self](const QString& text) { if (self) self->handleStateChange(text); }};
 }
 
 void StereoGameScreen::hostGame(std::shared_ptr<pyrix::PyrixGame> game)

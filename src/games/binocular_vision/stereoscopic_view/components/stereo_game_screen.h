@@ -38,8 +38,8 @@ public:
 
 protected:
     StereoGameScreen(ScreenServices services, Texts texts, QWidget* parent);
-    // What a game made by the derived constructor tells this screen, and the
-    // sound it plays through; nothing once the screen is gone.
+    // What a game made by the derived constructor tells this screen; nothing
+    // once the screen is gone.
     GameCallbacks gameCallbacks();
     // Called once from the derived constructor, with the game it made.
     void hostGame(std::shared_ptr<pyrix::PyrixGame> game);

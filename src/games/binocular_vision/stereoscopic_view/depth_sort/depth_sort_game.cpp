@@ -8,8 +8,8 @@
 
 namespace depth_sort {
 
-DepthSortGame::DepthSortGame(GameCallbacks callbacks, std::optional<quint32> seed)
-    : callbacks_(std::move(callbacks)), random_(seed ? *seed : std::random_device{}())
+DepthSortGame::DepthSortGame(ScreenServices services, GameCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
 }
 
@@ -39,7 +39,7 @@ void DepthSortGame::shuffleShapes()
 void DepthSortGame::start()
 {
     isPlaying = true;
-    announce(callbacks_, QStringLiteral("训练开始"));
+    announce(callbacks_, stereoscopic_view::kStartedState);
 }
 
 void DepthSortGame::setGlassesType(GlassesType glassesType)
@@ -76,10 +76,10 @@ bool DepthSortGame::onTapDown(pyrix::TapDownEvent& event)
     DepthShape& shape = **hit;
     // A framed disc tapped again is out of order too.
     if (nextIndex >= int(separations.size()) || shape.isCorrect || shape.separation != separations[size_t(nextIndex)]) {
-        judgeAnswer(callbacks_, false);
+        judgeAnswer(callbacks_, services_.soundService(), false);
         return true;
     }
-    soundOf(callbacks_).playSuccessSound();
+    services_.soundService().playSuccessSound();
     shape.showCorrect();
     ++nextIndex;
     add(std::make_shared<FireworkEffect>(pyrix::Vec2(shape.position().x(), shape.position().y()), pyrix::Vec2(0, 0)));

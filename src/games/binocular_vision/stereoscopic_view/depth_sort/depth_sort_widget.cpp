@@ -19,7 +19,7 @@ stereoscopic_view::StereoGameScreen::Texts texts()
 DepthSortWidget::DepthSortWidget(ScreenServices services, QWidget* parent)
     : StereoGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<DepthSortGame>(gameCallbacks(), this->services().seed);
+    game_ = std::make_shared<DepthSortGame>(this->services(), gameCallbacks());
     hostGame(game_);
 }
 

@@ -1,15 +1,14 @@
 #include "games/binocular_vision/stereoscopic_view/dynamic_dot/dynamic_dot_game.h"
 
 #include "engine/events/tap_events.h"
-#include "game_audio/game_sound_interface.h"
 
 #include <algorithm>
 #include <array>
 
 namespace dynamic_dot {
 
-DynamicDotGame::DynamicDotGame(GameCallbacks callbacks, std::optional<quint32> seed)
-    : callbacks_(std::move(callbacks)), random_(seed ? *seed : std::random_device{}())
+DynamicDotGame::DynamicDotGame(ScreenServices services, GameCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
 }
 
@@ -33,7 +32,7 @@ std::optional<QFuture<void>> DynamicDotGame::onLoad()
 void DynamicDotGame::start()
 {
     isPlaying = true;
-    announce(callbacks_, QStringLiteral("训练开始"));
+    announce(callbacks_, stereoscopic_view::kStartedState);
 }
 
 void DynamicDotGame::next()
@@ -86,7 +85,7 @@ bool DynamicDotGame::onTapDown(pyrix::TapDownEvent& event)
     pick->setSelected(true);
     canTap = false;
     const bool right = pick->shapeType == selectedPattern_->shapeType;
-    judgeAnswer(callbacks_, right);
+    judgeAnswer(callbacks_, services_.soundService(), right);
     return true;
 }
 

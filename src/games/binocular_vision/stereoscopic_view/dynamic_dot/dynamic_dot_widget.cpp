@@ -20,14 +20,13 @@ stereoscopic_view::StereoGameScreen::Texts texts()
 DynamicDotWidget::DynamicDotWidget(ScreenServices services, QWidget* parent)
     : StereoGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<DynamicDotGame>(gameCallbacks(), this->services().seed);
+    game_ = std::make_shared<DynamicDotGame>(this->services(), gameCallbacks());
     hostGame(game_);
 }
 
 void DynamicDotWidget::handleResult(bool right)
 {
-    // The dots stand still while the patient reads the answer.
-    game_->isPlaying = false;
+    game_->freeze();
     auto* content = new QLabel(right ? QStringLiteral("回答正确") : QStringLiteral("答错了"));
     QFont font = content->font();
     font.setPixelSize(16);

@@ -12,8 +12,8 @@ Direction randomDirection(std::mt19937& random)
     return static_cast<Direction>(std::uniform_int_distribution<int>(0, 3)(random));
 }
 
-EDirectionRandomDotGame::EDirectionRandomDotGame(GameCallbacks callbacks, std::optional<quint32> seed)
-    : callbacks_(std::move(callbacks)), random_(seed ? *seed : std::random_device{}())
+EDirectionRandomDotGame::EDirectionRandomDotGame(ScreenServices services, GameCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
 }
 
@@ -41,7 +41,7 @@ void EDirectionRandomDotGame::update(double dt)
 void EDirectionRandomDotGame::start()
 {
     isPlaying = true;
-    announce(callbacks_, QStringLiteral("训练开始"));
+    announce(callbacks_, stereoscopic_view::kStartedState);
 }
 
 void EDirectionRandomDotGame::setGlassesType(GlassesType glassesType)
@@ -68,10 +68,10 @@ void EDirectionRandomDotGame::handleDirectionInput(Direction direction)
     if (!isPlaying)
         return;
     if (direction != currentDirection) {
-        soundOf(callbacks_).playFailedLowSound();
+        services_.soundService().playFailedLowSound();
         return;
     }
-    soundOf(callbacks_).playSuccessSound();
+    services_.soundService().playSuccessSound();
     if (pattern_)
         pattern_->showCorrect();
     pendingPatterns_.emplace_back(kAnswerShown, [this] { generateNewPattern(); });

@@ -3,9 +3,11 @@
 #include "engine/components/mixins/keyboard_events.h"
 #include "engine/game/pyrix_game.h"
 #include "engine/timer/timer.h"
+#include "games/binocular_vision/stereoscopic_view/components/play_callbacks.h"
 #include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/components/e_pattern.h"
 #include "games/binocular_vision/stereoscopic_view/e_direction_random_dot/direction.h"
 #include "games/kit/game_callbacks.h"
+#include "games/kit/screen_services.h"
 
 #include <memory>
 #include <optional>
@@ -18,12 +20,12 @@ namespace e_direction_random_dot {
 // hidden E opens. A right answer shows the E plainly for half a second, then a
 // new E; answers keep counting meanwhile, each right one bringing one more new
 // E when its half second is over. A wrong one only sounds. Directions and
-// dots come from `seed`, a fresh one when unset.
+// dots come from the generator of its services.
 class EDirectionRandomDotGame : public pyrix::PyrixGame, public pyrix::KeyboardEvents {
 public:
     static constexpr double kAnswerShown = 0.5; // seconds
 
-    explicit EDirectionRandomDotGame(GameCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
+    EDirectionRandomDotGame(ScreenServices services, GameCallbacks callbacks);
 
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     std::optional<QFuture<void>> onLoad() override;
@@ -43,6 +45,7 @@ public:
     const std::shared_ptr<EPattern>& pattern() const { return pattern_; }
 
 private:
+    ScreenServices services_;
     GameCallbacks callbacks_;
     std::mt19937 random_;
     std::shared_ptr<EPattern> pattern_;

@@ -57,7 +57,7 @@ QIcon arrowIcon(int degrees)
 EDirectionRandomDotWidget::EDirectionRandomDotWidget(ScreenServices services, QWidget* parent)
     : StereoGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<EDirectionRandomDotGame>(gameCallbacks(), this->services().seed);
+    game_ = std::make_shared<EDirectionRandomDotGame>(this->services(), gameCallbacks());
     pad_ = buildDirectionControls();
     hostGame(game_);
 }

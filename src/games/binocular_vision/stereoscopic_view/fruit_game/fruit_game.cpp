@@ -4,6 +4,7 @@
 #include "games/binocular_vision/stereoscopic_view/fruit_game/components/score_text.h"
 #include "games/kit/draw_helper.h"
 #include "games/kit/firework_component.h"
+#include "games/kit/game_dialogs.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -11,9 +12,10 @@
 
 namespace fruit_game {
 
-FruitGame::FruitGame(stereoscopic_view::PlayCallbacks callbacks)
-    : callbacks_(std::move(callbacks)),
-      random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}()),
+FruitGame::FruitGame(ScreenServices services, stereoscopic_view::PlayCallbacks callbacks)
+    : services_(std::move(services)),
+      callbacks_(std::move(callbacks)),
+      random_(services_.generator()),
       pairs_(std::make_shared<stereoscopic_view::PicturePairs>())
 {
 }
@@ -112,12 +114,12 @@ void FruitGame::judgeBaskets()
                 continue;
             if (basket->depth == fruit->depth) {
                 handleFruitInBasket(fruit, basket);
-                callbacks_.sounds().playSuccessSound();
+                services_.soundService().playSuccessSound();
             } else {
                 const int before = score;
                 score = std::max(score - 5, 0);
                 callbacks_.score(score);
-                callbacks_.sounds().playFailedSound();
+                services_.soundService().playFailedSound();
                 addScoreText(*fruit, score - before);
                 fruit->sendHome();
             }
@@ -168,22 +170,24 @@ void FruitGame::clearFruits()
 void FruitGame::start()
 {
     isPlaying = true;
+    roundPaused_ = false;
     score = 0;
     elapsedTime = 0;
     callbacks_.score(0);
     callbacks_.playing(true);
-    callbacks_.state(QStringLiteral("训练中"));
+    callbacks_.state(stereoscopic_view::kPlayingState);
     callbacks_.time(int(kPlaySeconds));
 }
 
 void FruitGame::reset()
 {
     isPlaying = false;
+    roundPaused_ = false;
     score = 0;
     elapsedTime = 0;
     callbacks_.score(0);
     callbacks_.playing(false);
-    callbacks_.state(QStringLiteral("准备开始"));
+    callbacks_.state(stereoscopic_view::kReadyState);
     callbacks_.time(int(kPlaySeconds));
     clearFruits();
     generateInitialFruits();
@@ -192,9 +196,28 @@ void FruitGame::reset()
 void FruitGame::endGame()
 {
     isPlaying = false;
+    roundPaused_ = false;
     callbacks_.playing(false);
-    callbacks_.state(QStringLiteral("showDialog:本轮结束\n得分: %1").arg(score));
+    callbacks_.state(noticeRequest(QStringLiteral("本轮结束\n得分: %1").arg(score)));
     clearFruits();
+}
+
+void FruitGame::pause()
+{
+    roundPaused_ = roundPaused_ || isPlaying;
+    isPlaying = false;
+}
+
+void FruitGame::resume()
+{
+    roundPaused_ = false;
+    isPlaying = true;
+}
+
+void FruitGame::restart()
+{
+    reset();
+    start();
 }
 
 } // namespace fruit_game

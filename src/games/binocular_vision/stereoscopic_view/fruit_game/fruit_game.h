@@ -6,6 +6,8 @@
 #include "games/binocular_vision/stereoscopic_view/components/play_callbacks.h"
 #include "games/binocular_vision/stereoscopic_view/fruit_game/components/basket.h"
 #include "games/binocular_vision/stereoscopic_view/fruit_game/components/fruit.h"
+#include "games/kit/play_control.h"
+#include "games/kit/screen_services.h"
 
 #include <QImage>
 #include <memory>
@@ -20,7 +22,7 @@ namespace fruit_game {
 // scores 10 the moment its centre enters it, before it is let go; a wrong
 // basket costs 5 and sends it home. New fruits come every 3 s up to a limit
 // set by the field's area; a game is 3600 s of play.
-class FruitGame : public pyrix::PyrixGame, public pyrix::DragCallbacks {
+class FruitGame : public pyrix::PyrixGame, public pyrix::DragCallbacks, public PlayControl {
 public:
     static constexpr double kPlaySeconds = 3600;
     static constexpr double kSpawnSeconds = 3;
@@ -28,7 +30,7 @@ public:
     static constexpr double kAreaPerFruit = 10053.096491487338;
     static constexpr int kMostFruits = 10;
 
-    explicit FruitGame(stereoscopic_view::PlayCallbacks callbacks);
+    FruitGame(ScreenServices services, stereoscopic_view::PlayCallbacks callbacks);
 
     std::vector<std::shared_ptr<Basket>> baskets; // close, middle, distant
     std::vector<std::shared_ptr<Fruit>> fruits;   // in order of creation
@@ -42,12 +44,16 @@ public:
     void update(double dt) override;
     void render(QPainter& canvas) override;
 
-    void start();
+    // The fruits on the field stay.
+    void start() override;
     void reset();
     void endGame();
+    bool isRunning() const override { return isPlaying || roundPaused_; }
     // Play stops and goes on where it stood (the instructions over a game).
-    void pause() { isPlaying = false; }
-    void resume() { isPlaying = true; }
+    void pause() override;
+    void resume() override;
+    // A new field, played from its start.
+    void restart() override;
 
     // The most fruits the field holds at the present size (0 or less: none).
     int fruitLimit();
@@ -61,8 +67,10 @@ private:
     void judgeBaskets();
     void addScoreText(const Fruit& fruit, int change);
 
+    ScreenServices services_;
     stereoscopic_view::PlayCallbacks callbacks_;
     std::mt19937 random_;
+    bool roundPaused_ = false;
     std::shared_ptr<stereoscopic_view::PicturePairs> pairs_;
     // The dotted field, drawn once per canvas size.
     QImage dots_;

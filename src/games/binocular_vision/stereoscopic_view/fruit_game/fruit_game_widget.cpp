@@ -1,5 +1,7 @@
 #include "games/binocular_vision/stereoscopic_view/fruit_game/fruit_game_widget.h"
 
+#include "games/kit/game_dialogs.h"
+
 #include <QLabel>
 #include <QPointer>
 
@@ -18,10 +20,8 @@ FruitGameWidget::FruitGameWidget(ScreenServices services, QWidget* parent) : Pla
         .onStateChange = [self](const QString& text) { if (self) self->handleStateChange(text); },
         .onPlayingChange = {},
         .onTimeChange = [self](int seconds) { if (self) self->timeLeft_ = seconds; },
-        .onLevelChange = {},
-        .sound = this->services().sound,
-        .seed = this->services().seed};
-    game_ = std::make_shared<FruitGame>(std::move(callbacks));
+        .onLevelChange = {}};
+    game_ = std::make_shared<FruitGame>(this->services(), std::move(callbacks));
     hostGame(game_);
     setHint(QStringLiteral("操作说明：拖动水果到对应远近的篮子中"));
     scoreLabel_ = screenTextLabel(scoreText(0), 16, false, false);
@@ -31,37 +31,24 @@ FruitGameWidget::FruitGameWidget(ScreenServices services, QWidget* parent) : Pla
     addLeftButtons([this] { showTutorial(); }, {}, scoreLabel_);
 }
 
-void FruitGameWidget::restart()
-{
-    game_->reset();
-    game_->start();
-}
-
 void FruitGameWidget::showTutorial()
 {
-    const bool wasPlaying = game_->isPlaying;
-    if (wasPlaying)
-        game_->pause();
-    std::weak_ptr<FruitGame> game = game_;
-    QPointer<FruitGameWidget> self(this);
-    showPlayInstructions({QStringLiteral("1. 屏幕中会出现不同远近的水果"), QStringLiteral("2. 底部有三个不同远近的篮子"),
-                          QStringLiteral("3. 拖动水果到对应远近的篮子中")},
-                         wasPlaying,
-                         {.restart = [self] { if (self) self->restart(); },
-                          .resume = [game] { if (auto alive = game.lock()) alive->resume(); },
-                          .start = [game] { if (auto alive = game.lock()) alive->start(); }});
+    showPlayInstructions(*game_, {.content = glassesInstructionsContent({QStringLiteral("1. 屏幕中会出现不同远近的水果"),
+                                                                         QStringLiteral("2. 底部有三个不同远近的篮子"),
+                                                                         QStringLiteral("3. 拖动水果到对应远近的篮子中")},
+                                                                        16)});
 }
 
 void FruitGameWidget::handleStateChange(const QString& text)
 {
     message_ = text;
-    static const QString request = QStringLiteral("showDialog:");
-    if (!text.startsWith(request))
+    const std::optional<QString> notice = requestedNotice(text);
+    if (!notice)
         return;
     QPointer<FruitGameWidget> self(this);
-    showMessage(QStringLiteral("训练结束"), text.mid(request.size()), QStringLiteral("重新开始"), [self] {
+    showMessage(QStringLiteral("训练结束"), *notice, QStringLiteral("重新开始"), [self] {
         if (self)
-            self->restart();
+            self->game_->restart();
     });
 }
 

@@ -29,12 +29,11 @@ protected:
 
 private:
     void handleStateChange(const QString& text);
-    void restart();
 
     std::shared_ptr<FruitGame> game_;
     QLabel* scoreLabel_ = nullptr;
     int timeLeft_ = 3600;
-    QString message_ = QStringLiteral("准备开始");
+    QString message_ = stereoscopic_view::kReadyState;
 };
 
 } // namespace fruit_game

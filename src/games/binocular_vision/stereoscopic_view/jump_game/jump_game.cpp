@@ -3,6 +3,7 @@
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
+#include "games/kit/game_dialogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +12,10 @@ namespace jump_game {
 
 double JumpGame::pillarHeight = 0;
 
-JumpGame::JumpGame(stereoscopic_view::PlayCallbacks callbacks)
-    : callbacks_(std::move(callbacks)),
-      random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}()),
+JumpGame::JumpGame(ScreenServices services, stereoscopic_view::PlayCallbacks callbacks)
+    : services_(std::move(services)),
+      callbacks_(std::move(callbacks)),
+      random_(services_.generator()),
       pairs_(std::make_shared<stereoscopic_view::PicturePairs>()),
       waves_(std::make_shared<WaveStrips>())
 {
@@ -171,7 +173,7 @@ void JumpGame::checkCollisions()
         return;
     const Pillar& pillar = **under;
     if (pillar.type != targetPillarType) {
-        callbacks_.sounds().playFailedSound();
+        services_.soundService().playFailedSound();
         gameOver();
         return;
     }
@@ -180,7 +182,7 @@ void JumpGame::checkCollisions()
     if (landingScored)
         return;
     ++score;
-    callbacks_.sounds().playSuccessSound();
+    services_.soundService().playSuccessSound();
     add(std::make_shared<FireworkEffect>(pyrix::Vec2(player->position().x(), player->position().y()),
                                          pyrix::Vec2(0, 0)));
     callbacks_.score(score);
@@ -193,6 +195,7 @@ void JumpGame::newRow(bool playing)
         remove(pillar);
     pillars.clear();
     isPlaying = playing;
+    roundPaused_ = false;
     score = 0;
     // A restart during a jump must not let the old jump land on the new row.
     isJumping = false;
@@ -206,7 +209,7 @@ void JumpGame::newRow(bool playing)
     secondAccumulator = 0;
     callbacks_.score(0);
     callbacks_.playing(playing);
-    callbacks_.state(playing ? QStringLiteral("训练中") : QStringLiteral("准备开始"));
+    callbacks_.state(playing ? stereoscopic_view::kPlayingState : stereoscopic_view::kReadyState);
     callbacks_.time(kPlaySeconds);
 }
 
@@ -214,11 +217,30 @@ void JumpGame::start() { newRow(true); }
 
 void JumpGame::reset() { newRow(false); }
 
+void JumpGame::restart()
+{
+    reset();
+    start();
+}
+
+void JumpGame::pause()
+{
+    roundPaused_ = roundPaused_ || isPlaying;
+    isPlaying = false;
+}
+
+void JumpGame::resume()
+{
+    roundPaused_ = false;
+    isPlaying = true;
+}
+
 void JumpGame::gameOver()
 {
     isPlaying = false;
+    roundPaused_ = false;
     callbacks_.playing(false);
-    callbacks_.state(QStringLiteral("showDialog:本轮结束"));
+    callbacks_.state(noticeRequest(QStringLiteral("本轮结束")));
 }
 
 } // namespace jump_game

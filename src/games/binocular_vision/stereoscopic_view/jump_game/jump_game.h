@@ -7,6 +7,8 @@
 #include "games/binocular_vision/stereoscopic_view/jump_game/components/pillar.h"
 #include "games/binocular_vision/stereoscopic_view/jump_game/components/player.h"
 #include "games/kit/flash_mixin.h"
+#include "games/kit/play_control.h"
+#include "games/kit/screen_services.h"
 
 #include <memory>
 #include <random>
@@ -16,16 +18,20 @@ namespace jump_game {
 
 // "小狗过河": a row of lotus leaves and stumps at three depths; a tap on the
 // left half (the middle line included) jumps the dog one pillar ahead, on the
-// right half two. The pairs follow the glasses of `bean` when they are drawn. The dog keeps its x and the row glides under it. Landing on
-// a pillar of the dog's own depth scores a point, on another ends the game.
-class JumpGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public RedBlueGameMixin {
+// right half two. The pairs follow the glasses of `bean` when they are drawn.
+// The dog keeps its x and the row glides under it. Landing on a pillar of the
+// dog's own depth scores a point, on another ends the game.
+class JumpGame : public pyrix::PyrixGame,
+                 public pyrix::TapCallbacks,
+                 public RedBlueGameMixin,
+                 public PlayControl {
 public:
     static constexpr double kJumpSeconds = 0.5;
     static constexpr int kPlaySeconds = 3600;
     // Class-wide, as the side of every pillar: 0.1 × the width at the last load.
     static double pillarHeight;
 
-    explicit JumpGame(stereoscopic_view::PlayCallbacks callbacks);
+    JumpGame(ScreenServices services, stereoscopic_view::PlayCallbacks callbacks);
 
     std::shared_ptr<Player> player;
     std::vector<std::shared_ptr<Pillar>> pillars; // left to right
@@ -51,11 +57,17 @@ public:
     void update(double dt) override;
     bool onTapDown(pyrix::TapDownEvent& event) override;
 
-    void start();
+    // A new row, played.
+    void start() override;
     void reset();
     void gameOver();
-    void pause() { isPlaying = false; }
-    void resume() { isPlaying = true; }
+    bool isRunning() const override { return isPlaying || roundPaused_; }
+    // Halts a jump where it is, until play resumes.
+    void pause() override;
+    void resume() override;
+    void restart() override;
+    // The settings record the screen's dialog returned; the pairs follow its glasses.
+    void useSettings(std::shared_ptr<SVBean> record) { bean = std::move(record); }
     void jump(bool isDouble);
 
     void generateInitialPillars();
@@ -70,8 +82,10 @@ private:
     PillarType randomType();
     stereoscopic_view::PairColors colors() const;
 
+    ScreenServices services_;
     stereoscopic_view::PlayCallbacks callbacks_;
     std::mt19937 random_;
+    bool roundPaused_ = false;
     std::shared_ptr<stereoscopic_view::PicturePairs> pairs_;
     std::shared_ptr<WaveStrips> waves_;
 };

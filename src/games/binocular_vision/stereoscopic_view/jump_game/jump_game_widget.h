@@ -29,7 +29,7 @@ private:
     void handleStateChange(const QString& text);
 
     std::shared_ptr<JumpGame> game_;
-    QString message_ = QStringLiteral("准备开始");
+    QString message_ = stereoscopic_view::kReadyState;
     int score_ = 0;
 };
 

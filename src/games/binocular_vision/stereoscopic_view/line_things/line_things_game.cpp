@@ -10,9 +10,10 @@
 
 namespace line_things {
 
-LineThingsGame::LineThingsGame(stereoscopic_view::PlayCallbacks callbacks)
-    : callbacks_(std::move(callbacks)),
-      random_(callbacks_.seed ? *callbacks_.seed : std::random_device{}()),
+LineThingsGame::LineThingsGame(ScreenServices services, stereoscopic_view::PlayCallbacks callbacks)
+    : services_(std::move(services)),
+      callbacks_(std::move(callbacks)),
+      random_(services_.generator()),
       pairs_(std::make_shared<stereoscopic_view::PicturePairs>())
 {
 }
@@ -142,7 +143,7 @@ bool LineThingsGame::onTapDown(pyrix::TapDownEvent& event)
         first->isSelected = false;
         selectedTile.reset();
         removeTiles(first, tapped);
-        callbacks_.sounds().playSuccessSound();
+        services_.soundService().playSuccessSound();
     }
     return true;
 }
@@ -189,8 +190,15 @@ void LineThingsGame::dealNextLevel()
     initializeGrid();
 }
 
+void LineThingsGame::pause()
+{
+    roundPaused_ = roundPaused_ || isPlaying;
+    isPlaying = false;
+}
+
 void LineThingsGame::resume()
 {
+    roundPaused_ = false;
     isPlaying = true;
     if (dealCountdown_ && *dealCountdown_ <= 0)
         dealNextLevel();
@@ -209,8 +217,9 @@ void LineThingsGame::removeGridTiles()
 void LineThingsGame::start()
 {
     isPlaying = true;
+    roundPaused_ = false;
     callbacks_.playing(true);
-    callbacks_.state(QStringLiteral("训练开始"));
+    callbacks_.state(stereoscopic_view::kStartedState);
 }
 
 void LineThingsGame::reset()
@@ -218,6 +227,7 @@ void LineThingsGame::reset()
     score = 0;
     level = 1;
     isPlaying = false;
+    roundPaused_ = false;
     // The grid dealt here replaces the one a finished level was waiting for.
     dealCountdown_.reset();
     if (selectedTile) {
@@ -229,7 +239,13 @@ void LineThingsGame::reset()
     callbacks_.score(0);
     callbacks_.level(1);
     callbacks_.playing(false);
-    callbacks_.state(QStringLiteral("准备开始"));
+    callbacks_.state(stereoscopic_view::kReadyState);
+}
+
+void LineThingsGame::restart()
+{
+    reset();
+    start();
 }
 
 } // namespace line_things

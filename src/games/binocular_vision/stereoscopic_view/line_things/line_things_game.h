@@ -7,6 +7,8 @@
 #include "games/binocular_vision/stereoscopic_view/line_things/components/grid_border.h"
 #include "games/binocular_vision/stereoscopic_view/line_things/components/shape_tile.h"
 #include "games/kit/flash_mixin.h"
+#include "games/kit/play_control.h"
+#include "games/kit/screen_services.h"
 
 #include <array>
 #include <memory>
@@ -19,12 +21,15 @@ namespace line_things {
 // taps on the same animal at the same depth take the pair off for 10 points;
 // once all 18 pairs are gone the level goes up and, 500 ms later, a new grid
 // is dealt. The pairs follow the glasses of `bean` when they are drawn.
-class LineThingsGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public RedBlueGameMixin {
+class LineThingsGame : public pyrix::PyrixGame,
+                       public pyrix::TapCallbacks,
+                       public RedBlueGameMixin,
+                       public PlayControl {
 public:
     static constexpr int kCells = 6;
     static constexpr double kDealDelay = 0.5;
 
-    explicit LineThingsGame(stereoscopic_view::PlayCallbacks callbacks);
+    LineThingsGame(ScreenServices services, stereoscopic_view::PlayCallbacks callbacks);
 
     double tileSize = 50;
     std::array<std::array<std::shared_ptr<ShapeTile>, kCells>, kCells> grid; // [row][column]
@@ -46,11 +51,17 @@ public:
     void update(double dt) override;
     bool onTapDown(pyrix::TapDownEvent& event) override;
 
-    void start();
+    // The grid stays.
+    void start() override;
     void reset();
-    void pause() { isPlaying = false; }
+    bool isRunning() const override { return isPlaying || roundPaused_; }
+    void pause() override;
     // Play goes on; a new grid whose wait ended meanwhile is dealt now.
-    void resume();
+    void resume() override;
+    // Level 1 on a new grid, played.
+    void restart() override;
+    // The settings record the screen's dialog returned; the pairs follow its glasses.
+    void useSettings(std::shared_ptr<SVBean> record) { bean = std::move(record); }
     void levelComplete();
     void initializeGrid();
     void removeTiles(const std::shared_ptr<ShapeTile>& first, const std::shared_ptr<ShapeTile>& second);
@@ -62,8 +73,10 @@ private:
     void dealNextLevel();
     stereoscopic_view::PairColors colors() const;
 
+    ScreenServices services_;
     stereoscopic_view::PlayCallbacks callbacks_;
     std::mt19937 random_;
+    bool roundPaused_ = false;
     std::shared_ptr<stereoscopic_view::PicturePairs> pairs_;
     // Seconds left before the next level's grid; 0 once the wait ended while paused.
     std::optional<double> dealCountdown_;

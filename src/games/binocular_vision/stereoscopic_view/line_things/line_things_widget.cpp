@@ -1,5 +1,7 @@
 #include "games/binocular_vision/stereoscopic_view/line_things/line_things_widget.h"
 
+#include "games/kit/game_dialogs.h"
+
 #include <QLabel>
 #include <QPointer>
 
@@ -18,10 +20,8 @@ LineThingsWidget::LineThingsWidget(ScreenServices services, QWidget* parent) : P
         .onStateChange = [self](const QString& text) { if (self) self->message_ = text; },
         .onPlayingChange = {},
         .onTimeChange = {},
-        .onLevelChange = [self](int level) { if (self) self->levelLabel_->setText(levelText(level)); },
-        .sound = this->services().sound,
-        .seed = this->services().seed};
-    game_ = std::make_shared<LineThingsGame>(std::move(callbacks));
+        .onLevelChange = [self](int level) { if (self) self->levelLabel_->setText(levelText(level)); }};
+    game_ = std::make_shared<LineThingsGame>(this->services(), std::move(callbacks));
     hostGame(game_);
     levelLabel_ = screenTextLabel(levelText(1), 16, false, false);
     levelLabel_->setAlignment(Qt::AlignCenter);
@@ -32,16 +32,12 @@ LineThingsWidget::LineThingsWidget(ScreenServices services, QWidget* parent) : P
 
 void LineThingsWidget::showTutorial()
 {
-    const bool wasPlaying = game_->isPlaying;
-    if (wasPlaying)
-        game_->pause();
-    std::weak_ptr<LineThingsGame> game = game_;
-    showPlayInstructions({QStringLiteral("1. 屏幕中会出现多对红蓝图形"), QStringLiteral("2. 点击形状、高度相同的图形可以消除"),
-                          QStringLiteral("3. 消除所有图形后进入下一关")},
-                         wasPlaying,
-                         {.restart = startWithGlasses(game, true),
-                          .resume = [game] { if (auto alive = game.lock()) alive->resume(); },
-                          .start = startWithGlasses(game, false)});
+    showPlayInstructions(*game_,
+                         {.content = glassesInstructionsContent({QStringLiteral("1. 屏幕中会出现多对红蓝图形"),
+                                                                 QStringLiteral("2. 点击形状、高度相同的图形可以消除"),
+                                                                 QStringLiteral("3. 消除所有图形后进入下一关")},
+                                                                16)},
+                         glassesFirst(std::weak_ptr<LineThingsGame>(game_)));
 }
 
 } // namespace line_things

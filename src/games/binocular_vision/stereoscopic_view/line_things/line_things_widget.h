@@ -32,7 +32,7 @@ private:
     std::shared_ptr<LineThingsGame> game_;
     QLabel* levelLabel_ = nullptr;
     int score_ = 0;
-    QString message_ = QStringLiteral("准备开始");
+    QString message_ = stereoscopic_view::kReadyState;
 };
 
 } // namespace line_things

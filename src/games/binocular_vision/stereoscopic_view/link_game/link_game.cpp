@@ -2,36 +2,23 @@
 
 #include "common/extensions/string_ext.h"
 #include "engine/events/tap_events.h"
-#include "game_audio/sound_play_helper.h"
+#include "game_audio/game_sound_interface.h"
+#include "games/kit/game_dialogs.h"
 
 namespace link_game {
 
-LinkGame::LinkGame(LinkGameCallbacks callbacks)
-    : callbacks_(std::move(callbacks)),
-      random_(std::make_shared<std::mt19937>(callbacks_.seed ? *callbacks_.seed : std::random_device{}()))
+LinkGame::LinkGame(ScreenServices services, stereoscopic_view::PlayCallbacks callbacks)
+    : DepthBoardGame(std::move(services), std::move(callbacks))
 {
-}
-
-GameSoundInterface& LinkGame::sound() const
-{
-    return callbacks_.sound ? *callbacks_.sound : SoundPlayHelper::instance();
-}
-
-std::optional<QFuture<void>> LinkGame::onLoad()
-{
-    newBoard();
-    return std::nullopt;
 }
 
 void LinkGame::newBoard()
 {
     const pyrix::Vec2 now(size().x(), size().y());
     const double side = Board::ballSide(now);
-    if (!pictures_ || pictures_->side() != side)
-        pictures_ = std::make_shared<stereoscopic_view::DepthPictures>(kPicture, side,
-                                                                       std::vector<double>{0, 0.25 * side, 0.5 * side});
-    board_ = std::make_shared<Board>(bean, now, pictures_, [random = random_] {
-        return BallDepth(std::uniform_int_distribution<int>(0, kDepthCount - 1)(*random));
+    const auto& pictures = picturesFor(side, {0, 0.25 * side, 0.5 * side});
+    board_ = std::make_shared<Board>(bean, now, pictures, [&random = random_] {
+        return BallDepth(std::uniform_int_distribution<int>(0, kDepthCount - 1)(random));
     });
     add(board_);
     board_->initialize();
@@ -59,7 +46,7 @@ bool LinkGame::onTapDown(pyrix::TapDownEvent& event)
         return true;
     }
     if (selectedBall_) {
-        sound().playFailedLowSound();
+        services_.soundService().playFailedLowSound();
         selectedBall_->isSelected = false;
     }
     selectedBall_ = tapped;
@@ -82,7 +69,7 @@ void LinkGame::update(double dt)
     case Step::idle:
         break;
     case Step::swapQueued:
-        sound().playMoveSound();
+        services_.soundService().playMoveSound();
         board.swapBalls(first_, second_);
         step_ = Step::swapping;
         break;
@@ -95,7 +82,7 @@ void LinkGame::update(double dt)
             waited_ = 0;
             break;
         }
-        sound().playFailedLowSound();
+        services_.soundService().playFailedLowSound();
         board.swapBalls(first_, second_);
         step_ = Step::swappingBack;
         break;
@@ -108,7 +95,7 @@ void LinkGame::update(double dt)
         if (waited_ < kClearWait)
             break;
         board.removeBalls(pending_);
-        sound().playSuccessSound();
+        services_.soundService().playSuccessSound();
         pending_ = board.dropBalls();
         step_ = Step::dropping;
         [[fallthrough]];
@@ -153,10 +140,8 @@ void LinkGame::start()
         return;
     }
     isPlaying = true;
-    if (callbacks_.onPlayingChange)
-        callbacks_.onPlayingChange(true);
-    if (callbacks_.onStateChange)
-        callbacks_.onStateChange(QStringLiteral("训练开始"));
+    callbacks_.playing(true);
+    callbacks_.state(stereoscopic_view::kStartedState);
     // The runs the board began with clear now, pass by pass.
     isProcessing = true;
     sequenceBoard_ = board_;
@@ -166,10 +151,8 @@ void LinkGame::start()
 void LinkGame::gameOver()
 {
     isPlaying = false;
-    if (callbacks_.onPlayingChange)
-        callbacks_.onPlayingChange(false);
-    if (callbacks_.onStateChange)
-        callbacks_.onStateChange(kEndRequest);
+    callbacks_.playing(false);
+    callbacks_.state(noticeRequest(kEndNotice));
 }
 
 void LinkGame::reset()
@@ -186,10 +169,8 @@ void LinkGame::reset()
     selectedBall_.reset();
     remove(board_);
     newBoard();
-    if (callbacks_.onPlayingChange)
-        callbacks_.onPlayingChange(false);
-    if (callbacks_.onStateChange)
-        callbacks_.onStateChange(QStringLiteral("准备开始"));
+    callbacks_.playing(false);
+    callbacks_.state(stereoscopic_view::kReadyState);
 }
 
 } // namespace link_game

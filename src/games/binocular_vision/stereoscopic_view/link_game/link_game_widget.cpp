@@ -1,6 +1,7 @@
 #include "games/binocular_vision/stereoscopic_view/link_game/link_game_widget.h"
 
 #include "games/kit/alert_card.h"
+#include "games/kit/game_dialogs.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -25,22 +26,22 @@ LinkGameWidget::LinkGameWidget(ScreenServices services, QWidget* parent)
     : StereoGameScreen(std::move(services), texts(), parent)
 {
     QPointer<LinkGameWidget> self(this);
-    game_ = std::make_shared<LinkGame>(LinkGameCallbacks{
-        .onPlayingChange = [self](bool) { if (self) self->update(); },
-        .onStateChange = [self](const QString& text) { if (self) self->handleGameState(text); },
-        .sound = this->services().sound,
-        .seed = this->services().seed});
+    game_ = std::make_shared<LinkGame>(
+        this->services(),
+        stereoscopic_view::PlayCallbacks{
+            .onStateChange = [self](const QString& text) { if (self) self->handleGameState(text); },
+            .onPlayingChange = [self](bool) { if (self) self->update(); }});
     hostGame(game_);
 }
 
 void LinkGameWidget::handleGameState(const QString& text)
 {
-    static const QString request = QStringLiteral("showDialog:");
-    if (!text.startsWith(request)) {
+    const std::optional<QString> notice = requestedNotice(text);
+    if (!notice) {
         stateText_ = text;
         return;
     }
-    auto* content = screenTextLabel(text.mid(request.size()), 14);
+    auto* content = screenTextLabel(*notice, 14);
     showAlert(this, QStringLiteral("训练结束"), content, QStringLiteral("重新开始"), thenFocus([this] {
                   game_->reset();
                   game_->start();

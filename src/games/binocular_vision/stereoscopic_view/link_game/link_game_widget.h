@@ -23,7 +23,7 @@ private:
     void handleGameState(const QString& text);
 
     std::shared_ptr<LinkGame> game_;
-    QString stateText_ = QStringLiteral("准备开始");
+    QString stateText_ = stereoscopic_view::kReadyState;
 };
 
 } // namespace link_game

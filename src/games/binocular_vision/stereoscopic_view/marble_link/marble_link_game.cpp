@@ -1,38 +1,24 @@
 #include "games/binocular_vision/stereoscopic_view/marble_link/marble_link_game.h"
 
 #include "engine/events/tap_events.h"
-#include "game_audio/sound_play_helper.h"
+#include "game_audio/game_sound_interface.h"
+#include "games/kit/game_dialogs.h"
 
 namespace marble_link {
 
-MarbleLinkGame::MarbleLinkGame(MarbleLinkCallbacks callbacks)
-    : callbacks_(std::move(callbacks)),
-      random_(std::make_shared<std::mt19937>(callbacks_.seed ? *callbacks_.seed : std::random_device{}()))
+MarbleLinkGame::MarbleLinkGame(ScreenServices services, stereoscopic_view::PlayCallbacks callbacks)
+    : DepthBoardGame(std::move(services), std::move(callbacks))
 {
-}
-
-GameSoundInterface& MarbleLinkGame::sound() const
-{
-    return callbacks_.sound ? *callbacks_.sound : SoundPlayHelper::instance();
-}
-
-std::optional<QFuture<void>> MarbleLinkGame::onLoad()
-{
-    newBoard();
-    return std::nullopt;
 }
 
 void MarbleLinkGame::newBoard()
 {
     const pyrix::Vec2 now(size().x(), size().y());
-    const double side = Board::marbleSide(now);
-    if (!pictures_ || pictures_->side() != side)
-        pictures_ = std::make_shared<stereoscopic_view::DepthPictures>(
-            kPicture, side,
-            std::vector<double>{separation(MarbleDepth::inPlane), separation(MarbleDepth::middle),
-                                separation(MarbleDepth::deep)});
-    board_ = std::make_shared<Board>(bean, now, pictures_, [random = random_](int bound) {
-        return std::uniform_int_distribution<int>(0, bound - 1)(*random);
+    const auto& pictures = picturesFor(Board::marbleSide(now), {separation(MarbleDepth::inPlane),
+                                                                separation(MarbleDepth::middle),
+                                                                separation(MarbleDepth::deep)});
+    board_ = std::make_shared<Board>(bean, now, pictures, [&random = random_](int bound) {
+        return std::uniform_int_distribution<int>(0, bound - 1)(random);
     });
     add(board_);
     board_->initialize();
@@ -63,14 +49,14 @@ bool MarbleLinkGame::onTapDown(pyrix::TapDownEvent& event)
         return true;
     const Cell from{int(selectedMarble_->gridPosition.y()), int(selectedMarble_->gridPosition.x())};
     if (board_->findPath(from, *cell).empty()) {
-        sound().playFailedLowSound();
+        services_.soundService().playFailedLowSound();
         select(nullptr);
         return true;
     }
     isProcessing = true;
     moving_ = selectedMarble_;
     select(nullptr);
-    sound().playMoveSound();
+    services_.soundService().playMoveSound();
     // The move begins with the next frame.
     step_ = Step::moveQueued;
     sequenceBoard_ = board_;
@@ -109,8 +95,7 @@ void MarbleLinkGame::update(double dt)
             break;
         }
         score += int(line.size());
-        if (callbacks_.onScoreChange)
-            callbacks_.onScoreChange(score);
+        callbacks_.score(score);
         askRemoval(std::move(line), Then::endOfMove);
         break;
     }
@@ -119,7 +104,7 @@ void MarbleLinkGame::update(double dt)
         if (waited_ < kRemovalWait)
             break;
         board_->removeMarbles(removal_);
-        sound().playSuccessSound();
+        services_.soundService().playSuccessSound();
         if (then_ == Then::sweep)
             checkAll();
         else
@@ -171,21 +156,16 @@ void MarbleLinkGame::start()
 {
     isPlaying = true;
     score = 0;
-    if (callbacks_.onScoreChange)
-        callbacks_.onScoreChange(0);
-    if (callbacks_.onPlayingChange)
-        callbacks_.onPlayingChange(true);
-    if (callbacks_.onStateChange)
-        callbacks_.onStateChange(QStringLiteral("训练开始"));
+    callbacks_.score(0);
+    callbacks_.playing(true);
+    callbacks_.state(stereoscopic_view::kStartedState);
 }
 
 void MarbleLinkGame::gameOver()
 {
     isPlaying = false;
-    if (callbacks_.onPlayingChange)
-        callbacks_.onPlayingChange(false);
-    if (callbacks_.onStateChange)
-        callbacks_.onStateChange(QStringLiteral("showDialog:本轮结束\n得分: ") + QString::number(score));
+    callbacks_.playing(false);
+    callbacks_.state(noticeRequest(QStringLiteral("本轮结束\n得分: ") + QString::number(score)));
 }
 
 void MarbleLinkGame::reset()
@@ -196,12 +176,9 @@ void MarbleLinkGame::reset()
     select(nullptr);
     remove(board_);
     newBoard();
-    if (callbacks_.onScoreChange)
-        callbacks_.onScoreChange(0);
-    if (callbacks_.onPlayingChange)
-        callbacks_.onPlayingChange(false);
-    if (callbacks_.onStateChange)
-        callbacks_.onStateChange(QStringLiteral("准备开始"));
+    callbacks_.score(0);
+    callbacks_.playing(false);
+    callbacks_.state(stereoscopic_view::kReadyState);
 }
 
 } // namespace marble_link

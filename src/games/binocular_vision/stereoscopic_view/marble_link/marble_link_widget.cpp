@@ -1,5 +1,7 @@
 #include "games/binocular_vision/stereoscopic_view/marble_link/marble_link_widget.h"
 
+#include "games/kit/game_dialogs.h"
+
 #include <QPointer>
 
 namespace marble_link {
@@ -22,18 +24,18 @@ MarbleLinkWidget::MarbleLinkWidget(ScreenServices services, QWidget* parent)
     : StereoGameScreen(std::move(services), texts(), parent)
 {
     QPointer<MarbleLinkWidget> self(this);
-    game_ = std::make_shared<MarbleLinkGame>(MarbleLinkCallbacks{
-        .onScoreChange = [self](int score) { if (self) self->scoreValue_ = score; },
-        .onStateChange = [self](const QString& text) { if (self) self->handleGameState(text); },
-        .onPlayingChange = [self](bool) { if (self) self->update(); },
-        .sound = this->services().sound,
-        .seed = this->services().seed});
+    game_ = std::make_shared<MarbleLinkGame>(
+        this->services(),
+        stereoscopic_view::PlayCallbacks{
+            .onScoreChange = [self](int score) { if (self) self->scoreValue_ = score; },
+            .onStateChange = [self](const QString& text) { if (self) self->handleGameState(text); },
+            .onPlayingChange = [self](bool) { if (self) self->update(); }});
     hostGame(game_);
 }
 
 void MarbleLinkWidget::handleGameState(const QString& text)
 {
-    if (!text.startsWith(QStringLiteral("showDialog:"))) {
+    if (!requestedNotice(text)) {
         stateText_ = text;
         return;
     }

@@ -25,7 +25,7 @@ private:
 
     std::shared_ptr<MarbleLinkGame> game_;
     int scoreValue_ = 0;
-    QString stateText_ = QStringLiteral("准备开始");
+    QString stateText_ = stereoscopic_view::kReadyState;
 };
 
 } // namespace marble_link

@@ -2,14 +2,13 @@
 
 #include "common/log.h"
 #include "engine/events/tap_events.h"
-#include "game_audio/game_sound_interface.h"
 
 #include <algorithm>
 
 namespace stereo_random_dot {
 
-RandomDotGame::RandomDotGame(GameCallbacks callbacks, std::optional<quint32> seed)
-    : callbacks_(std::move(callbacks)), random_(seed ? *seed : std::random_device{}())
+RandomDotGame::RandomDotGame(ScreenServices services, GameCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
 }
 
@@ -36,7 +35,7 @@ std::optional<QFuture<void>> RandomDotGame::onLoad()
 void RandomDotGame::start()
 {
     isPlaying = true;
-    announce(callbacks_, QStringLiteral("训练开始"));
+    announce(callbacks_, stereoscopic_view::kStartedState);
 }
 
 void RandomDotGame::selectRandomShape()
@@ -58,7 +57,7 @@ bool RandomDotGame::onTapDown(pyrix::TapDownEvent& event)
     printLine(QStringLiteral("Clicked shape: ") + nameOf(tapped));
     printLine(QStringLiteral("Current shape: ") + nameOf(currentShape_->shapeType));
     const bool right = tapped == currentShape_->shapeType;
-    judgeAnswer(callbacks_, right);
+    judgeAnswer(callbacks_, services_.soundService(), right);
     // The new pattern is ready behind the result card.
     if (right)
         selectRandomShape();

@@ -2,10 +2,12 @@
 
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/stereoscopic_view/components/play_callbacks.h"
 #include "games/binocular_vision/stereoscopic_view/random_dot/components/dot_pattern.h"
 #include "games/binocular_vision/stereoscopic_view/random_dot/components/reference_shape.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/game_callbacks.h"
+#include "games/kit/screen_services.h"
 
 #include <memory>
 #include <optional>
@@ -18,10 +20,10 @@ namespace stereo_random_dot {
 // patient taps the matching outline in the column at the left. A right answer
 // brings a new shape (it may be the same one) in new dots; a wrong one leaves
 // the pattern as it is. Laid out once, at load. Its shapes and dots come from
-// `seed`, a fresh one when unset.
+// the generator of its services.
 class RandomDotGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public RedBlueGameMixin {
 public:
-    explicit RandomDotGame(GameCallbacks callbacks, std::optional<quint32> seed = std::nullopt);
+    RandomDotGame(ScreenServices services, GameCallbacks callbacks);
 
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     std::optional<QFuture<void>> onLoad() override;
@@ -37,6 +39,7 @@ public:
     const std::shared_ptr<ReferenceShape>& currentShape() const { return currentShape_; }
 
 private:
+    ScreenServices services_;
     GameCallbacks callbacks_;
     std::mt19937 random_;
     std::shared_ptr<DotPattern> dotPattern_;

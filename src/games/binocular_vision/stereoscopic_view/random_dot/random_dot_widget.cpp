@@ -16,7 +16,7 @@ stereoscopic_view::StereoGameScreen::Texts texts()
 RandomDotWidget::RandomDotWidget(ScreenServices services, QWidget* parent)
     : StereoGameScreen(std::move(services), texts(), parent)
 {
-    game_ = std::make_shared<RandomDotGame>(gameCallbacks(), this->services().seed);
+    game_ = std::make_shared<RandomDotGame>(this->services(), gameCallbacks());
     hostGame(game_);
 }
 

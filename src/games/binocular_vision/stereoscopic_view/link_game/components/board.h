@@ -12,11 +12,7 @@
 
 namespace link_game {
 
-struct Cell {
-    int row;
-    int column;
-    bool operator==(const Cell&) const = default;
-};
+using Cell = BoardCell;
 
 // The 6×6 board: its grid lines and the balls (its children). The layout is
 // fixed by the game's size when the board was made, and so is the way a point
@@ -71,9 +67,7 @@ private:
     void placeBall(int row, int column, BallDepth depth);
     bool checkSwap(int row1, int column1, int row2, int column2);
 
-    double left_;
     BoardGrid grid_;
-    double top_;
     std::shared_ptr<const stereoscopic_view::DepthPictures> pictures_;
 };
 

@@ -22,8 +22,7 @@ Board::Board(SVBean bean, const pyrix::Vec2& gameSize, std::shared_ptr<const ste
       bean(std::move(bean)),
       gameSize(gameSize.x(), gameSize.y()),
       random(std::move(random)),
-      left_((gameSize.x() - kSize * cellSize) / 2),
-      top_((gameSize.y() - kSize * cellSize) / 2),
+      grid_(BoardLayout::centredIn(gameSize, cellSize, kSize)),
       pictures_(std::move(pictures))
 {
 }
@@ -34,19 +33,9 @@ void Board::initialize()
         addRandomMarble();
 }
 
-pyrix::Vec2 Board::getPositionForCell(int row, int column) const
-{
-    return {left_ + column * cellSize + cellSize / 2, top_ + row * cellSize + cellSize / 2};
-}
+pyrix::Vec2 Board::getPositionForCell(int row, int column) const { return grid_.layout().centreOf(row, column); }
 
-std::optional<Cell> Board::cellAt(const pyrix::Vec2& point) const
-{
-    const int column = int(std::floor((point.x() - left_) / cellSize));
-    const int row = int(std::floor((point.y() - top_) / cellSize));
-    if (row < 0 || row >= kSize || column < 0 || column >= kSize)
-        return std::nullopt;
-    return Cell{row, column};
-}
+std::optional<Cell> Board::cellAt(const pyrix::Vec2& point) const { return grid_.layout().cellAt(point); }
 
 void Board::addRandomMarble()
 {
@@ -190,6 +179,6 @@ int Board::marbleCount() const
     return count;
 }
 
-void Board::render(QPainter& canvas) { grid_.draw(canvas, left_, top_, cellSize, kSize); }
+void Board::render(QPainter& canvas) { grid_.draw(canvas); }
 
 } // namespace marble_link

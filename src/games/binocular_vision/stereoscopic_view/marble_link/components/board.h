@@ -12,11 +12,7 @@
 
 namespace marble_link {
 
-struct Cell {
-    int row;
-    int column;
-    bool operator==(const Cell&) const = default;
-};
+using Cell = BoardCell;
 
 // The 9×9 board: it draws the grid and keeps the marbles' places. The marbles
 // themselves are children of the board's parent, so they are drawn over the
@@ -73,9 +69,7 @@ private:
     std::vector<Cell> getValidMoves(const Cell& cell) const;
     void checkLine(int row, int column, int rowStep, int columnStep, MarbleDepth depth, std::vector<Cell>& line) const;
 
-    double left_;
     BoardGrid grid_;
-    double top_;
     std::shared_ptr<const stereoscopic_view::DepthPictures> pictures_;
 };
 
