@@ -115,13 +115,13 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     {
-        auto game = std::make_shared<game1::Game1>(ScreenServices{}, [](int, int, int) {}, [](int, int) {});
+        auto game = std::make_shared<game1::Game1>(ScreenServices{}, game1::Game1Callbacks{});
         measure(
             "blinking point", game, [game] { game->startGame(); },
             [game](int n) { burstEveryHalfSecond(*game, n, game->currentTarget->position(), 0); });
     }
     {
-        auto game = std::make_shared<game2::Game2>(ScreenServices{}, [](int, int) {}, [](int, int) {});
+        auto game = std::make_shared<game2::Game2>(ScreenServices{}, game2::Game2Callbacks{});
         measure(
             "point pairs", game,
             [game] {

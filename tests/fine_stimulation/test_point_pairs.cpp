@@ -201,6 +201,40 @@ private Q_SLOTS:
         QVERIFY(played.game().point1 != first);
     }
 
+    // The screen never resumes this game, but the round's control does what it
+    // says: the same pair and the same time go on, the running part of a second dropped.
+    void aHeldRoundGoesOnWithItsPairWhenResumed()
+    {
+        Played played;
+        QVERIFY(played.start());
+        played.run(1.2);
+        auto first = played.game().point1;
+        auto second = played.game().point2;
+        QCOMPARE(played.game().timeLeft, 3599);
+        QCOMPARE(first->blinkCount, 1);
+        played.game().pause();
+        QVERIFY(played.game().isRunning());
+        played.run(12);
+        QCOMPARE(played.game().timeLeft, 3599);
+        QCOMPARE(first->blinkCount, 1);
+        QCOMPARE(second->blinkCount, 1);
+        played.drag(kFirst, kSecond);
+        QCOMPARE(played.game().score, 0);
+
+        played.game().resume();
+        QVERIFY(!played.game().isPaused);
+        QCOMPARE(played.game().point1, first);
+        QCOMPARE(played.game().point2, second);
+        played.run(0.95);
+        QCOMPARE(played.game().timeLeft, 3599);
+        played.run(0.1);
+        QCOMPARE(played.game().timeLeft, 3598);
+        QCOMPARE(first->blinkCount, 2);
+        QCOMPARE(second->blinkCount, 2);
+        played.drag(kFirst, kSecond);
+        QCOMPARE(played.game().score, 1);
+    }
+
     void dragsAfterTheEndCountNothing()
     {
         Played played;
