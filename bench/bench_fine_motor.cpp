@@ -138,8 +138,8 @@ int main(int argc, char** argv)
             });
     }
     {
-        auto game = std::make_shared<memory_match::MemoryMatchGame>(
-            ScreenServices{}, [](int, int, int, std::optional<int>) {}, [](int, int, qint64) {});
+        auto game =
+            std::make_shared<memory_match::MemoryMatchGame>(ScreenServices{}, memory_match::MemoryMatchCallbacks{});
         // The preview: all sixteen fruits face up, with the bursts of a match.
         measure(
             "memory pairs", game, [game] { game->startNewGame(); },
