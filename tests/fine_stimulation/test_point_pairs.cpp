@@ -208,29 +208,26 @@ private Q_SLOTS:
         Played played;
         QVERIFY(played.start());
         played.run(1.2);
-        auto first = played.game().point1;
-        auto second = played.game().point2;
-        QCOMPARE(played.game().timeLeft, 3599);
-        QCOMPARE(first->blinkCount, 1);
+        const auto pair = std::pair(played.game().point1, played.game().point2);
+        // The seconds left and the pair's disappearances.
+        const auto standing = [&] {
+            return std::tuple(played.game().timeLeft, pair.first->blinkCount, pair.second->blinkCount);
+        };
+        QCOMPARE(standing(), std::tuple(3599, 1, 1));
         played.game().pause();
         QVERIFY(played.game().isRunning());
         played.run(12);
-        QCOMPARE(played.game().timeLeft, 3599);
-        QCOMPARE(first->blinkCount, 1);
-        QCOMPARE(second->blinkCount, 1);
+        QCOMPARE(standing(), std::tuple(3599, 1, 1));
         played.drag(kFirst, kSecond);
         QCOMPARE(played.game().score, 0);
 
         played.game().resume();
         QVERIFY(!played.game().isPaused);
-        QCOMPARE(played.game().point1, first);
-        QCOMPARE(played.game().point2, second);
+        QCOMPARE(std::pair(played.game().point1, played.game().point2), pair);
         played.run(0.95);
-        QCOMPARE(played.game().timeLeft, 3599);
+        QCOMPARE(standing(), std::tuple(3599, 2, 2));
         played.run(0.1);
-        QCOMPARE(played.game().timeLeft, 3598);
-        QCOMPARE(first->blinkCount, 2);
-        QCOMPARE(second->blinkCount, 2);
+        QCOMPARE(standing(), std::tuple(3598, 2, 2));
         played.drag(kFirst, kSecond);
         QCOMPARE(played.game().score, 1);
     }
