@@ -67,6 +67,7 @@ public:
     void pause() override { pauseGame(); }
     void resume() override { resumeGame(); }
     void restart() override { startNewGame(); }
+
     // Cancels the timers and every step still pending; nothing of the game runs afterwards.
     void dispose();
     // The one-second ticks and the delayed judgements.
