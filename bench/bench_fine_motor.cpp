@@ -115,13 +115,13 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     {
-        auto game = std::make_shared<game1::Game1>(ScreenServices{}, [](int, int, int) {}, [](int, int) {});
+        auto game = std::make_shared<game1::Game1>(ScreenServices{}, game1::Game1Callbacks{});
         measure(
             "blinking point", game, [game] { game->startGame(); },
             [game](int n) { burstEveryHalfSecond(*game, n, game->currentTarget->position(), 0); });
     }
     {
-        auto game = std::make_shared<game2::Game2>(ScreenServices{}, [](int, int) {}, [](int, int) {});
+        auto game = std::make_shared<game2::Game2>(ScreenServices{}, game2::Game2Callbacks{});
         measure(
             "point pairs", game,
             [game] {
@@ -138,8 +138,8 @@ int main(int argc, char** argv)
             });
     }
     {
-        auto game = std::make_shared<memory_match::MemoryMatchGame>(
-            ScreenServices{}, [](int, int, int, std::optional<int>) {}, [](int, int, qint64) {});
+        auto game =
+            std::make_shared<memory_match::MemoryMatchGame>(ScreenServices{}, memory_match::MemoryMatchCallbacks{});
         // The preview: all sixteen fruits face up, with the bursts of a match.
         measure(
             "memory pairs", game, [game] { game->startNewGame(); },

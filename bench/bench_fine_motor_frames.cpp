@@ -22,7 +22,7 @@ constexpr int kFrames = 600;
 constexpr int kWarmUp = 60;
 
 template <typename Screen, typename Move>
-void measure(const char* name, finetest::ScreenWindow<Screen>& window, Move move)
+void measure(const char* name, finetest::Played<Screen>& played, Move move)
 {
     QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
     std::vector<double> ms;
@@ -30,9 +30,9 @@ void measure(const char* name, finetest::ScreenWindow<Screen>& window, Move move
         move(i);
         QElapsedTimer timer;
         timer.start();
-        window.frame(1.0 / 60);
+        played.window.frame(1.0 / 60);
         QPainter painter(&frame);
-        window.box().paint(painter);
+        played.box().paint(painter);
         painter.end();
         if (i >= kWarmUp)
             ms.push_back(double(timer.nsecsElapsed()) / 1e6);
@@ -54,21 +54,23 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     {
-        finetest::ScreenWindow<jump_chess::JumpChessWidget> window;
-        if (!window.show(new jump_chess::JumpChessWidget(window.services())))
+        finetest::Played<jump_chess::JumpChessWidget> played;
+        if (!played.open())
             return 1;
+        auto& window = played.window;
         window.screen->overlay().clear();
         window.screen->game().startNewGame();
         window.frame();
         window.pressAt(QPointF(640, 108 + 5.5 * 72));
-        measure("peg solitaire, a peg dragged", window,
+        measure("peg solitaire, a peg dragged", played,
                 [&](int i) { window.moveTo(around(QPointF(640, 360), 200, i)); });
         window.releaseAt(QPointF(640, 360));
     }
     {
-        finetest::ScreenWindow<wire_thread::WireThreadWidget> window;
-        if (!window.show(new wire_thread::WireThreadWidget(window.services(3))))
+        finetest::Played<wire_thread::WireThreadWidget> played;
+        if (!played.open({.seed = 3}))
             return 1;
+        auto& window = played.window;
         window.screen->overlay().clear();
         auto& game = window.screen->game();
         game.start();
@@ -81,7 +83,7 @@ int main(int argc, char** argv)
             wire.addSegment(pyrix::Vec2(game.obstacles[j]->position().x(), game.obstacles[j]->position().y()));
         const QPointF anchor = wire.lastAnchor().toOffset();
         window.pressAt(anchor);
-        measure("wire threading, six walls, tip dragged", window, [&](int i) {
+        measure("wire threading, six walls, tip dragged", played, [&](int i) {
             window.moveTo(anchor + QPointF(-40 - 30 * std::sin(i / 20.0), 60 * std::cos(i / 15.0)));
         });
         window.releaseAt(anchor);

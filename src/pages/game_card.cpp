@@ -141,9 +141,9 @@ void GameCard::onTap()
         _showAlert(this, limitMessage(info_.type));
         return;
     }
-    if (const std::optional<int> mode = info_.widget.stimulateMode) {
-        const int length = *mode != 0 ? stimulate_raster::StimulateBConfig::totalTime()
-                                     : stimulate_raster::StimulateAConfig::totalTime();
+    if (const std::optional<stimulate_raster::StimulateMode> mode = info_.widget.stimulateMode) {
+        const int length = *mode == stimulate_raster::StimulateMode::b ? stimulate_raster::StimulateBConfig::totalTime()
+                                                                       : stimulate_raster::StimulateAConfig::totalTime();
         const int left = kDailyTrainingLimitSeconds - time.getTime(info_.type);
         if (left < length) {
             const QString question = QStringLiteral("训练需要：") + IntExt::toMMSSString(length)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/fine_stimulation/stimulate_raster/stimulate_mode.h"
 #include "utils/game_time_manager.h"
 
 #include <QString>
@@ -11,8 +12,8 @@
 // launch rules must know of that screen before it exists.
 struct GameScreen {
     std::function<QWidget*()> create;
-    // Set for the two timed stimulation programmes: 0 = programme A, 1 = programme B.
-    std::optional<int> stimulateMode;
+    // Set for the two timed stimulation programmes.
+    std::optional<stimulate_raster::StimulateMode> stimulateMode;
 };
 
 // One catalogue entry.

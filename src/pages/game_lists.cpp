@@ -45,7 +45,7 @@
 
 namespace {
 
-GameScreen stimulate(int mode)
+GameScreen stimulate(stimulate_raster::StimulateMode mode)
 {
     return {[mode] { return new stimulate_raster::StimulateWidget({}, mode); }, mode};
 }
@@ -74,8 +74,8 @@ const std::vector<GameInfo>& gameList1()
         {GameType::type1, QStringLiteral("记忆找相同"), {[] { return new memory_match::MemoryMatchWidget; }, std::nullopt}},
         {GameType::type1, QStringLiteral("穿钢丝"), {[] { return new wire_thread::WireThreadWidget; }, std::nullopt}},
         {GameType::type1, QStringLiteral("智力棋"), {[] { return new jump_chess::JumpChessWidget; }, std::nullopt}},
-        {GameType::type1, QStringLiteral("刺激模式A"), stimulate(0)},
-        {GameType::type1, QStringLiteral("刺激模式B"), stimulate(1)},
+        {GameType::type1, QStringLiteral("刺激模式A"), stimulate(stimulate_raster::StimulateMode::a)},
+        {GameType::type1, QStringLiteral("刺激模式B"), stimulate(stimulate_raster::StimulateMode::b)},
     };
     return list;
 }

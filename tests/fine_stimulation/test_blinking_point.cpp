@@ -54,7 +54,7 @@ private Q_SLOTS:
         QCOMPARE(played.window.slotButtons(), QStringList{QStringLiteral("开始训练")});
         QVERIFY(played.point().isDemo);
         QCOMPARE(played.point().position(), pyrix::Vec2(640, 360));
-        played.window.run(6);
+        played.run(6);
         QVERIFY(played.point().visible);
         QCOMPARE(played.point().blinkCount, 0);
         // The card lies over the game: a click on the point changes nothing.
@@ -102,7 +102,7 @@ private Q_SLOTS:
         Played played;
         QVERIFY(played.start());
         const QPointF centre = played.pinPoint();
-        played.window.run(0.6);
+        played.run(0.6);
         QVERIFY(!played.point().visible);
         QCOMPARE(played.point().blinkCount, 1);
         played.window.clickCanvas(centre);
@@ -114,11 +114,11 @@ private Q_SLOTS:
         Played played;
         QVERIFY(played.start());
         auto first = played.game().currentTarget;
-        played.window.run(4.4);
+        played.run(4.4);
         QCOMPARE(played.game().currentTarget, first);
         QCOMPARE(first->blinkCount, 4);
         QCOMPARE(played.game().misses, 0);
-        played.window.run(0.2);
+        played.run(0.2);
         QVERIFY(played.game().currentTarget != first);
         QCOMPARE(played.game().misses, 1);
         QVERIFY(played.window.sound.played.isEmpty());
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(played.start());
         const QPointF centre = played.pinPoint();
         played.window.clickCanvas(centre + QPointF(100, 0));
-        played.window.run(1.2);
+        played.run(1.2);
         auto point = played.game().currentTarget;
         QCOMPARE(played.game().timeLeft, 3599);
         QCOMPARE(point->blinkCount, 1);
@@ -148,23 +148,23 @@ private Q_SLOTS:
         played.openHelp();
         QVERIFY(played.game().isPaused);
         QCOMPARE(played.window.slotButtons(), (QStringList{QStringLiteral("重新开始"), QStringLiteral("继续训练")}));
-        played.window.run(6);
+        played.run(6);
         QCOMPARE(played.game().timeLeft, 3599);
         QCOMPARE(point->blinkCount, 1);
         QCOMPARE(played.game().currentTarget, point);
         played.window.clickCanvas(centre);
         QCOMPARE(played.game().score, 0);
 
-        QVERIFY(played.window.pressSlot(button));
+        QVERIFY(played.pressSlot(button));
         QVERIFY(!played.game().isPaused);
         if (button == QStringLiteral("继续训练")) {
             QCOMPARE(played.game().currentTarget, point);
             QCOMPARE(played.game().misses, 1);
             QCOMPARE(played.game().timeLeft, 3599);
             // The fifth of a second that had run before the pause is dropped.
-            played.window.run(0.95);
+            played.run(0.95);
             QCOMPARE(played.game().timeLeft, 3599);
-            played.window.run(0.1);
+            played.run(0.1);
             QCOMPARE(played.game().timeLeft, 3598);
             QCOMPARE(point->blinkCount, 2);
         } else {
@@ -181,13 +181,13 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.open());
-        QVERIFY(played.window.pressSlot(QStringLiteral("开始训练")));
+        QVERIFY(played.pressSlot(QStringLiteral("开始训练")));
         // No frame yet: the point waits to join the game.
         QVERIFY(!played.point().isMounted());
         played.openHelp();
-        QVERIFY(played.window.pressSlot(QStringLiteral("继续训练")));
+        QVERIFY(played.pressSlot(QStringLiteral("继续训练")));
         auto point = played.game().currentTarget;
-        played.window.run(4.6);
+        played.run(4.6);
         QVERIFY(played.game().currentTarget != point);
         QCOMPARE(played.game().misses, 1);
 
@@ -204,10 +204,10 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.start());
-        played.window.run(3599, 1.0);
+        played.run(3599, 1.0);
         QCOMPARE(played.game().timeLeft, 1);
         QVERIFY(!played.game().isGameOver);
-        played.window.run(1, 1.0);
+        played.run(1, 1.0);
         QVERIFY(played.game().isGameOver);
         const int misses = played.game().misses;
         QVERIFY(misses > 0);
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QTest::keyClick(played.window.window.windowHandle(), Qt::Key_Escape);
         QTest::qWait(50);
         QCOMPARE(played.window.card(QStringLiteral("训练结束")), result);
-        played.window.run(10, 1.0);
+        played.run(10, 1.0);
         QCOMPARE(played.game().misses, misses);
 
         QCOMPARE(result->actionButtons().size(), size_t(1));

@@ -47,8 +47,6 @@ public:
 
 template <typename Screen>
 struct Case : ResultCase, finetest::Played<Screen> {
-    using Window = kittest::GameScreenWindow<Screen>;
-
     QWidget* shownResult() override
     {
         if (QWidget* dialog = this->window.card(kScoreTitle))
@@ -65,7 +63,7 @@ struct Case : ResultCase, finetest::Played<Screen> {
     }
     bool pressInstructions(const QString& button) override
     {
-        const bool pressed = this->window.Window::pressSlot(button);
+        const bool pressed = this->window.pressSlot(button);
         QCoreApplication::processEvents();
         return pressed;
     }
@@ -77,7 +75,7 @@ struct TapCase : Case<game1::Game1Widget> {
     {
         if (!start())
             return nullptr;
-        window.run(game1::Game1::kPlaySeconds, 1.0);
+        run(game1::Game1::kPlaySeconds, 1.0);
         return QTest::qWaitFor([this] { return window.card(kScoreTitle) != nullptr; }, kittest::kHangGuardMs)
                    ? window.card(kScoreTitle)
                    : nullptr;
@@ -92,7 +90,7 @@ struct ConnectCase : Case<game2::Game2Widget> {
     {
         if (!start(QStringLiteral("好的")))
             return nullptr;
-        window.run(game2::Game2::kPlaySeconds, 1.0);
+        run(game2::Game2::kPlaySeconds, 1.0);
         return QTest::qWaitFor([this] { return window.card(kScoreTitle) != nullptr; }, kittest::kHangGuardMs)
                    ? window.card(kScoreTitle)
                    : nullptr;
@@ -112,7 +110,7 @@ struct MemoryCase : Case<memory_match::MemoryMatchWidget> {
     {
         if (!start())
             return nullptr;
-        advanceClock(memory_match::MemoryMatchGame::kPreviewSeconds * 1000);
+        advance(memory_match::MemoryMatchGame::kPreviewSeconds * 1000);
         for (int i = 0; i < 16; ++i) {
             if (game().cards[size_t(i)]->isMatched)
                 continue;
@@ -121,7 +119,7 @@ struct MemoryCase : Case<memory_match::MemoryMatchWidget> {
                 ++partner;
             tap(i);
             tap(partner);
-            advanceClock(memory_match::MemoryMatchGame::kMatchMs);
+            advance(memory_match::MemoryMatchGame::kMatchMs);
         }
         return shownResult();
     }
@@ -133,7 +131,7 @@ struct MemoryCase : Case<memory_match::MemoryMatchWidget> {
         QCOMPARE(game().countdown, memory_match::MemoryMatchGame::kPreviewSeconds);
         for (const memory_match::CardPtr& card : game().cards)
             QVERIFY(card->isFlipped && !card->isMatched);
-        advanceClock(memory_match::MemoryMatchGame::kPreviewSeconds * 1000);
+        advance(memory_match::MemoryMatchGame::kPreviewSeconds * 1000);
         QVERIFY(game().canFlip && !game().isPreview);
         QVERIFY(!window.slotCard());
     }
@@ -148,7 +146,7 @@ struct PegCase : Case<jump_chess::JumpChessWidget> {
             return nullptr;
         const int script[][4] = {{5, 3, 3, 3}, {2, 3, 4, 3}, {3, 5, 3, 3}, {0, 3, 2, 3}, {3, 2, 3, 4}, {3, 0, 3, 2}};
         for (const auto& jump : script)
-            window.drag(hole(jump[0], jump[1]), hole(jump[2], jump[3]));
+            drag(hole(jump[0], jump[1]), hole(jump[2], jump[3]));
         return shownResult();
     }
     void help() override { screen->_showTutorial(); }
@@ -156,7 +154,7 @@ struct PegCase : Case<jump_chess::JumpChessWidget> {
     {
         QVERIFY(!game().isPaused);
         const int elapsed = game().elapsedSeconds;
-        window.run(1, finetest::kQuarterSecond);
+        run(1, finetest::kQuarterSecond);
         QCOMPARE(game().elapsedSeconds, elapsed + 1);
         if (button == QStringLiteral("继续训练")) {
             // The board stays as the game ended it.
@@ -167,17 +165,16 @@ struct PegCase : Case<jump_chess::JumpChessWidget> {
         QCOMPARE(elapsed, 0);
         QCOMPARE(game()._getRemainingPieces(), 32);
         QCOMPARE(game().moves, 0);
-        window.drag(hole(1, 3), hole(3, 3));
+        drag(hole(1, 3), hole(3, 3));
         QCOMPARE(game().moves, 1);
     }
 };
 
 // 穿钢丝: a release in the strip completes the level.
 struct WireCase : Case<wire_thread::WireThreadWidget> {
-    WireCase() { seed = 7; }
     QWidget* playToResult() override
     {
-        if (!start(QStringLiteral("知道了")))
+        if (!start(QStringLiteral("知道了"), {.seed = 7}))
             return nullptr;
         window.frame();
         // The start on whole pixels and every gap wide open at its height.
@@ -187,8 +184,8 @@ struct WireCase : Case<wire_thread::WireThreadWidget> {
         for (const auto& wall : game().obstacles)
             wall->position().setY(start.y());
         for (auto wall = game().obstacles.rbegin(); wall != game().obstacles.rend(); ++wall)
-            window.drag(game().wire->lastAnchor().toOffset(), QPointF((*wall)->position().x(), start.y()));
-        window.drag(game().wire->lastAnchor().toOffset(), QPointF(30, start.y()));
+            drag(game().wire->lastAnchor().toOffset(), QPointF((*wall)->position().x(), start.y()));
+        drag(game().wire->lastAnchor().toOffset(), QPointF(30, start.y()));
         return shownResult();
     }
     void help() override { screen->_showTutorial(); }

@@ -30,7 +30,7 @@ struct Played : finetest::Played<JumpChessWidget> {
         const pyrix::Vec2 at = game()._getPosition(cell.y(), cell.x());
         return at.toOffset();
     }
-    void jump(QPoint from, QPoint to) { window.drag(hole(from), hole(to)); }
+    void jump(QPoint from, QPoint to) { drag(hole(from), hole(to)); }
     std::shared_ptr<ChessPiece> peg(QPoint cell) const { return game().board[cell.y()][cell.x()]; }
     int pegsInTree() const
     {
@@ -46,7 +46,7 @@ struct Played : finetest::Played<JumpChessWidget> {
             found += dynamic_cast<FireworkEffect*>(&game().children().at(i)) != nullptr;
         return found;
     }
-    QRgb pixel(QPointF at) const { return window.picture().pixel(at.toPoint()); }
+    QRgb pixel(QPointF at) const { return picture().pixel(at.toPoint()); }
     QString leftBar() const
     {
         return window.screen->timeText()->text() + "|" + window.screen->piecesText()->text() + "|" +
@@ -83,10 +83,10 @@ private Q_SLOTS:
         QCOMPARE(played.window.slotCard()->title(), QStringLiteral("训练说明"));
         QCOMPARE(played.window.slotButtons(), QStringList{QStringLiteral("开始训练")});
         // No clock runs before the start.
-        played.window.run(2, finetest::kQuarterSecond);
+        played.run(2, finetest::kQuarterSecond);
         QCOMPARE(played.game().elapsedSeconds, 0);
 
-        QVERIFY(played.window.pressSlot(QStringLiteral("开始训练")));
+        QVERIFY(played.pressSlot(QStringLiteral("开始训练")));
         played.window.frame();
         QVERIFY(!played.window.slotCard());
         QCOMPARE(played.pegsInTree(), 32);
@@ -278,9 +278,9 @@ private Q_SLOTS:
 
         // The clock goes on behind the card until the next game.
         const int elapsed = played.game().elapsedSeconds;
-        played.window.run(2, finetest::kQuarterSecond);
+        played.run(2, finetest::kQuarterSecond);
         QCOMPARE(played.game().elapsedSeconds, elapsed + 2);
-        QVERIFY(played.window.pressSlot(QStringLiteral("再来一次")));
+        QVERIFY(played.pressSlot(QStringLiteral("再来一次")));
         played.window.frame();
         QVERIFY(!played.window.slotCard());
         QCOMPARE(played.game()._getRemainingPieces(), 32);
@@ -292,20 +292,20 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.start());
-        played.window.run(3, finetest::kQuarterSecond);
+        played.run(3, finetest::kQuarterSecond);
         QCOMPARE(played.window.screen->timeText()->text(), QStringLiteral("用时：00:03"));
         kittest::clickCentreOf(played.window.screen->helpButton());
         QVERIFY(played.game().isPaused);
         QCOMPARE(played.window.slotButtons(), (QStringList{QStringLiteral("重新开始"), QStringLiteral("继续训练")}));
-        played.window.run(2, finetest::kQuarterSecond);
+        played.run(2, finetest::kQuarterSecond);
         QCOMPARE(played.game().elapsedSeconds, 3);
-        QVERIFY(played.window.pressSlot(QStringLiteral("继续训练")));
-        played.window.run(1, finetest::kQuarterSecond);
+        QVERIFY(played.pressSlot(QStringLiteral("继续训练")));
+        played.run(1, finetest::kQuarterSecond);
         QCOMPARE(played.window.screen->timeText()->text(), QStringLiteral("用时：00:04"));
 
         played.jump(rc(1, 3), rc(3, 3));
         kittest::clickCentreOf(played.window.screen->helpButton());
-        QVERIFY(played.window.pressSlot(QStringLiteral("重新开始")));
+        QVERIFY(played.pressSlot(QStringLiteral("重新开始")));
         played.window.frame();
         QCOMPARE(played.game()._getRemainingPieces(), 32);
         QCOMPARE(played.game().elapsedSeconds, 0);
@@ -326,7 +326,7 @@ private Q_SLOTS:
 
         const QPointF from(260 + 3.5 * 72, 36 + 5.5 * 72);
         const QPointF to(260 + 3.5 * 72, 36 + 3.5 * 72);
-        played.window.drag(from, to);
+        played.drag(from, to);
         QCOMPARE(played.game().moves, 1);
         QCOMPARE(played.peg(rc(3, 3))->position().toOffset(), to);
         QCOMPARE(played.pixel(to), ChessPiece::normalColor);
@@ -348,7 +348,7 @@ private Q_SLOTS:
 
         // A new game lays its pegs on the board where it is now.
         kittest::clickCentreOf(played.window.screen->helpButton());
-        QVERIFY(played.window.pressSlot(QStringLiteral("重新开始")));
+        QVERIFY(played.pressSlot(QStringLiteral("重新开始")));
         played.window.frame();
         QCOMPARE(played.peg(rc(1, 3))->position().toOffset(), QPointF(640, 108 + 1.5 * 72));
     }

@@ -36,7 +36,7 @@ struct Played : finetest::Played<MemoryMatchWidget> {
     {
         if (!start())
             return false;
-        advanceClock(10'000);
+        advance(10'000);
         return game().canFlip && !game().isPreview;
     }
     CardPtr card(int i) const { return game().cards.at(i); }
@@ -76,7 +76,7 @@ struct Played : finetest::Played<MemoryMatchWidget> {
     {
         tap(i);
         tap(partnerOf(i));
-        advanceClock(MemoryMatchGame::kMatchMs);
+        advance(MemoryMatchGame::kMatchMs);
     }
     // A pixel of the card's white or blue margin, left of its picture, as drawn on screen.
     QRgb marginPixel(int i)
@@ -126,7 +126,7 @@ private Q_SLOTS:
             }
             QCOMPARE(played.marginPixel(0), kBlue);
             // A new game of the same opening keeps the sizes.
-            QVERIFY(played.window.pressSlot(QStringLiteral("开始训练")));
+            QVERIFY(played.pressSlot(QStringLiteral("开始训练")));
             QCOMPARE(played.card(15)->size().x(), expected.cardSize);
             QCOMPARE(MemoryMatchGame::spacing, expected.spacing);
         }
@@ -153,12 +153,12 @@ private Q_SLOTS:
         // Taps change nothing while the fruits are shown.
         played.tap(0);
         QVERIFY(!played.game().firstCard);
-        played.advanceClock(3000);
+        played.advance(3000);
         QCOMPARE(played.countdownLine(), QStringLiteral("记忆时间：00:07"));
-        played.advanceClock(6999);
+        played.advance(6999);
         QVERIFY(played.game().isPreview);
         QCOMPARE(played.marginPixel(5), kWhite);
-        played.advanceClock(1);
+        played.advance(1);
         QVERIFY(!played.game().isPreview);
         QCOMPARE(played.countdownLine(), QStringLiteral("记忆时间：00:00"));
         for (int i = 0; i < 16; ++i)
@@ -166,10 +166,10 @@ private Q_SLOTS:
         QCOMPARE(played.marginPixel(5), kBlue);
 
         // The first second of play takes the countdown away and shows the time played.
-        played.advanceClock(1000);
+        played.advance(1000);
         QCOMPARE(played.countdownLine(), QString());
         QCOMPARE(played.elapsedLine(), QStringLiteral("用时：00:01"));
-        played.advanceClock(64'000);
+        played.advance(64'000);
         QCOMPARE(played.elapsedLine(), QStringLiteral("用时：01:05"));
     }
 
@@ -222,15 +222,15 @@ private Q_SLOTS:
         played.tap(third);
         QVERIFY(!played.card(third)->isFlipped);
 
-        played.advanceClock(tintMs - 1);
+        played.advance(tintMs - 1);
         QVERIFY(near(played.marginPixel(first), tint));
-        played.advanceClock(1);
+        played.advance(1);
         QVERIFY(!played.card(first)->isHighlighted && !played.card(second)->isHighlighted);
         if (!match) {
             QCOMPARE(played.marginPixel(first), kWhite);
-            played.advanceClock(judgedMs - tintMs - 1);
+            played.advance(judgedMs - tintMs - 1);
             QVERIFY(played.card(first)->isFlipped && played.card(second)->isFlipped);
-            played.advanceClock(1);
+            played.advance(1);
             QCOMPARE(played.marginPixel(first), kBlue);
             QCOMPARE(played.marginPixel(second), kBlue);
             QCOMPARE(played.game().score, 0);
@@ -255,7 +255,7 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.play());
-        played.advanceClock(2300);
+        played.advance(2300);
         std::vector<int> pairs = played.pairsLeft();
         QCOMPARE(pairs.size(), size_t(8));
         for (int i = 0; i < 7; ++i)
@@ -263,9 +263,9 @@ private Q_SLOTS:
         QCOMPARE(played.game().score, 7);
         played.tap(pairs[7]);
         played.tap(played.partnerOf(pairs[7]));
-        played.advanceClock(499);
+        played.advance(499);
         QVERIFY(!played.window.slotCard());
-        played.advanceClock(1);
+        played.advance(1);
         QVERIFY(played.window.slotCard());
         QCOMPARE(played.window.slotCard()->title(), QStringLiteral("你真棒！"));
         QCOMPARE(*played.window.slotCard()->message(), QStringLiteral("你找到了所有匹配"));
@@ -274,10 +274,10 @@ private Q_SLOTS:
         QCOMPARE(played.game().elapsedMs, qint64(6300));
         // The time played is the one of the last second counted.
         QCOMPARE(played.elapsedLine(), QStringLiteral("用时：00:06"));
-        played.advanceClock(5000);
+        played.advance(5000);
         QCOMPARE(played.elapsedLine(), QStringLiteral("用时：00:06"));
 
-        QVERIFY(played.window.pressSlot(QStringLiteral("再来一局")));
+        QVERIFY(played.pressSlot(QStringLiteral("再来一局")));
         QVERIFY(played.game().isPreview);
         QCOMPARE(played.game().score, 0);
         QCOMPARE(played.countdownLine(), QStringLiteral("记忆时间：00:10"));
@@ -287,37 +287,37 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.start());
-        played.advanceClock(3000);
+        played.advance(3000);
         kittest::clickCentreOf(played.screen->helpButton());
         QCOMPARE(played.window.slotButtons(), (QStringList{QStringLiteral("重新开始"), QStringLiteral("继续训练")}));
-        played.advanceClock(5000);
+        played.advance(5000);
         QCOMPARE(played.game().countdown, 7);
-        QVERIFY(played.window.pressSlot(QStringLiteral("继续训练")));
-        played.advanceClock(6999);
+        QVERIFY(played.pressSlot(QStringLiteral("继续训练")));
+        played.advance(6999);
         QVERIFY(played.game().isPreview);
-        played.advanceClock(1);
+        played.advance(1);
         QVERIFY(!played.game().isPreview);
 
         // Playing, with no pair found yet: not paused, and only a new start is offered.
         kittest::clickCentreOf(played.screen->helpButton());
         QCOMPARE(played.window.slotButtons(), QStringList{QStringLiteral("开始训练")});
         QVERIFY(!played.game().isPaused);
-        played.advanceClock(2000);
+        played.advance(2000);
         QCOMPARE(played.elapsedLine(), QStringLiteral("用时：00:02"));
         auto before = played.game().cards;
-        QVERIFY(played.window.pressSlot(QStringLiteral("开始训练")));
+        QVERIFY(played.pressSlot(QStringLiteral("开始训练")));
         QVERIFY(played.game().isPreview);
         QVERIFY(played.game().cards.front() != before.front());
 
         // With a pair found it pauses; "重新开始" deals a fresh deck.
-        played.advanceClock(10'000);
+        played.advance(10'000);
         played.findPair(played.pairsLeft().front());
         kittest::clickCentreOf(played.screen->helpButton());
         QVERIFY(played.game().isPaused);
-        played.advanceClock(3000);
+        played.advance(3000);
         QCOMPARE(played.elapsedLine(), QStringLiteral("用时：00:00"));
         before = played.game().cards;
-        QVERIFY(played.window.pressSlot(QStringLiteral("重新开始")));
+        QVERIFY(played.pressSlot(QStringLiteral("重新开始")));
         QCOMPARE(played.game().cards.size(), size_t(16));
         for (const CardPtr& card : before)
             QVERIFY(std::find(played.game().cards.begin(), played.game().cards.end(), card) ==
@@ -333,20 +333,20 @@ private Q_SLOTS:
         const int first = played.pairsLeft().front();
         played.tap(first);
         played.tap(played.partnerOf(first));
-        played.advanceClock(200);
+        played.advance(200);
         kittest::clickCentreOf(played.screen->helpButton());
-        QVERIFY(played.window.pressSlot(QStringLiteral("开始训练")));
-        played.advanceClock(400);
+        QVERIFY(played.pressSlot(QStringLiteral("开始训练")));
+        played.advance(400);
         QCOMPARE(played.game().score, 0);
         QVERIFY(!played.game().canFlip);
         QVERIFY(played.game().isPreview);
 
-        played.advanceClock(10'000);
+        played.advance(10'000);
         std::vector<int> pairs = played.pairsLeft();
         QCOMPARE(pairs.size(), size_t(8));
         for (int i = 0; i < 7; ++i)
             played.findPair(pairs[i]);
-        played.advanceClock(1000);
+        played.advance(1000);
         QVERIFY(!played.window.slotCard());
         played.findPair(pairs[7]);
         QVERIFY(played.window.slotCard());

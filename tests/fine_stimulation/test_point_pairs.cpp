@@ -54,9 +54,9 @@ private Q_SLOTS:
         QCOMPARE(played.window.slotButtons(), QStringList{QStringLiteral("好的")});
         QCOMPARE(played.game().point1->position(), pyrix::Vec2(1280.0 / 3, 360));
         QCOMPARE(played.game().point2->position(), pyrix::Vec2(2 * 1280.0 / 3, 360));
-        played.window.run(11);
+        played.run(11);
         QVERIFY(played.game().point1->visible && played.game().point2->visible);
-        played.window.drag(QPointF(1280.0 / 3, 360), QPointF(2 * 1280.0 / 3, 360));
+        played.drag(QPointF(1280.0 / 3, 360), QPointF(2 * 1280.0 / 3, 360));
         QVERIFY(!played.game().currentLine);
         QCOMPARE(played.game().score, 0);
     }
@@ -128,16 +128,16 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.start());
-        played.window.run(1.2);
+        played.run(1.2);
         auto first = played.game().point1;
         QCOMPARE(first->blinkCount, 1);
-        played.window.drag(kFirst, kSecond + QPointF(0, 26));
+        played.drag(kFirst, kSecond + QPointF(0, 26));
         QCOMPARE(played.game().misses, 1);
         QCOMPARE(played.window.sound.played, QStringList{QStringLiteral("failed")});
         QVERIFY(!played.game().currentLine);
         QCOMPARE(played.game().point1, first);
         QCOMPARE(first->blinkCount, 1);
-        played.window.run(0.4);
+        played.run(0.4);
         QCOMPARE(first->blinkCount, 2);
 
         // A click on a point after that: no line stays and nothing counts, with
@@ -155,15 +155,15 @@ private Q_SLOTS:
         Played played;
         QVERIFY(played.start());
         auto first = played.game().point1;
-        played.window.run(9.0);
+        played.run(9.0);
         played.window.pressAt(kFirst);
         played.window.moveTo(kFirst + QPointF(50, 0));
         auto line = played.game().currentLine;
         QVERIFY(line);
-        played.window.run(0.4);
+        played.run(0.4);
         QCOMPARE(played.game().point1, first);
         QCOMPARE(first->blinkCount, 9);
-        played.window.run(0.2);
+        played.run(0.2);
         QVERIFY(played.game().point1 != first);
         QCOMPARE(played.game().misses, 1);
         QVERIFY(!played.game().currentLine);
@@ -181,35 +181,66 @@ private Q_SLOTS:
     {
         Played played;
         QVERIFY(played.start());
-        played.window.drag(kFirst, kSecond);
+        played.drag(kFirst, kSecond);
         played.window.frame();
         played.pin();
-        played.window.drag(kFirst, {10, 10});
-        played.window.run(1.5);
+        played.drag(kFirst, {10, 10});
+        played.run(1.5);
         QCOMPARE(played.game().timeLeft, 3599);
         auto first = played.game().point1;
         const int blinks = first->blinkCount;
         kittest::clickCentreOf(played.screen->helpButton());
         QVERIFY(played.game().isPaused);
-        played.window.run(5);
+        played.run(5);
         QCOMPARE(played.game().timeLeft, 3599);
         QCOMPARE(first->blinkCount, blinks);
-        QVERIFY(played.window.pressSlot(QStringLiteral("好的")));
+        QVERIFY(played.pressSlot(QStringLiteral("好的")));
         QCOMPARE(played.game().score, 0);
         QCOMPARE(played.game().misses, 0);
         QCOMPARE(played.game().timeLeft, 3600);
         QVERIFY(played.game().point1 != first);
     }
 
+    // The screen never resumes this game, but the round's control does what it
+    // says: the same pair and the same time go on, the running part of a second dropped.
+    void aHeldRoundGoesOnWithItsPairWhenResumed()
+    {
+        Played played;
+        QVERIFY(played.start());
+        played.run(1.2);
+        const auto pair = std::pair(played.game().point1, played.game().point2);
+        // The seconds left and the pair's disappearances.
+        const auto standing = [&] {
+            return std::tuple(played.game().timeLeft, pair.first->blinkCount, pair.second->blinkCount);
+        };
+        QCOMPARE(standing(), std::tuple(3599, 1, 1));
+        played.game().pause();
+        QVERIFY(played.game().isRunning());
+        played.run(12);
+        QCOMPARE(standing(), std::tuple(3599, 1, 1));
+        played.drag(kFirst, kSecond);
+        QCOMPARE(played.game().score, 0);
+
+        played.game().resume();
+        QVERIFY(!played.game().isPaused);
+        QCOMPARE(std::pair(played.game().point1, played.game().point2), pair);
+        played.run(0.95);
+        QCOMPARE(standing(), std::tuple(3599, 2, 2));
+        played.run(0.1);
+        QCOMPARE(standing(), std::tuple(3598, 2, 2));
+        played.drag(kFirst, kSecond);
+        QCOMPARE(played.game().score, 1);
+    }
+
     void dragsAfterTheEndCountNothing()
     {
         Played played;
         QVERIFY(played.start());
-        played.window.run(3599, 1.0);
+        played.run(3599, 1.0);
         // A fresh pair, far from its tenth disappearance, for the drag held at the end.
         played.window.frame();
         played.pin();
-        played.window.drag(kFirst, kSecond);
+        played.drag(kFirst, kSecond);
         QCOMPARE(played.game().score, 1);
         played.window.sound.played.clear();
         played.window.frame();
@@ -218,7 +249,7 @@ private Q_SLOTS:
         played.window.moveTo(kFirst + QPointF(40, 0));
         QVERIFY(played.game().currentLine);
         const int misses = played.game().misses;
-        played.window.run(1, 1.0);
+        played.run(1, 1.0);
         QVERIFY(played.game().isGameOver);
         QVERIFY(!played.game().currentLine);
         played.window.moveTo(kSecond);

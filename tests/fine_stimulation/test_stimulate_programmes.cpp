@@ -72,9 +72,12 @@ std::unique_ptr<BaseStimulateConfig> programme(int mode)
 }
 
 struct HostedProgramme {
-    explicit HostedProgramme(int mode)
+    explicit HostedProgramme(StimulateMode mode)
     {
-        game = std::make_shared<StimulateGame>([this] { ++finishedCalls; }, mode);
+        game = std::make_shared<StimulateGame>(
+            ScreenServices{},
+            StimulateCallbacks{.onFinished = [this] { ++finishedCalls; }, .onPublished = [this] { ++publications; }},
+            mode);
         view = new pyrix::GameWidget(game, {.autofocus = false, .clock = [this] { return now; }}, &window);
         window.resize(1280, 720);
         view->resize(1280, 720);
@@ -92,6 +95,7 @@ struct HostedProgramme {
 
     qint64 now = 1'000'000;
     int finishedCalls = 0;
+    int publications = 0;
     std::shared_ptr<StimulateGame> game;
     QWidget window;
     pyrix::GameWidget* view;
@@ -186,10 +190,8 @@ private Q_SLOTS:
 
     void fortyMillisecondFramesPublishEveryThird()
     {
-        HostedProgramme hosted(0);
+        HostedProgramme hosted(StimulateMode::a);
         QVERIFY(hosted.ready());
-        int publications = 0;
-        hosted.game->setOnPublished([&] { ++publications; });
         hosted.frame(0.04);
         hosted.frame(0.04);
         QCOMPARE(hosted.game->totalRemaining(), -1.0);
@@ -197,7 +199,7 @@ private Q_SLOTS:
         hosted.frame(0.04); // 120 ms
         QCOMPARE(hosted.game->totalRemaining(), 900.0);
         QCOMPARE(hosted.game->renderRemaining(), 45.0);
-        QCOMPARE(publications, 1);
+        QCOMPARE(hosted.publications, 1);
         // Published at 0.96 s and at 1.08 s, not at 1.00 s, when 899 would be due.
         for (int frame = 4; frame <= 26; ++frame)
             hosted.frame(0.04);
@@ -209,7 +211,7 @@ private Q_SLOTS:
 
     void framesUnderAMillisecondAddNothingToThePublicationWait()
     {
-        HostedProgramme hosted(1);
+        HostedProgramme hosted(StimulateMode::b);
         QVERIFY(hosted.ready());
         for (int frame = 0; frame < 1000; ++frame)
             hosted.frame(0.0009);
@@ -219,7 +221,7 @@ private Q_SLOTS:
 
     void theEndComesOnceAtTheFirstPublicationPastIt()
     {
-        HostedProgramme hosted(1);
+        HostedProgramme hosted(StimulateMode::b);
         QVERIFY(hosted.ready());
         for (int frame = 0; frame < 899 * 10; ++frame)
             hosted.frame(0.1);
@@ -239,7 +241,7 @@ private Q_SLOTS:
 
     void aRemovedProgrammeTakesNoLaterSize()
     {
-        HostedProgramme hosted(0);
+        HostedProgramme hosted(StimulateMode::a);
         QVERIFY(hosted.ready());
         for (int frame = 0; frame < 10; ++frame)
             hosted.frame(0.1);

@@ -52,7 +52,7 @@ const GameInfo& entryOf(const QString& name)
 GameCard* stillCardOf(Catalogue& catalogue, const QString& name)
 {
     GameInfo entry = entryOf(name);
-    const int mode = entry.widget.stimulateMode.value_or(0);
+    const stimulate_raster::StimulateMode mode = entry.widget.stimulateMode.value_or(stimulate_raster::StimulateMode::a);
     entry.widget.create = [mode] { return new StimulateWidget(stillServices(), mode); };
     auto* card = new GameCard(entry, catalogue.page);
     card->setGeometry(0, 0, GameListPage::kColumnWidth, GameListPage::kColumnWidth);
@@ -146,7 +146,7 @@ private Q_SLOTS:
 
     void theFirstTenthShowsOnlyAZeroClock()
     {
-        StimulateWidget screen(stillServices(), 0);
+        StimulateWidget screen(stillServices(), stimulate_raster::StimulateMode::a);
         screen.resize(1280, 720);
         screen.show();
         QCOMPARE(shownTexts(&screen), QStringList{QStringLiteral("00:00")});

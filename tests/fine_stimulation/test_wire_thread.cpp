@@ -21,11 +21,11 @@ constexpr double kStartX = 1280 - 50;
 const QPointF kStart(kStartX, 300);
 
 struct Played : finetest::Played<WireThreadWidget> {
-    Played() { seed = 7; }
-
+    // One layout for every test.
+    bool open() { return finetest::Played<WireThreadWidget>::open({.seed = 7}); }
     bool start()
     {
-        if (!finetest::Played<WireThreadWidget>::start(QStringLiteral("知道了")) || !game().isStarted)
+        if (!finetest::Played<WireThreadWidget>::start(QStringLiteral("知道了"), {.seed = 7}) || !game().isStarted)
             return false;
         window.frame();
         pin();
@@ -53,7 +53,7 @@ struct Played : finetest::Played<WireThreadWidget> {
         return found;
     }
     // A drag from the last anchor to `to`, and the release there.
-    void pull(QPointF to) { window.drag(anchor(), to); }
+    void pull(QPointF to) { drag(anchor(), to); }
 };
 
 } // namespace
@@ -77,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(helpBox.top() >= WireThreadWidget::helpTop && helpBox.top() < 30);
         QCOMPARE(help->focusPolicy(), Qt::NoFocus);
 
-        QVERIFY(played.window.pressSlot(QStringLiteral("知道了")));
+        QVERIFY(played.pressSlot(QStringLiteral("知道了")));
         played.window.frame();
         QVERIFY(!played.window.slotCard());
         QCOMPARE(played.game().level, 1);
@@ -85,13 +85,13 @@ private Q_SLOTS:
         const std::shared_ptr<Obstacle> firstWall = played.game().obstacles.front();
 
         // The instructions again neither pause nor restart anything.
-        played.window.run(2, finetest::kQuarterSecond);
+        played.run(2, finetest::kQuarterSecond);
         QCOMPARE(played.game().remainingTime, 3598);
         kittest::clickCentreOf(played.window.screen->helpButton());
         QVERIFY(played.window.slotCard());
-        played.window.run(3, finetest::kQuarterSecond);
+        played.run(3, finetest::kQuarterSecond);
         QCOMPARE(played.game().remainingTime, 3595);
-        QVERIFY(played.window.pressSlot(QStringLiteral("知道了")));
+        QVERIFY(played.pressSlot(QStringLiteral("知道了")));
         played.window.frame();
         QCOMPARE(played.game().obstacles.front(), firstWall);
         QCOMPARE(played.game().remainingTime, 3595);
@@ -146,7 +146,7 @@ private Q_SLOTS:
         played.game().startNewLevel();
         played.window.frame();
         const Obstacle& wall = *played.game().obstacles.front();
-        const QImage picture = played.window.picture();
+        const QImage picture = played.picture();
         const QPoint centre(int(wall.position().x()) + 2, int(std::round(wall.position().y())));
         QCOMPARE(picture.pixel(centre), Obstacle::color);
         QCOMPARE(picture.pixel(centre.x(), 5), Obstacle::color);
@@ -288,7 +288,7 @@ private Q_SLOTS:
         const std::shared_ptr<Wire> old = played.game().wire;
         QVERIFY(old->isFlashing());
         played.game().startNewLevel();
-        played.window.run(1, finetest::kQuarterSecond);
+        played.run(1, finetest::kQuarterSecond);
         QCOMPARE(old->color.rgba(), Wire::red);
         QCOMPARE(played.wire().color.rgba(), Wire::blue);
         QVERIFY(!played.wire().isFlashing());
@@ -350,7 +350,7 @@ private Q_SLOTS:
         QCOMPARE(played.window.slotButtons(), QStringList{QStringLiteral("下一关")});
         QCOMPARE(played.window.sound.played,
                  (QStringList{QStringLiteral("success"), QStringLiteral("success"), QStringLiteral("success")}));
-        QVERIFY(played.window.pressSlot(QStringLiteral("下一关")));
+        QVERIFY(played.pressSlot(QStringLiteral("下一关")));
         played.window.frame();
         QVERIFY(!played.window.slotCard());
         QCOMPARE(int(played.game().obstacles.size()), 3);

@@ -74,8 +74,8 @@ private Q_SLOTS:
 
     void onlyTheProgrammesAreStimulationScreens()
     {
-        QCOMPARE(gameList1()[5].widget.stimulateMode, std::optional<int>(0));
-        QCOMPARE(gameList1()[6].widget.stimulateMode, std::optional<int>(1));
+        QCOMPARE(gameList1()[5].widget.stimulateMode, std::optional(stimulate_raster::StimulateMode::a));
+        QCOMPARE(gameList1()[6].widget.stimulateMode, std::optional(stimulate_raster::StimulateMode::b));
         int programmes = 0;
         for (const auto* list : allLists())
             for (const GameInfo& info : *list)

@@ -3,25 +3,15 @@
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
-#include "games/raster/raster_component.h"
 
 namespace game1 {
 
 void TargetPoint::blinkedOut() { game().missTarget(); }
 
-Game1::Game1(ScreenServices services, StatusChanged onStatusChanged, GameOver onGameOver)
-    : services_(std::move(services)),
-      onStatusChanged_(std::move(onStatusChanged)),
-      onGameOver_(std::move(onGameOver)),
-      random_(services_.seed ? *services_.seed : std::random_device{}())
+Game1::Game1(ScreenServices services, Game1Callbacks callbacks)
+    : BlinkingPointGame(std::move(services), std::move(callbacks.onGameOver)),
+      onStatusChanged_(std::move(callbacks.onStatusChanged))
 {
-}
-
-std::optional<QFuture<void>> Game1::onLoad()
-{
-    add(std::make_shared<raster::RasterComponent>(*this));
-    showDemoTarget();
-    return std::nullopt;
 }
 
 void Game1::onGameResize(const pyrix::Vec2& canvas)
@@ -38,52 +28,28 @@ void Game1::showDemoTarget()
     add(currentTarget);
 }
 
-pyrix::Timer Game1::secondTimer() { return pyrix::Timer(1.0, [this] { tick(); }, true); }
-
-void Game1::startGame()
-{
-    isPlaying = true;
-    isGameOver = false;
-    isPaused = false;
-    score = 0;
-    misses = 0;
-    timeLeft = kPlaySeconds;
-    // Also a point still waiting to join the tree: its queued addition is cancelled.
-    if (currentTarget && currentTarget->parent())
-        currentTarget->removeFromParent();
-    spawnNewTarget();
-    if (gameTimer.isRunning())
-        gameTimer.stop();
-    gameTimer = secondTimer();
-    reportStatus();
-}
-
-void Game1::tick()
-{
-    timeLeft -= 1;
-    reportStatus();
-    if (timeLeft < 1)
-        gameOver();
-}
-
-void Game1::update(double dt)
-{
-    PyrixGame::update(dt);
-    if (!isGameOver && gameTimer.isRunning())
-        gameTimer.update(dt);
-}
-
 void Game1::spawnNewTarget()
 {
     if (!isPlaying || isGameOver)
         return;
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double w = size().x();
-    const double h = size().y();
-    const double x = 0.15 * w + unit(random_) * 0.7 * w;
-    const double y = 0.15 * h + unit(random_) * 0.7 * h;
-    currentTarget = std::make_shared<TargetPoint>(pyrix::Vec2(x, y));
+    currentTarget = std::make_shared<TargetPoint>(randomPlace());
     add(currentTarget);
+}
+
+void Game1::clearPoints()
+{
+    if (currentTarget && currentTarget->parent())
+        currentTarget->removeFromParent();
+}
+
+void Game1::holdPoints(bool held)
+{
+    if (!currentTarget)
+        return;
+    if (held)
+        currentTarget->pause();
+    else
+        currentTarget->resume();
 }
 
 bool Game1::onTapDown(pyrix::TapDownEvent& event)
@@ -114,37 +80,6 @@ void Game1::missTarget()
         currentTarget->removeFromParent();
     spawnNewTarget();
     reportStatus();
-}
-
-void Game1::pauseGame()
-{
-    if (!isPlaying || isGameOver)
-        return;
-    isPaused = true;
-    gameTimer.stop();
-    if (currentTarget)
-        currentTarget->pause();
-}
-
-void Game1::resumeGame()
-{
-    if (!isPlaying || isGameOver)
-        return;
-    isPaused = false;
-    if (currentTarget)
-        currentTarget->resume();
-    // The part of a second that ran before the pause is dropped.
-    gameTimer = secondTimer();
-}
-
-void Game1::gameOver()
-{
-    isGameOver = true;
-    gameTimer.stop();
-    if (currentTarget)
-        currentTarget->removeFromParent();
-    if (onGameOver_)
-        onGameOver_(score, misses);
 }
 
 void Game1::reportStatus()

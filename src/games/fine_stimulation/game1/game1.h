@@ -2,15 +2,12 @@
 
 #include "engine/components/mixins/has_game_ref.h"
 #include "engine/components/mixins/tap_callbacks.h"
-#include "engine/game/pyrix_game.h"
-#include "engine/timer/timer.h"
 #include "games/fine_stimulation/components/blinking_point.h"
+#include "games/fine_stimulation/components/blinking_point_game.h"
 #include "games/kit/screen_services.h"
 
 #include <functional>
 #include <memory>
-#include <optional>
-#include <random>
 
 namespace game1 {
 
@@ -27,53 +24,42 @@ protected:
     void blinkedOut() override;
 };
 
+struct Game1Callbacks {
+    // After every change of the score, the misses or the time left.
+    std::function<void(int score, int misses, int timeLeft)> onStatusChanged;
+    // Once, at the end of the hour.
+    fine_stimulation::BlinkingPointGame::GameOver onGameOver;
+};
+
 // "精细描点": tap the blinking point before it has gone out five times. Every
 // tap counts, as a hit within 20 px of the point's centre or as a miss, and so
-// does a point that goes out. One hour of play, counted in engine seconds.
-class Game1 : public pyrix::PyrixGame, public pyrix::TapCallbacks {
+// does a point that goes out.
+class Game1 : public fine_stimulation::BlinkingPointGame, public pyrix::TapCallbacks {
 public:
     static constexpr double kHitDistance = 20;
-    static constexpr int kPlaySeconds = 3600;
-
-    using StatusChanged = std::function<void(int score, int misses, int timeLeft)>;
-    using GameOver = std::function<void(int score, int misses)>;
 
     // The sound and the seed of the point's places come from `services`.
-    Game1(ScreenServices services, StatusChanged onStatusChanged, GameOver onGameOver);
+    Game1(ScreenServices services, Game1Callbacks callbacks);
 
-    std::optional<QFuture<void>> onLoad() override;
     void onGameResize(const pyrix::Vec2& size) override;
-    void update(double dt) override;
     bool onTapDown(pyrix::TapDownEvent& event) override;
 
-    void startGame();
-    void pauseGame();
-    void resumeGame();
-    void gameOver();
     void spawnNewTarget();
     // A point went out for the fifth time.
     void missTarget();
     void showDemoTarget();
 
     std::shared_ptr<TargetPoint> currentTarget;
-    int score = 0;
-    int misses = 0;
-    int timeLeft = kPlaySeconds;
-    bool isGameOver = false;
-    bool isPlaying = false;
-    bool isPaused = false;
-    // A stand-by timer until the first start.
-    pyrix::Timer gameTimer{0};
+
+protected:
+    void showDemo() override { showDemoTarget(); }
+    void dealPoints() override { spawnNewTarget(); }
+    void clearPoints() override;
+    void holdPoints(bool held) override;
+    void reportStatus() override;
 
 private:
-    pyrix::Timer secondTimer();
-    void tick();
-    void reportStatus();
-
-    ScreenServices services_;
-    StatusChanged onStatusChanged_;
-    GameOver onGameOver_;
-    std::mt19937 random_;
+    std::function<void(int score, int misses, int timeLeft)> onStatusChanged_;
 };
 
 } // namespace game1

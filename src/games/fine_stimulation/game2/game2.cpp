@@ -3,7 +3,6 @@
 #include "engine/events/drag_events.h"
 #include "game_audio/game_sound_interface.h"
 #include "games/kit/firework_component.h"
-#include "games/raster/raster_component.h"
 
 #include <QPainter>
 #include <QPen>
@@ -22,19 +21,10 @@ void DragLine::render(QPainter& canvas)
     canvas.restore();
 }
 
-Game2::Game2(ScreenServices services, StatusChanged onStatusChanged, GameOver onGameOver)
-    : services_(std::move(services)),
-      onStatusChanged_(std::move(onStatusChanged)),
-      onGameOver_(std::move(onGameOver)),
-      random_(services_.seed ? *services_.seed : std::random_device{}())
+Game2::Game2(ScreenServices services, Game2Callbacks callbacks)
+    : BlinkingPointGame(std::move(services), std::move(callbacks.onGameOver)),
+      onStatusChanged_(std::move(callbacks.onStatusChanged))
 {
-}
-
-std::optional<QFuture<void>> Game2::onLoad()
-{
-    add(std::make_shared<raster::RasterComponent>(*this));
-    showDemoPoints();
-    return std::nullopt;
 }
 
 void Game2::showDemoPoints()
@@ -57,52 +47,12 @@ void Game2::onGameResize(const pyrix::Vec2& canvas)
     }
 }
 
-void Game2::startGame()
-{
-    isPlaying = true;
-    isGameOver = false;
-    isPaused = false;
-    score = 0;
-    misses = 0;
-    timeLeft = kPlaySeconds;
-    removePoints();
-    dropLine();
-    spawnPoints();
-    if (gameTimer.isRunning())
-        gameTimer.stop();
-    gameTimer = pyrix::Timer(1.0, [this] { tick(); }, true);
-    reportStatus();
-}
-
-void Game2::tick()
-{
-    timeLeft -= 1;
-    reportStatus();
-    if (timeLeft < 1)
-        gameOver();
-}
-
-void Game2::update(double dt)
-{
-    PyrixGame::update(dt);
-    if (isPlaying && !isPaused && !isGameOver)
-        gameTimer.update(dt);
-}
-
 void Game2::spawnPoints()
 {
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double w = size().x();
-    const double h = size().y();
-    auto draw = [&] {
-        const double x = 0.15 * w + unit(random_) * 0.7 * w;
-        const double y = 0.15 * h + unit(random_) * 0.7 * h;
-        return pyrix::Vec2(x, y);
-    };
-    const pyrix::Vec2 p1 = draw();
-    pyrix::Vec2 p2 = draw();
+    const pyrix::Vec2 p1 = randomPlace();
+    pyrix::Vec2 p2 = randomPlace();
     while (std::abs(p1.x() - p2.x()) < kMinApart && std::abs(p1.y() - p2.y()) < kMinApart)
-        p2 = draw();
+        p2 = randomPlace();
     point1 = std::make_shared<TargetPoint>(p1);
     point2 = std::make_shared<TargetPoint>(p2);
     add(point1);
@@ -115,6 +65,25 @@ void Game2::removePoints()
     for (const auto& point : {point1, point2})
         if (point && point->parent())
             point->removeFromParent();
+}
+
+void Game2::clearPoints()
+{
+    removePoints();
+    // A drag still held leaves nothing behind and counts nothing.
+    dropLine();
+}
+
+void Game2::holdPoints(bool held)
+{
+    for (const auto& point : {point1, point2}) {
+        if (!point)
+            continue;
+        if (held)
+            point->pause();
+        else
+            point->resume();
+    }
 }
 
 void Game2::dropLine()
@@ -199,28 +168,6 @@ bool Game2::onDragEnd(pyrix::DragEndEvent& event)
 }
 
 void Game2::createExplosion(const pyrix::Vec2& at) { add(std::make_shared<FireworkEffect>(at, pyrix::Vec2(0, 0))); }
-
-void Game2::pauseGame()
-{
-    if (!isPlaying || isGameOver)
-        return;
-    isPaused = true;
-    gameTimer.stop();
-    for (const auto& point : {point1, point2})
-        if (point)
-            point->pause();
-}
-
-void Game2::gameOver()
-{
-    isGameOver = true;
-    gameTimer.stop();
-    removePoints();
-    // A drag still held at the end leaves nothing behind and counts nothing.
-    dropLine();
-    if (onGameOver_)
-        onGameOver_(score, misses);
-}
 
 void Game2::reportStatus()
 {

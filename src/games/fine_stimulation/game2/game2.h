@@ -3,15 +3,13 @@
 #include "engine/components/core/component.h"
 #include "engine/components/mixins/drag_callbacks.h"
 #include "engine/components/mixins/has_game_ref.h"
-#include "engine/game/pyrix_game.h"
-#include "engine/timer/timer.h"
 #include "games/fine_stimulation/components/blinking_point.h"
+#include "games/fine_stimulation/components/blinking_point_game.h"
 #include "games/kit/screen_services.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 
 namespace game2 {
 
@@ -42,33 +40,31 @@ public:
     pyrix::Vec2 end;
 };
 
+struct Game2Callbacks {
+    // After every change of the score, the misses or the time left.
+    std::function<void(int score, int misses)> onStatusChanged;
+    // Once, at the end of the hour.
+    fine_stimulation::BlinkingPointGame::GameOver onGameOver;
+};
+
 // "连线": drag a line from one blinking point to the other before the pair has
 // gone out ten times. A connection scores, a drag that ends elsewhere and a
-// pair that goes out are misses. One hour of play, counted in engine seconds.
-class Game2 : public pyrix::PyrixGame, public pyrix::DragCallbacks {
+// pair that goes out are misses.
+class Game2 : public fine_stimulation::BlinkingPointGame, public pyrix::DragCallbacks {
 public:
     // How near a point a drag must start and end.
     static constexpr double kReach = 25;
     // The points of a pair lie at least this far apart in x or in y.
     static constexpr double kMinApart = 100;
-    static constexpr int kPlaySeconds = 3600;
-
-    using StatusChanged = std::function<void(int score, int misses)>;
-    using GameOver = std::function<void(int score, int misses)>;
 
     // The sound and the seed of the pairs' places come from `services`.
-    Game2(ScreenServices services, StatusChanged onStatusChanged, GameOver onGameOver);
+    Game2(ScreenServices services, Game2Callbacks callbacks);
 
-    std::optional<QFuture<void>> onLoad() override;
     void onGameResize(const pyrix::Vec2& size) override;
-    void update(double dt) override;
     bool onDragStart(pyrix::DragStartEvent& event) override;
     bool onDragUpdate(pyrix::DragUpdateEvent& event) override;
     bool onDragEnd(pyrix::DragEndEvent& event) override;
 
-    void startGame();
-    void pauseGame();
-    void gameOver();
     void spawnPoints();
     // A point of the pair went out for the tenth time.
     void onPointDisappear();
@@ -77,28 +73,22 @@ public:
     std::shared_ptr<TargetPoint> point1;
     std::shared_ptr<TargetPoint> point2;
     std::shared_ptr<DragLine> currentLine;
-    int score = 0;
-    int misses = 0;
-    int timeLeft = kPlaySeconds;
-    bool isPlaying = false;
-    bool isPaused = false;
-    bool isGameOver = false;
-    // A stand-by timer until the first start.
-    pyrix::Timer gameTimer{0};
     // Where the latest update of the drag in progress put the pointer.
     std::optional<pyrix::Vec2> lastDragPosition;
 
+protected:
+    void showDemo() override { showDemoPoints(); }
+    void dealPoints() override { spawnPoints(); }
+    void clearPoints() override;
+    void holdPoints(bool held) override;
+    void reportStatus() override;
+
 private:
-    void tick();
     void dropLine();
     void removePoints();
     void createExplosion(const pyrix::Vec2& at);
-    void reportStatus();
 
-    ScreenServices services_;
-    StatusChanged onStatusChanged_;
-    GameOver onGameOver_;
-    std::mt19937 random_;
+    std::function<void(int score, int misses)> onStatusChanged_;
 };
 
 } // namespace game2

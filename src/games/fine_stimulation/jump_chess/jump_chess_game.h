@@ -7,6 +7,7 @@
 #include "games/fine_stimulation/jump_chess/components/chess_board.h"
 #include "games/fine_stimulation/jump_chess/components/chess_piece.h"
 #include "games/fine_stimulation/jump_chess/components/cross_pattern.h"
+#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <array>
@@ -27,7 +28,10 @@ struct JumpChessCallbacks {
 // over a neighbour into the empty hole beyond removes the neighbour; the game is
 // over when no jump is left, won with a single peg. A tap only selects or
 // deselects a peg. Board cells are (column, row) as a Vec2.
-class JumpChessGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public pyrix::DragCallbacks {
+class JumpChessGame : public pyrix::PyrixGame,
+                      public pyrix::TapCallbacks,
+                      public pyrix::DragCallbacks,
+                      public PlayControl {
 public:
     // The sound comes from `services`.
     JumpChessGame(ScreenServices services, JumpChessCallbacks callbacks);
@@ -58,8 +62,16 @@ public:
 
     void showEmptyBoard();
     void startNewGame();
+    // Only the time stands still; the pegs still move.
     void pauseGame() { isPaused = true; }
     void resumeGame() { isPaused = false; }
+
+    // A game stays in play once started, its end included: the board it ended
+    // with can be gone on with.
+    bool isRunning() const override { return isPlaying; }
+    void pause() override { pauseGame(); }
+    void resume() override { resumeGame(); }
+    void restart() override { startNewGame(); }
 
     // The board square's top-left corner on the current canvas.
     pyrix::Vec2 boardOrigin();

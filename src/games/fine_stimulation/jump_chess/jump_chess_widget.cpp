@@ -72,17 +72,11 @@ void JumpChessWidget::showScore()
 
 void JumpChessWidget::_showTutorial()
 {
-    if (game_->isPlaying)
-        game_->pauseGame();
     const QString message = QStringList{QStringLiteral("1. 拖动棋子进行移动"), QStringLiteral("2. 棋子可以跳过相邻棋子到达空位"),
                                         QStringLiteral("3. 被跳过的棋子会被移除"), QStringLiteral("4. 尽可能多地移除棋子"),
                                         QStringLiteral("5. 最终只剩一颗棋子即为胜利")}
                                 .join(QLatin1Char('\n'));
-    JumpChessGame* game = game_.get();
-    showInstructions({.message = message,
-                      .buttons = playButtons(game->isPlaying, {.restart = [game] { game->startNewGame(); },
-                                                               .resume = [game] { game->resumeGame(); },
-                                                               .start = [game] { game->startNewGame(); }})});
+    showPlayInstructions(*game_, {.message = message});
 }
 
 void JumpChessWidget::_showGameOverDialog(bool won, int piecesLeft)

@@ -19,11 +19,8 @@ const QStringList MemoryMatchGame::kPictures{
     QStringLiteral("assets/fruit/fruit8.png"), QStringLiteral("assets/fruit/fruit9.png"),
 };
 
-MemoryMatchGame::MemoryMatchGame(ScreenServices services, ScoreUpdate onScoreUpdate, GameOver onGameOver)
-    : services_(std::move(services)),
-      onScoreUpdate_(std::move(onScoreUpdate)),
-      onGameOver_(std::move(onGameOver)),
-      random_(services_.seed ? *services_.seed : std::random_device{}())
+MemoryMatchGame::MemoryMatchGame(ScreenServices services, MemoryMatchCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
 }
 
@@ -213,8 +210,8 @@ void MemoryMatchGame::handleGameOver()
         elapsedMs = services_.nowMs() - *startTimeMs;
     gameTimer_.stop();
     canFlip = false;
-    if (onGameOver_)
-        onGameOver_(score, moves, elapsedMs);
+    if (callbacks_.onGameOver)
+        callbacks_.onGameOver(score, moves, elapsedMs);
 }
 
 void MemoryMatchGame::pauseGame()
@@ -245,8 +242,8 @@ void MemoryMatchGame::onRemove()
 
 void MemoryMatchGame::reportScore(std::optional<int> withCountdown)
 {
-    if (onScoreUpdate_)
-        onScoreUpdate_(score, totalPairs(), moves, withCountdown);
+    if (callbacks_.onScoreUpdate)
+        callbacks_.onScoreUpdate(score, totalPairs(), moves, withCountdown);
 }
 
 } // namespace memory_match

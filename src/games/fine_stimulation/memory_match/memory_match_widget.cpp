@@ -18,16 +18,18 @@ MemoryMatchWidget::MemoryMatchWidget(ScreenServices services, QWidget* parent)
     : GameScreenFrame(std::move(services), parent)
 {
     QPointer<MemoryMatchWidget> self(this);
-    game_ = std::make_shared<MemoryMatchGame>(
-        this->services(),
-        [self](int, int, int, std::optional<int> countdown) {
-            if (self)
-                self->onScoreUpdate(countdown);
-        },
-        [self](int, int, qint64) {
-            if (self)
-                self->showGameOverDialog();
-        });
+    game_ = std::make_shared<MemoryMatchGame>(this->services(), MemoryMatchCallbacks{
+        .onScoreUpdate =
+            [self](int, int, int, std::optional<int> countdown) {
+                if (self)
+                    self->onScoreUpdate(countdown);
+            },
+        .onGameOver =
+            [self](int, int, qint64) {
+                if (self)
+                    self->showGameOverDialog();
+            },
+    });
     hostGame(game_);
 
     auto* strip = new QWidget;
@@ -63,20 +65,13 @@ void MemoryMatchWidget::refreshTexts()
 
 void MemoryMatchWidget::showTutorial()
 {
-    MemoryMatchGame* game = game_.get();
-    const bool inProgress = game->isPreview || (game->canFlip && game->score > 0);
-    if (inProgress)
-        game->pauseGame();
-    showInstructions({.message = QStringList{
+    showPlayInstructions(*game_, {.message = QStringList{
                           QStringLiteral("1. 开始时有10秒记忆时间，记住每个水果的位置"),
                           QStringLiteral("2. 记忆时间结束后，卡片会翻面隐藏"),
                           QStringLiteral("3. 点击两张卡片，找出相同的水果配对"),
                           QStringLiteral("4. 配对成功的卡片会消失"),
                           QStringLiteral("5. 找出所有配对即可完成训练"),
-                      }.join(QLatin1Char('\n')),
-                      .buttons = playButtons(inProgress, {.restart = [game] { game->startNewGame(); },
-                                                          .resume = [game] { game->resumeGame(); },
-                                                          .start = [game] { game->startNewGame(); }})});
+                      }.join(QLatin1Char('\n'))});
 }
 
 void MemoryMatchWidget::showGameOverDialog()

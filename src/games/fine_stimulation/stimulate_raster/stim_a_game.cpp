@@ -7,13 +7,16 @@
 
 namespace stimulate_raster {
 
-StimulateGame::StimulateGame(Callback onFinished, int mode) : onFinished_(std::move(onFinished)), mode_(mode) {}
+StimulateGame::StimulateGame(ScreenServices services, StimulateCallbacks callbacks, StimulateMode mode)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), mode_(mode)
+{
+}
 
 StimulateGame::~StimulateGame() = default;
 
 std::optional<QFuture<void>> StimulateGame::onLoad()
 {
-    if (mode_ != 0)
+    if (mode_ == StimulateMode::b)
         config_ = std::make_shared<StimulateBConfig>();
     else
         config_ = std::make_shared<StimulateAConfig>();
@@ -34,8 +37,8 @@ void StimulateGame::update(double dt)
     const std::optional<StimulateProgress> progress = config_->getProgress(elapsedSec_);
     if (!progress) {
         finished_ = true;
-        if (onFinished_)
-            onFinished_();
+        if (callbacks_.onFinished)
+            callbacks_.onFinished();
         return;
     }
     const double render = DoubleExt::limitAfterPoint(progress->remainingTime, 2);
@@ -45,8 +48,8 @@ void StimulateGame::update(double dt)
         return;
     renderRemaining_ = render;
     totalRemaining_ = total;
-    if (onPublished_)
-        onPublished_();
+    if (callbacks_.onPublished)
+        callbacks_.onPublished();
 }
 
 } // namespace stimulate_raster

@@ -3,11 +3,10 @@
 #include "common/extensions/int_ext.h"
 #include "common/widget/common_widget.h"
 #include "common/widget/navigator.h"
-#include "engine/widget/game_widget.h"
 #include "game_audio/sound_play_helper.h"
 #include "games/fine_stimulation/stimulate_raster/stim_a_game.h"
-#include "games/kit/overlay_host.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -25,23 +24,24 @@ QString secondsText(double seconds)
 
 } // namespace
 
-StimulateWidget::StimulateWidget(ScreenServices services, int mode, QWidget* parent)
-    : BaseGameState(parent), mode_(mode)
+StimulateWidget::StimulateWidget(ScreenServices services, StimulateMode mode, QWidget* parent)
+    : GameScreenFrame(std::move(services), parent), mode_(mode)
 {
     QPointer<StimulateWidget> self(this);
-    game_ = std::make_shared<StimulateGame>(
-        [self] {
-            if (self)
-                self->onFinished();
-        },
-        mode_);
-    game_->setOnPublished([self] {
-        if (self)
-            self->showProgress();
-    });
-    gameView_ = new pyrix::GameWidget(game_, {.clock = std::move(services.clock)}, this);
-    gameView_->setObjectName(QStringLiteral("gameView"));
-    setFocusAfterOverlay(gameView_);
+    game_ = std::make_shared<StimulateGame>(this->services(),
+                                            StimulateCallbacks{
+                                                .onFinished =
+                                                    [self] {
+                                                        if (self)
+                                                            self->onFinished();
+                                                    },
+                                                .onPublished =
+                                                    [self] {
+                                                        if (self)
+                                                            self->showProgress();
+                                                    },
+                                            },
+                                            mode_);
 
     column_ = new QWidget(this);
     column_->setObjectName(QStringLiteral("progressColumn"));
@@ -55,19 +55,14 @@ StimulateWidget::StimulateWidget(ScreenServices services, int mode, QWidget* par
     layout->addWidget(totalText_, 0, Qt::AlignHCenter);
     layout->addWidget(renderText_, 0, Qt::AlignHCenter);
 
-    overlayWidget();
-    layoutLayers();
+    hostGame(game_);
 }
 
-StimulateWidget::~StimulateWidget()
-{
-    // The view stops the frame loop and removes the game while the screen is whole.
-    delete gameView_.data();
-}
+StimulateWidget::~StimulateWidget() = default;
 
 QString StimulateWidget::resultText() const
 {
-    return mode_ == 0 ? QStringLiteral("刺激模式A训练完成") : QStringLiteral("刺激模式B训练完成");
+    return mode_ == StimulateMode::a ? QStringLiteral("刺激模式A训练完成") : QStringLiteral("刺激模式B训练完成");
 }
 
 void StimulateWidget::showProgress()
@@ -101,25 +96,14 @@ void StimulateWidget::closeProgrammePage()
     navigator->closeRouteWithAbove(this, QVariant(resultText()));
 }
 
-void StimulateWidget::layoutLayers()
+void StimulateWidget::layoutExtraLayers()
 {
-    if (gameView_)
-        gameView_->setGeometry(rect());
-    if (column_) {
-        column_->adjustSize();
-        const QSize size = column_->sizeHint();
-        column_->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
-                             size.height());
-        column_->raise();
-    }
-    if (auto* overlay = overlayWidget())
-        overlay->raise();
-}
-
-void StimulateWidget::resizeEvent(QResizeEvent* event)
-{
-    BaseGameState::resizeEvent(event);
-    layoutLayers();
+    if (!column_)
+        return;
+    column_->adjustSize();
+    const QSize size = column_->sizeHint();
+    column_->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
+    column_->raise();
 }
 
 } // namespace stimulate_raster

@@ -19,7 +19,7 @@ constexpr double kFirstGapSpread = 100;
 WireThreadGame::WireThreadGame(ScreenServices services, WireThreadCallbacks callbacks)
     : services_(std::move(services)),
       callbacks_(std::move(callbacks)),
-      random_(services_.seed ? *services_.seed : std::random_device{}())
+      random_(services_.generator())
 {
 }
 

@@ -5,7 +5,9 @@
 #include <numbers>
 
 namespace raster {
-ChessRender::ChessRender(ColorList colors, RasterDirection direction) : colors_(std::move(colors)), direction_(direction)
+
+ChessRender::ChessRender(ColorList colors, RasterDirection direction)
+    : TextureRender(direction), colors_(std::move(colors))
 {
     while (colors_.size() < 2)
         colors_.push_back(colors_.empty() ? colors::black : colors::white);
@@ -13,8 +15,8 @@ ChessRender::ChessRender(ColorList colors, RasterDirection direction) : colors_(
 
 QRgb ChessRender::colorAt(double tx, double ty) const
 {
-    const int row = int(std::floor(ty / cellSize_));
-    const int column = int(std::floor(tx / cellSize_));
+    const int row = int(std::floor(ty / unit_));
+    const int column = int(std::floor(tx / unit_));
     return colors_[(row + column) % 2 == 0 ? 0 : 1];
 }
 
@@ -23,26 +25,15 @@ void ChessRender::update(double dt)
     RasterRender::update(dt);
     const double t = elapsedMs_;
     if (isMoving(direction_))
-        offsetX_ = -(positiveMod(t, 2 * movePeriodMs) / movePeriodMs) * 2 * cellSize_;
+        offsetX_ = -(positiveMod(t, 2 * movePeriodMs) / movePeriodMs) * 2 * unit_;
     else if (isFlashing(direction_))
-        offsetX_ = int(positiveMod(t, 4 * flashStepMs) / flashStepMs) * cellSize_;
+        offsetX_ = int(positiveMod(t, 4 * flashStepMs) / flashStepMs) * unit_;
     else
-        angle_ = positiveMod(t, rotationPeriodMs) / rotationPeriodMs * 2 * std::numbers::pi;
+        turnWithClock();
 }
 
-void ChessRender::onGameResize(const pyrix::Vec2& size)
+void ChessRender::dropPictures()
 {
-    RasterRender::onGameResize(size);
-    cellSize_ = double(int(maxSide()) / 40);
-    removed_ = false;
-    tile_.clear();
-    turningTile_ = QImage();
-    turningBrush_ = QBrush();
-}
-
-void ChessRender::onRemoved()
-{
-    removed_ = true;
     tile_.clear();
     turningTile_ = QImage();
     turningBrush_ = QBrush();
@@ -50,34 +41,21 @@ void ChessRender::onRemoved()
 
 std::size_t ChessRender::cacheBytes() const { return tile_.bytes() + std::size_t(turningTile_.sizeInBytes()); }
 
-void ChessRender::render(QPainter& canvas, pyrix::PyrixGame& game)
+TiledPattern& ChessRender::tileFor(double deviceScale)
 {
-    if (!size_ || removed_ || cellSize_ <= 0)
-        return;
-    const QPointF centre = viewportCentre(game);
-    const double side = textureSide();
-    if (isRotating(direction_)) {
-        drawTurning(canvas, centre, side);
-        return;
+    if (tile_.needsBuild(deviceScale)) {
+        const TexturePlacement axes = placeTexture(quarterTurns(), {}, 0, {});
+        tile_.build([this](double tx, double ty) { return colorAt(tx, ty); }, QSizeF(2 * unit_, 2 * unit_),
+                    axes.xAxis, axes.yAxis, deviceScale);
     }
-    const std::optional<DeviceFrame> frame = deviceFrameOf(canvas);
-    if (!frame)
-        return;
-    const int turns = quarterTurnsOf(direction_);
-    if (tile_.needsBuild(frame->scale)) {
-        const TexturePlacement axes = placeTexture(turns, {}, 0, {});
-        tile_.build([this](double tx, double ty) { return colorAt(tx, ty); }, QSizeF(2 * cellSize_, 2 * cellSize_),
-                    axes.xAxis, axes.yAxis, frame->scale);
-    }
-    const TexturePlacement at = placeTexture(turns, centre, side, {offsetX_, offsetY_});
-    tile_.draw(canvas, *frame, at.area, at.origin);
+    return tile_;
 }
 
 void ChessRender::drawTurning(QPainter& canvas, const QPointF& centre, double side)
 {
     // Not part of any programme: drawn right rather than fast, through a turned brush.
     if (turningTile_.isNull()) {
-        const int cells = int(2 * cellSize_);
+        const int cells = int(2 * unit_);
         turningTile_ = QImage(cells, cells, QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < cells; ++y)
             for (int x = 0; x < cells; ++x)
