@@ -20,7 +20,7 @@ using animal_frame::AnimalFrameWidget;
 
 namespace {
 
-using svtest::kTutorialLine;
+using simultaneoustest::kTutorialLine;
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kBlue = 0xFF0000FF;
 
@@ -35,9 +35,9 @@ int countInTree(pyrix::Component& root)
     return found;
 }
 
-struct Played : svtest::Played<AnimalFrameWidget> {
+struct Played : simultaneoustest::Played<AnimalFrameWidget> {
     // Up to the instructions.
-    bool open() { return svtest::Played<AnimalFrameWidget>::open(11) && instructionsShown(); }
+    bool open() { return simultaneoustest::Played<AnimalFrameWidget>::open({.seed = 11}) && instructionsShown(); }
     AlertCard* settings() const { return window.settings(); }
     bool answerSettings(const QString& flashMode)
     {

@@ -17,9 +17,9 @@ using bounce_ball::BounceBallSVWidget;
 
 namespace {
 
-using svtest::kTutorialLine;
+using simultaneoustest::kTutorialLine;
 
-struct Played : svtest::Played<BounceBallSVWidget> {
+struct Played : simultaneoustest::Played<BounceBallSVWidget> {
     OverlayMessage* card() const { return slot<OverlayMessage>(); }
 
     // The ball parked where it meets nothing, so that only the paddle is watched.

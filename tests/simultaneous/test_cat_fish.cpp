@@ -19,9 +19,9 @@ using cat_fish::FishComponent;
 
 namespace {
 
-using svtest::kTutorialLine;
+using simultaneoustest::kTutorialLine;
 
-struct Played : svtest::Played<CatFishWidget> {
+struct Played : simultaneoustest::Played<CatFishWidget> {
     void key(QEvent::Type type, int key, bool autoRepeat = false)
     {
         QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);

@@ -78,8 +78,8 @@ std::vector<QPoint> clearPointsOf(const Line& line, const ConnectDotsGame& game,
 
 QRgb colourOf(const Line& line) { return line.paint.color().rgba(); }
 
-struct Played : svtest::Played<ConnectDotsWidget> {
-    bool start(quint32 seed = 5) { return svtest::Played<ConnectDotsWidget>::start(seed); }
+struct Played : simultaneoustest::Played<ConnectDotsWidget> {
+    bool start(quint32 seed = 5) { return simultaneoustest::Played<ConnectDotsWidget>::start({.seed = seed}); }
 
     // The reference polyline's points moved onto the right grid.
     std::vector<QPoint> copyPoints() const
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QVERIFY(played.card() == nullptr);
         played.advance(1);
         QVERIFY(played.card() != nullptr);
-        QVERIFY(svtest::hasLabel(played.card(), title));
+        QVERIFY(simultaneoustest::hasLabel(played.card(), title));
         played.pressCardButton();
         QTRY_VERIFY_WITH_TIMEOUT(played.card() == nullptr, kittest::kHangGuardMs);
         QCOMPARE(played.game().level, level == 10 ? 1 : level + 1);

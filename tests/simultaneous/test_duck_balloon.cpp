@@ -22,12 +22,12 @@ using duck_balloon::DuckBalloonWidget;
 
 namespace {
 
-using svtest::kTutorialLine;
+using simultaneoustest::kTutorialLine;
 const QRgb kRed = 0xFFFF0000;
 const QRgb kBlue = 0xFF0000FF;
 
-struct Played : svtest::Played<DuckBalloonWidget> {
-    bool start(quint32 seed = 7) { return svtest::Played<DuckBalloonWidget>::start(seed); }
+struct Played : simultaneoustest::Played<DuckBalloonWidget> {
+    bool start(quint32 seed = 7) { return simultaneoustest::Played<DuckBalloonWidget>::start({.seed = seed}); }
     pyrix::Vec2 duckAt() const { return pyrix::Vec2(game().duck->position()); }
     std::shared_ptr<Balloon> balloonOf(const QString& letter) const
     {
@@ -156,8 +156,8 @@ private Q_SLOTS:
         QVERIFY(!game.isPlaying);
         QVERIFY(!game.duck->isHome());
         QCOMPARE(game.completedLevels, 1);
-        QVERIFY(svtest::hasLabel(played.card(), QStringLiteral("完成")));
-        QVERIFY(svtest::hasLabel(played.card(), QStringLiteral("太棒了！")));
+        QVERIFY(simultaneoustest::hasLabel(played.card(), QStringLiteral("完成")));
+        QVERIFY(simultaneoustest::hasLabel(played.card(), QStringLiteral("太棒了！")));
         QCOMPARE(played.card()->style().radius, 8.0);
         QCOMPARE(played.card()->style().spacing, 16);
         QCOMPARE(played.card()->style().margin, 0);

@@ -22,8 +22,8 @@ using find_difference::WrongMarkEffect;
 
 namespace {
 
-struct Played : svtest::Played<FindDifferenceWidget> {
-    bool start(quint32 seed = 7) { return svtest::Played<FindDifferenceWidget>::start(seed); }
+struct Played : simultaneoustest::Played<FindDifferenceWidget> {
+    bool start(quint32 seed = 7) { return simultaneoustest::Played<FindDifferenceWidget>::start({.seed = seed}); }
 
     bool isDifference(int i) const
     {

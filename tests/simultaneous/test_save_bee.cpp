@@ -22,11 +22,11 @@ namespace {
 
 constexpr double kFrame = 1.0 / 64; // exact in binary: a bite clock of whole seconds stays whole
 
-struct Played : svtest::Played<SaveBeeWidget> {
+struct Played : simultaneoustest::Played<SaveBeeWidget> {
     // Up to the instructions, which this screen keeps in its slot.
     bool open()
     {
-        return svtest::Played<SaveBeeWidget>::open() &&
+        return simultaneoustest::Played<SaveBeeWidget>::open() &&
                QTest::qWaitFor([this] { return card() != nullptr; }, kittest::kHangGuardMs);
     }
     bool start() { return open() && pressCard(QStringLiteral("好的")) && game().isPlaying; }
@@ -194,8 +194,8 @@ private Q_SLOTS:
         QVERIFY(!game.isSpiderTimerRunning());
         QCOMPARE(played.played("damage"), 50);
         QVERIFY(played.card());
-        QVERIFY(svtest::hasLabel(played.card(), QStringLiteral("失败了")));
-        QVERIFY(svtest::hasLabel(played.card(), QStringLiteral("小蜜蜂坚持不住了")));
+        QVERIFY(simultaneoustest::hasLabel(played.card(), QStringLiteral("失败了")));
+        QVERIFY(simultaneoustest::hasLabel(played.card(), QStringLiteral("小蜜蜂坚持不住了")));
 
         // "再来一次": full health, the bee and the buttons in the other colour.
         QVERIFY(game.isBeeRed);

@@ -22,9 +22,9 @@ using shoot_balloon_sv::ShootBalloonWidget;
 
 namespace {
 
-struct Played : svtest::Played<ShootBalloonWidget> {
+struct Played : simultaneoustest::Played<ShootBalloonWidget> {
     // Up to the instructions.
-    bool open() { return svtest::Played<ShootBalloonWidget>::open() && instructionsShown(); }
+    bool open() { return simultaneoustest::Played<ShootBalloonWidget>::open() && instructionsShown(); }
     // Milliseconds on the screen's clock.
     qint64 now() const { return *window.clockUs / 1000; }
     void setNow(qint64 ms) { *window.clockUs = ms * 1000; }
@@ -237,8 +237,8 @@ private Q_SLOTS:
         QVERIFY(!game.isPlaying);
         QVERIFY(!game.isBalloonTimerRunning());
         QVERIFY(played.card());
-        QVERIFY(svtest::hasLabel(played.card(), QStringLiteral("恭喜完成训练！")));
-        QVERIFY(svtest::hasLabel(played.card(), QStringLiteral("要重新开始吗？")));
+        QVERIFY(simultaneoustest::hasLabel(played.card(), QStringLiteral("恭喜完成训练！")));
+        QVERIFY(simultaneoustest::hasLabel(played.card(), QStringLiteral("要重新开始吗？")));
         QCOMPARE(played.card()->style().color, QColor::fromRgba(0xFF4CAF50));
         const auto* shown = played.card();
         game.update(0.1);

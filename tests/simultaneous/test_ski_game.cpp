@@ -20,14 +20,14 @@ using ski_game::SkiGameWidget;
 
 namespace {
 
-struct Played : svtest::Played<SkiGameWidget> {
+struct Played : simultaneoustest::Played<SkiGameWidget> {
     OverlayMessage* card() const { return slot<OverlayMessage>(); }
     bool pressCard(const QString& title, const QString& button)
     {
         if (!card() || card()->title() != title || card()->buttons().empty())
             return false;
         QWidget* action = card()->buttons().at(0);
-        if (!svtest::hasLabel(action, button) && action->property("text").toString() != button)
+        if (!simultaneoustest::hasLabel(action, button) && action->property("text").toString() != button)
             return false;
         kittest::clickCentreOf(action);
         return true;
