@@ -15,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 
+using connect_dots_sv::ConnectDotsCallbacks;
 using connect_dots_sv::ConnectDotsGame;
 using connect_dots_sv::ConnectDotsWidget;
 using connect_dots_sv::DotPtr;
@@ -33,7 +34,7 @@ int linesInTree(pyrix::Component& root)
 
 std::shared_ptr<ConnectDotsGame> loadedGame(quint32 seed, int level)
 {
-    auto game = std::make_shared<ConnectDotsGame>(connect_dots_sv::ConnectDotsCallbacks{.services = {.seed = seed}});
+    auto game = std::make_shared<ConnectDotsGame>(ScreenServices{.seed = seed}, ConnectDotsCallbacks{});
     game->onGameResize({1280, 720});
     game->setLoaded();
     game->setMounted();

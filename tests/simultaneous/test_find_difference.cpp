@@ -89,8 +89,9 @@ private Q_SLOTS:
         int toppedUp = 0;
         for (quint32 seed = 1; seed <= 300; ++seed) {
             int found = -1, total = -1;
-            auto shared = std::make_shared<FindDifferenceGame>(FindDifferenceCallbacks{
-                .onProgressChanged = [&](int f, int t) { found = f, total = t; }, .services = {.seed = seed}});
+            auto shared = std::make_shared<FindDifferenceGame>(
+                ScreenServices{.seed = seed},
+                FindDifferenceCallbacks{.onProgressChanged = [&](int f, int t) { found = f, total = t; }});
             FindDifferenceGame& game = *shared;
             game.onGameResize({1280, 720});
             game.level = level;
@@ -126,7 +127,7 @@ private Q_SLOTS:
 
     void theGridSitsInItsHalves()
     {
-        auto shared = std::make_shared<FindDifferenceGame>(FindDifferenceCallbacks{.services = {.seed = 3}});
+        auto shared = std::make_shared<FindDifferenceGame>(ScreenServices{.seed = 3}, FindDifferenceCallbacks{});
         FindDifferenceGame& game = *shared;
         game.onGameResize({1000, 600});
         game.initializeGame();

@@ -5,6 +5,7 @@
 #include "games/binocular_vision/simultaneously_view/bounce_ball/components/ball.h"
 #include "games/binocular_vision/simultaneously_view/bounce_ball/components/paddle.h"
 #include "games/kit/flash_mixin.h"
+#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QRectF>
@@ -14,14 +15,19 @@
 #include <random>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace bounce_ball {
+
+struct BounceBallCallbacks {
+    std::function<void(const QString& status)> onStateChanged;
+};
 
 // A brick breaker in a 4:3 area: the blue paddle, the red ball and bricks half
 // red and half blue, so that one eye sees the paddle and the other the ball.
 // Four levels with more bricks each; the ball falling out ends the game.
-class BounceBallGame : public pyrix::PyrixGame, public pyrix::KeyboardEvents, public RedBlueGameMixin {
+class BounceBallGame : public pyrix::PyrixGame,
+                       public pyrix::KeyboardEvents,
+                       public RedBlueGameMixin,
+                       public PlayControl {
 public:
     struct Grid {
         int rows;
@@ -30,7 +36,7 @@ public:
     static Grid gridOf(int level);
 
     // From `services` the sound and the seed of the game's random numbers.
-    explicit BounceBallGame(std::function<void(const QString&)> onStateChanged, ScreenServices services = {});
+    BounceBallGame(ScreenServices services, BounceBallCallbacks callbacks);
 
     std::function<void(const QString&)> onStateChanged;
     std::shared_ptr<Ball> ball;
@@ -50,10 +56,16 @@ public:
     bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
 
     void initializeBricks();
-    void start();
-    void pause() { isPlaying = false; }
-    void resume() { isPlaying = true; }
+    // A held round is one that does not play: paddle and ball stand still.
+    bool isRunning() const override { return isPlaying; }
+    void start() override;
+    void pause() override { isPlaying = false; }
+    void resume() override { isPlaying = true; }
+    void restart() override;
     void reset();
+    // The on-screen arrows held down or let go.
+    void setLeftMoving(bool moving) { isMovingLeft = moving; }
+    void setRightMoving(bool moving) { isMovingRight = moving; }
     void prepareNextLevel();
     void gameWin();
     void gameOver();
@@ -63,7 +75,6 @@ public:
     std::mt19937& random() { return random_; }
 
 private:
-    GameSoundInterface& sound() const;
     void report(const QString& status);
     void hitFirstBrick();
 

@@ -2,6 +2,7 @@
 
 #include "game_audio/game_sound_interface.h"
 #include "games/binocular_vision/simultaneously_view/components/arrow_keys.h"
+#include "games/binocular_vision/simultaneously_view/components/simultaneous_states.h"
 #include "games/kit/firework_component.h"
 
 #include <cmath>
@@ -16,7 +17,10 @@ constexpr double kCatHeight = 80;
 constexpr double kBurstSide = 100;
 } // namespace
 
-CatFishGame::CatFishGame(CatFishCallbacks callbacks) : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}())) {}
+CatFishGame::CatFishGame(ScreenServices services, CatFishCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
+{
+}
 
 void CatFishGame::reportScore()
 {
@@ -58,6 +62,12 @@ void CatFishGame::start()
     reportTime(kGameSeconds);
 }
 
+void CatFishGame::restart()
+{
+    reset();
+    start();
+}
+
 void CatFishGame::reset()
 {
     isPlaying = false;
@@ -73,7 +83,7 @@ void CatFishGame::reset()
 void CatFishGame::endGame()
 {
     isPlaying = false;
-    reportStatus(QStringLiteral("训练结束"));
+    reportStatus(simultaneously_view::states::kTrainingOver);
     removeAllFishes();
 }
 
@@ -153,7 +163,7 @@ void CatFishGame::update(double dt)
         const bool caught = !gone && checkCollision(*fish);
         if (caught) {
             score += 10;
-            callbacks_.services.soundService().playSuccessSound();
+            services_.soundService().playSuccessSound();
             reportScore();
         }
         if (gone || caught) {

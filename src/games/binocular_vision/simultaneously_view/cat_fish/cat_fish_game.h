@@ -5,6 +5,7 @@
 #include "games/binocular_vision/simultaneously_view/cat_fish/components/cat_component.h"
 #include "games/binocular_vision/simultaneously_view/cat_fish/components/fish_component.h"
 #include "games/kit/flash_mixin.h"
+#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QString>
@@ -12,8 +13,6 @@
 #include <memory>
 #include <random>
 #include <vector>
-
-class GameSoundInterface;
 
 namespace cat_fish {
 
@@ -24,17 +23,19 @@ struct CatFishCallbacks {
     std::function<void(int)> onScoreChanged;
     std::function<void(const QString&)> onStateChanged;
     std::function<void(int seconds)> onTimeChanged;
-    // The sound, and the seed of the game's random numbers (a fresh one when unset).
-    ScreenServices services;
 };
 
 // A blue cat at the bottom catches red and blue mushrooms falling from the
 // top, 10 points each, for an hour of play.
-class CatFishGame : public pyrix::PyrixGame, public pyrix::KeyboardEvents, public RedBlueGameMixin {
+class CatFishGame : public pyrix::PyrixGame,
+                    public pyrix::KeyboardEvents,
+                    public RedBlueGameMixin,
+                    public PlayControl {
 public:
     static constexpr int kGameSeconds = 3600;
 
-    explicit CatFishGame(CatFishCallbacks callbacks);
+    // From `services` the sound and the seed of the game's random numbers.
+    CatFishGame(ScreenServices services, CatFishCallbacks callbacks);
 
     std::shared_ptr<CatComponent> cat;
     std::vector<std::shared_ptr<FishComponent>> fishes;
@@ -51,9 +52,17 @@ public:
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
 
-    void start();
+    // A held round is one that does not play: everything but the cat's blinking waits.
+    bool isRunning() const override { return isPlaying; }
+    void start() override;
+    void pause() override { isPlaying = false; }
+    void resume() override { isPlaying = true; }
+    void restart() override;
     void reset();
     void endGame();
+    // The on-screen arrows held down or let go.
+    void setLeftMoving(bool moving) { isMovingLeft = moving; }
+    void setRightMoving(bool moving) { isMovingRight = moving; }
     void spawnFish();
     // Whether the cat's catching box (0.6 × 0.4 of its box, centred) overlaps
     // the mushroom with a positive area; a catch adds a burst at the mushroom.
@@ -69,6 +78,7 @@ private:
     void reportTime(int seconds);
     void reportStatus(const QString& status);
 
+    ScreenServices services_;
     CatFishCallbacks callbacks_;
     std::mt19937 random_;
 };

@@ -6,6 +6,7 @@
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/components/dot.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/components/line.h"
 #include "games/kit/game_timers.h"
+#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QImage>
@@ -17,15 +18,11 @@
 #include <set>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace connect_dots_sv {
 
 struct ConnectDotsCallbacks {
     std::function<void(int drawn, int wanted)> onProgress;
     std::function<void(const QString& message)> onStateChanged;
-    // The sound, and the seed of the game's random numbers (a fresh one when unset).
-    ScreenServices services;
 };
 
 using LinePtr = std::shared_ptr<Line>;
@@ -34,14 +31,18 @@ using DotPtr = std::shared_ptr<Dot>;
 // Two 4 × 4 grids of red and blue dots: a polyline drawn through the left one
 // is copied in the right one, by tapping or dragging from dot to dot, in the
 // same order from either end. Ten levels of one to five segments.
-class ConnectDotsGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public pyrix::DragCallbacks {
+class ConnectDotsGame : public pyrix::PyrixGame,
+                        public pyrix::TapCallbacks,
+                        public pyrix::DragCallbacks,
+                        public PlayControl {
 public:
     static constexpr int kLastLevel = 10;
     static constexpr int kMaxSegments = 5;
     static constexpr int kDrawsPerSegment = 10;
     static constexpr int kMessageDelayMs = 500;
 
-    explicit ConnectDotsGame(ConnectDotsCallbacks callbacks);
+    // From `services` the sound and the seed of the game's random numbers.
+    ConnectDotsGame(ScreenServices services, ConnectDotsCallbacks callbacks);
 
     bool isPlaying = false;
     QRectF leftArea;
@@ -69,7 +70,12 @@ public:
     void onRemove() override;
     GameTimers& timers() { return timers_; }
 
-    void start();
+    // A held round is one that does not play: taps on the grid are not taken.
+    bool isRunning() const override { return isPlaying; }
+    void start() override;
+    void pause() override { isPlaying = false; }
+    void resume() override { isPlaying = true; }
+    void restart() override;
     void reset();
     void nextLevel();
     void clearLines() { resetCurrentProgress(); }
@@ -85,7 +91,6 @@ public:
     double areaShift() const { return leftArea.left() - rightArea.left(); }
 
 private:
-    GameSoundInterface& sound() const;
     bool coinFlip();
     void updateProgress();
     void sendState(const QString& message);
@@ -114,6 +119,7 @@ private:
     SceneKey drawnKey_;
     int sceneVersion_ = 0;
 
+    ScreenServices services_;
     ConnectDotsCallbacks callbacks_;
     std::mt19937 random_;
     GameTimers timers_;

@@ -5,6 +5,7 @@
 #include "games/binocular_vision/simultaneously_view/duck_balloon/components/balloon.h"
 #include "games/binocular_vision/simultaneously_view/duck_balloon/components/duck.h"
 #include "games/kit/game_timers.h"
+#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QImage>
@@ -15,27 +16,24 @@
 #include <random>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace duck_balloon {
 
 struct DuckBalloonCallbacks {
     std::function<void(const QString& message)> onStateChanged;
-    // The sound, and the seed of the game's random numbers (a fresh one when unset).
-    ScreenServices services;
 };
 
 // A row of letters at the bottom and a balloon for each in the upper half:
 // the patient taps the balloons in the row's order and the duck flies to
 // each; a right letter bursts its balloon. Four letters at first, one more
 // every second level, at most eight.
-class DuckBalloonGame : public pyrix::PyrixGame, public pyrix::TapDetector {
+class DuckBalloonGame : public pyrix::PyrixGame, public pyrix::TapDetector, public PlayControl {
 public:
     static constexpr int kMinLetters = 4;
     static constexpr int kMaxLetters = 8;
     static constexpr int kPlaceDraws = 100;
 
-    explicit DuckBalloonGame(DuckBalloonCallbacks callbacks);
+    // From `services` the sound and the seed of the game's random numbers.
+    DuckBalloonGame(ScreenServices services, DuckBalloonCallbacks callbacks);
 
     bool isPlaying = false;
     bool isRedSequence = true;
@@ -51,7 +49,14 @@ public:
     void onTapDown(pyrix::TapDownInfo& info) override;
     void onRemove() override;
 
-    void start();
+    // A held round is one that does not play: taps on the balloons are not taken.
+    bool isRunning() const override { return isPlaying; }
+    // Deals a new row and its balloons and plays them.
+    void start() override;
+    void pause() override { isPlaying = false; }
+    void resume() override { isPlaying = true; }
+    // A new deal, the same as start().
+    void restart() override { start(); }
     void nextLevel();
 
     // The length of the row after that many completed levels.
@@ -66,7 +71,6 @@ private:
     void checkBalloon(const std::shared_ptr<Balloon>& balloon);
     void levelComplete();
     void drawLetterSequence(QPainter& canvas);
-    GameSoundInterface& sound() const;
 
     // The row is drawn into a picture when it changes and blitted every frame.
     struct RowKey {
@@ -79,6 +83,7 @@ private:
     QImage row_;
     RowKey rowKey_;
 
+    ScreenServices services_;
     DuckBalloonCallbacks callbacks_;
     std::mt19937 random_;
     GameTimers timers_;

@@ -4,6 +4,7 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/components/game_element.h"
 #include "games/kit/flash_mixin.h"
+#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QImage>
@@ -16,8 +17,6 @@
 #include <utility>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace find_difference {
 
 class MarkLayer;
@@ -26,20 +25,22 @@ struct FindDifferenceCallbacks {
     std::function<void(int seconds)> onTimeChanged;
     std::function<void(const QString& status)> onStateChanged;
     std::function<void(int found, int total)> onProgressChanged;
-    // The sound, and the seed of the game's random numbers (a fresh one when unset).
-    ScreenServices services;
 };
 
 // Two halves of the same grid of animals, each picture red or blue at random;
 // at some places the right half shows another animal. The patient taps them
 // within 60 s; a wrong tap costs 5 s.
-class FindDifferenceGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public RedBlueGameMixin {
+class FindDifferenceGame : public pyrix::PyrixGame,
+                           public pyrix::TapCallbacks,
+                           public RedBlueGameMixin,
+                           public PlayControl {
 public:
     static constexpr int kRoundSeconds = 60;
     static constexpr int kPenaltySeconds = 5;
     static const QStringList pictures;
 
-    explicit FindDifferenceGame(FindDifferenceCallbacks callbacks);
+    // From `services` the sound and the seed of the game's random numbers.
+    FindDifferenceGame(ScreenServices services, FindDifferenceCallbacks callbacks);
 
     std::vector<std::shared_ptr<GameElement>> leftElements;
     std::vector<std::shared_ptr<GameElement>> rightElements;
@@ -66,7 +67,13 @@ public:
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     bool onTapDown(pyrix::TapDownEvent& event) override;
 
-    void start();
+    // A held round is one that does not play: the clock stops and taps are not taken.
+    bool isRunning() const override { return isPlaying; }
+    void start() override;
+    void pause() override { isPlaying = false; }
+    void resume() override { isPlaying = true; }
+    // Back to the first level with a new layout, and played.
+    void restart() override;
     void reset();
     void initializeGame();
     void gameComplete();
@@ -76,7 +83,6 @@ public:
     const std::vector<std::shared_ptr<pyrix::PositionComponent>>& effects() const { return effects_; }
 
 private:
-    GameSoundInterface& sound() const;
     void reportStatus(const QString& status);
     void reportTime();
     void reportProgress();
@@ -89,6 +95,7 @@ private:
     // The still scene changes once the changes asked for now have been applied.
     void sceneChanges();
 
+    ScreenServices services_;
     FindDifferenceCallbacks callbacks_;
     std::mt19937 random_;
     std::vector<std::shared_ptr<pyrix::PositionComponent>> effects_;

@@ -7,6 +7,7 @@
 #include "games/binocular_vision/simultaneously_view/save_bee_sv/components/spider.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/game_timers.h"
+#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QImage>
@@ -17,14 +18,10 @@
 #include <random>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace save_bee_sv {
 
 struct SaveBeeCallbacks {
     std::function<void(const QString& message)> onStateChanged;
-    // The sound, and the seed of the game's random numbers (a fresh one when unset).
-    ScreenServices services;
 };
 
 // One of the four letter buttons at the bottom, as last drawn.
@@ -42,13 +39,15 @@ struct LetterButton {
 class SaveBeeGame : public pyrix::PyrixGame,
                     public pyrix::KeyboardEvents,
                     public RedBlueGameMixin,
-                    public pyrix::TapDetector {
+                    public pyrix::TapDetector,
+                    public PlayControl {
 public:
     static constexpr int kFullHealth = 50;
     static constexpr int kSpawnMs = 2000;
     static constexpr double kLockSeconds = 2;
 
-    explicit SaveBeeGame(SaveBeeCallbacks callbacks);
+    // From `services` the sound and the seed of the game's random numbers.
+    SaveBeeGame(ScreenServices services, SaveBeeCallbacks callbacks);
 
     bool isPlaying = false;
     QRectF gameArea;
@@ -67,7 +66,13 @@ public:
     bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
     void onRemove() override;
 
-    void start();
+    // A held round is one that does not play: the spiders and the bites stand
+    // still, and the spider timer goes on adding spiders.
+    bool isRunning() const override { return isPlaying; }
+    void start() override;
+    void pause() override { isPlaying = false; }
+    void resume() override { isPlaying = true; }
+    void restart() override;
     void reset();
     void takeDamage();
     void spawnSpider();
@@ -77,8 +82,8 @@ public:
     GameTimers& timers() { return timers_; }
     // The health bar's fill.
     QRectF healthFill() const;
-
-    GameSoundInterface& sound() const;
+    // What the spiders play their bites through.
+    const ScreenServices& services() const { return services_; }
 
 private:
     void placeBee();
@@ -88,6 +93,7 @@ private:
     void drawHealthBar(QPainter& canvas) const;
     void drawBottomButtons(QPainter& canvas);
 
+    ScreenServices services_;
     SaveBeeCallbacks callbacks_;
     std::mt19937 random_;
     GameTimers timers_;

@@ -24,12 +24,10 @@ SchulteGridGame::Level SchulteGridGame::levelRow(int level)
     return levels[std::clamp(level, 1, int(levels.size())) - 1];
 }
 
-SchulteGridGame::SchulteGridGame(SchulteGridCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}()))
+SchulteGridGame::SchulteGridGame(ScreenServices services, SchulteGridCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
 }
-
-GameSoundInterface& SchulteGridGame::sound() const { return callbacks_.services.soundService(); }
 
 std::optional<QFuture<void>> SchulteGridGame::onLoad()
 {
@@ -71,6 +69,12 @@ void SchulteGridGame::start()
     nextNumber = 1;
     startNewRound();
     reportNextNumber();
+}
+
+void SchulteGridGame::restart()
+{
+    reset();
+    start();
 }
 
 void SchulteGridGame::reset()
@@ -146,7 +150,7 @@ bool SchulteGridGame::onTapDown(pyrix::TapDownEvent& event)
                 continue;
             cell->highlight();
             ++nextNumber;
-            sound().playSuccessSound();
+            services_.soundService().playSuccessSound();
             if (nextNumber > gridSize * gridSize)
                 levelComplete();
             else
@@ -154,7 +158,7 @@ bool SchulteGridGame::onTapDown(pyrix::TapDownEvent& event)
             return true;
         }
     }
-    sound().playFailedSound();
+    services_.soundService().playFailedSound();
     return true;
 }
 
@@ -188,7 +192,7 @@ void SchulteGridGame::levelComplete()
             add(std::make_shared<FireworkEffect>(canvas * (0.3 + 0.4 * r), pyrix::Vec2(0, 0)));
         });
     }
-    sound().playVictorySound();
+    services_.soundService().playVictorySound();
     reportResultLater(true);
 }
 
@@ -204,7 +208,7 @@ void SchulteGridGame::levelFailed()
         --level;
         reportLevel();
     }
-    sound().playDefeatSound();
+    services_.soundService().playDefeatSound();
     reportResultLater(false);
 }
 

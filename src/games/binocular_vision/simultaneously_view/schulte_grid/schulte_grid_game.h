@@ -5,6 +5,7 @@
 #include "games/binocular_vision/simultaneously_view/schulte_grid/components/grid_cell.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/game_timers.h"
+#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QString>
@@ -14,8 +15,6 @@
 #include <random>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace schulte_grid {
 
 struct SchulteGridCallbacks {
@@ -23,15 +22,16 @@ struct SchulteGridCallbacks {
     std::function<void(const QString& status)> onStateChanged;
     std::function<void(int level)> onLevelChanged;
     std::function<void(bool success)> onResult;
-    // The sound, and the seed of the game's random numbers (a fresh one when unset).
-    ScreenServices services;
 };
 
 // The numbers 1 to n² shuffled in an n × n table, red and blue in a
 // checkerboard so that each eye sees only half of them; the patient taps them
 // in order against the level's time. A table finished in time raises the
 // level, a time-out lowers it.
-class SchulteGridGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public RedBlueGameMixin {
+class SchulteGridGame : public pyrix::PyrixGame,
+                        public pyrix::TapCallbacks,
+                        public RedBlueGameMixin,
+                        public PlayControl {
 public:
     struct Level {
         int size;
@@ -41,7 +41,8 @@ public:
     // Levels above the table keep its last row.
     static Level levelRow(int level);
 
-    explicit SchulteGridGame(SchulteGridCallbacks callbacks);
+    // From `services` the sound and the seed of the game's random numbers.
+    SchulteGridGame(ScreenServices services, SchulteGridCallbacks callbacks);
 
     std::vector<std::vector<std::shared_ptr<GridCell>>> cells;
     int nextNumber = 1;
@@ -58,7 +59,14 @@ public:
     bool onTapDown(pyrix::TapDownEvent& event) override;
     void onRemove() override;
 
-    void start();
+    // Playing from the first start on, through the result cards between
+    // tables; a held round is one that does not play: the clock and the taps wait.
+    bool isRunning() const override { return isPlaying; }
+    void start() override;
+    void pause() override { isPlaying = false; }
+    void resume() override { isPlaying = true; }
+    // Back to level 1 with a new table (reset), and started.
+    void restart() override;
     void reset();
     void startNewRound();
     void initializeGrid();
@@ -68,7 +76,6 @@ public:
     GameTimers& timers() { return timers_; }
 
 private:
-    GameSoundInterface& sound() const;
     void reportStatus(const QString& status);
     void reportTime();
     void reportLevel();
@@ -76,6 +83,7 @@ private:
     // The result card comes a second after the round ends.
     void reportResultLater(bool success);
 
+    ScreenServices services_;
     SchulteGridCallbacks callbacks_;
     std::mt19937 random_;
     GameTimers timers_;

@@ -5,6 +5,7 @@
 #include "games/binocular_vision/simultaneously_view/ski_game/components/skier.h"
 #include "games/binocular_vision/simultaneously_view/ski_game/components/track_border.h"
 #include "games/binocular_vision/simultaneously_view/ski_game/components/track_object.h"
+#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QString>
@@ -13,14 +14,16 @@
 #include <random>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace ski_game {
+
+struct SkiCallbacks {
+    std::function<void(const QString& message)> onStateChanged;
+};
 
 // A skier between two scrolling borders dodges obstacles and collects cakes
 // coming down the track; the patient steers and sets the track's speed. An
 // obstacle ends the run.
-class SkiGame : public pyrix::PyrixGame, public pyrix::KeyboardEvents {
+class SkiGame : public pyrix::PyrixGame, public pyrix::KeyboardEvents, public PlayControl {
 public:
     static constexpr double kStartSpeed = 200;
     static constexpr double kMinSpeed = 100;
@@ -28,7 +31,7 @@ public:
     static constexpr double kSpeedStep = 50;
 
     // From `services` the sound and the seed of the game's random numbers.
-    explicit SkiGame(std::function<void(const QString&)> onStateChanged, ScreenServices services = {});
+    SkiGame(ScreenServices services, SkiCallbacks callbacks);
 
     std::function<void(const QString&)> onStateChanged;
     bool isPlaying = false;
@@ -47,8 +50,13 @@ public:
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
 
-    void start();
-    void restart();
+    // A held run is one that does not play: the track and the skier stand still.
+    bool isRunning() const override { return isPlaying; }
+    void start() override;
+    void pause() override { isPlaying = false; }
+    void resume() override { isPlaying = true; }
+    // The track cleared, the skier back in the middle in a new colour, and started.
+    void restart() override;
     void setLeftMoving(bool moving);
     void setRightMoving(bool moving);
     void increaseSpeed();
