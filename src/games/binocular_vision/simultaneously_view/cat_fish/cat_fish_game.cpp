@@ -127,7 +127,8 @@ bool CatFishGame::checkCollision(const FishComponent& fish)
     if (!(box.right() > left && right > box.left() && box.bottom() > top && bottom > box.top()))
         return false;
     add(std::make_shared<FireworkEffect>(pyrix::Vec2((left + right) / 2, (top + bottom) / 2),
-                                         pyrix::Vec2(kBurstSide, kBurstSide)));
+                                         pyrix::Vec2(kBurstSide, kBurstSide),
+                                         FireworkOptions{.seed = quint32(random_())}));
     return true;
 }
 

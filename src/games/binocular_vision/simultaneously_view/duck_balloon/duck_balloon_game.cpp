@@ -146,7 +146,7 @@ void DuckBalloonGame::checkBalloon(const std::shared_ptr<Balloon>& balloon)
         return;
     }
     add(std::make_shared<FireworkEffect>(pyrix::Vec2(balloon->position()), pyrix::Vec2(1, 1),
-                                         FireworkOptions{.alpha = 0.7, .seed = std::nullopt}));
+                                         FireworkOptions{.alpha = 0.7, .seed = quint32(random_())}));
     balloon->removeFromParent();
     std::erase(balloons, balloon);
     services_.soundService().playSuccessSound();

@@ -152,7 +152,7 @@ bool SaveBeeGame::destroyFirst(const QString& letter)
         return false;
     const std::shared_ptr<Spider> spider = *found;
     add(std::make_shared<FireworkEffect>(pyrix::Vec2(spider->position()), pyrix::Vec2(1, 1),
-                                         FireworkOptions{.alpha = 0.7, .seed = std::nullopt}));
+                                         FireworkOptions{.alpha = 0.7, .seed = quint32(random_())}));
     spider->removeFromParent();
     spiders.erase(found);
     services_.soundService().playSuccessSound();

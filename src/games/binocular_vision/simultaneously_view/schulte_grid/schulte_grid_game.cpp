@@ -189,7 +189,8 @@ void SchulteGridGame::levelComplete()
         timers_.after(i * kBurstSpacingMs, [this] {
             const double r = std::uniform_real_distribution<double>(0, 1)(random_);
             const pyrix::Vec2 canvas = size();
-            add(std::make_shared<FireworkEffect>(canvas * (0.3 + 0.4 * r), pyrix::Vec2(0, 0)));
+            add(std::make_shared<FireworkEffect>(canvas * (0.3 + 0.4 * r), pyrix::Vec2(0, 0),
+                                                 FireworkOptions{.seed = quint32(random_())}));
         });
     }
     services_.soundService().playVictorySound();

@@ -133,7 +133,7 @@ void ShootBalloonGame::handleBullets()
         if (hit != balloons.end()) {
             const std::shared_ptr<Balloon> balloon = *hit;
             add(std::make_shared<FireworkEffect>(pyrix::Vec2(balloon->position()), pyrix::Vec2(1, 1),
-                                                 FireworkOptions{.alpha = 0.7, .seed = std::nullopt}));
+                                                 FireworkOptions{.alpha = 0.7, .seed = quint32(random_())}));
             bullet->removeFromParent();
             balloon->removeFromParent();
             std::erase(bullets, bullet);

@@ -153,7 +153,8 @@ void SkiGame::update(double dt)
         if (caught) {
             services_.soundService().playSuccessSound();
             add(std::make_shared<FireworkEffect>(pyrix::Vec2(cake->position().x(), cake->position().y()),
-                                                 pyrix::Vec2(1, 1), FireworkOptions{.alpha = 0.7, .seed = std::nullopt}));
+                                                 pyrix::Vec2(1, 1),
+                                                 FireworkOptions{.alpha = 0.7, .seed = quint32(random_())}));
         }
         if (caught || cake->position().y() > bottom + cake->size().y()) {
             cake->removeFromParent();
