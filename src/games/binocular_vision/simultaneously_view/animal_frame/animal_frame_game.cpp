@@ -67,12 +67,6 @@ void AnimalFrameGame::start()
     spawnNewAnimal();
 }
 
-void AnimalFrameGame::restart()
-{
-    reset();
-    start();
-}
-
 void AnimalFrameGame::reset()
 {
     timers_.newRound();

@@ -4,10 +4,10 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/animal_component.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/frame_component.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/kit/firework_component.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/game_timers.h"
-#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QStringList>
@@ -30,7 +30,7 @@ struct AnimalFrameCallbacks {
 class AnimalFrameGame : public pyrix::PyrixGame,
                         public pyrix::DragCallbacks,
                         public RedBlueGameMixin,
-                        public PlayControl {
+                        public simultaneously_view::IsPlayingControl {
 public:
     static constexpr double kFramedDistance = 20;
     static constexpr double kNearMissDistance = 100;
@@ -55,7 +55,6 @@ public:
 
     std::shared_ptr<FrameComponent> frame;
     std::shared_ptr<AnimalComponent> currentAnimal;
-    bool isPlaying = false;
     int score = 0;
 
     std::optional<QFuture<void>> onLoad() override;
@@ -65,12 +64,8 @@ public:
     bool onDragEnd(pyrix::DragEndEvent& event) override;
     void onRemove() override;
 
-    // A held round is one that does not play: the frame stays and the blinking stops.
-    bool isRunning() const override { return isPlaying; }
     void start() override;
-    void pause() override { isPlaying = false; }
-    void resume() override { isPlaying = true; }
-    void restart() override;
+    void restart() override { reset(); start(); }
     void reset();
     void spawnNewAnimal();
     // The flash mode the patient chose in the settings dialog.

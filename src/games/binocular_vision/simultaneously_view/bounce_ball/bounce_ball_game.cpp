@@ -164,12 +164,6 @@ void BounceBallGame::start()
     report(QStringLiteral("第%1关开始").arg(level));
 }
 
-void BounceBallGame::restart()
-{
-    reset();
-    start();
-}
-
 void BounceBallGame::reset()
 {
     isPlaying = false;

@@ -4,8 +4,8 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/simultaneously_view/bounce_ball/components/ball.h"
 #include "games/binocular_vision/simultaneously_view/bounce_ball/components/paddle.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/kit/flash_mixin.h"
-#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QRectF>
@@ -27,7 +27,7 @@ struct BounceBallCallbacks {
 class BounceBallGame : public pyrix::PyrixGame,
                        public pyrix::KeyboardEvents,
                        public RedBlueGameMixin,
-                       public PlayControl {
+                       public simultaneously_view::IsPlayingControl {
 public:
     struct Grid {
         int rows;
@@ -42,7 +42,6 @@ public:
     std::shared_ptr<Ball> ball;
     std::shared_ptr<Paddle> paddle;
     std::vector<std::shared_ptr<Brick>> bricks;
-    bool isPlaying = false;
     bool isMovingLeft = false;
     bool isMovingRight = false;
     double paddleSpeed = 400;
@@ -56,12 +55,8 @@ public:
     bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
 
     void initializeBricks();
-    // A held round is one that does not play: paddle and ball stand still.
-    bool isRunning() const override { return isPlaying; }
     void start() override;
-    void pause() override { isPlaying = false; }
-    void resume() override { isPlaying = true; }
-    void restart() override;
+    void restart() override { reset(); start(); }
     void reset();
     // The on-screen arrows held down or let go.
     void setLeftMoving(bool moving) { isMovingLeft = moving; }

@@ -31,16 +31,7 @@ BounceBallSVWidget::BounceBallSVWidget(ScreenServices services, QWidget* parent)
                    .alignment = Qt::AlignLeft});
 
     if (showControls()) {
-        controls_ = simultaneously_view::ArrowControls(
-            this, {},
-            [self](bool held) {
-                if (self)
-                    self->game_->setLeftMoving(held);
-            },
-            [self](bool held) {
-                if (self)
-                    self->game_->setRightMoving(held);
-            });
+        controls_ = simultaneously_view::ArrowControls::steering(this, {}, game_);
         placeControls();
     }
 }

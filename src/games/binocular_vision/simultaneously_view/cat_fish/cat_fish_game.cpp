@@ -62,12 +62,6 @@ void CatFishGame::start()
     reportTime(kGameSeconds);
 }
 
-void CatFishGame::restart()
-{
-    reset();
-    start();
-}
-
 void CatFishGame::reset()
 {
     isPlaying = false;

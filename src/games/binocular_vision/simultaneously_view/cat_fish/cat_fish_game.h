@@ -4,8 +4,8 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/simultaneously_view/cat_fish/components/cat_component.h"
 #include "games/binocular_vision/simultaneously_view/cat_fish/components/fish_component.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/kit/flash_mixin.h"
-#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QString>
@@ -30,7 +30,7 @@ struct CatFishCallbacks {
 class CatFishGame : public pyrix::PyrixGame,
                     public pyrix::KeyboardEvents,
                     public RedBlueGameMixin,
-                    public PlayControl {
+                    public simultaneously_view::IsPlayingControl {
 public:
     static constexpr int kGameSeconds = 3600;
 
@@ -40,7 +40,6 @@ public:
     std::shared_ptr<CatComponent> cat;
     std::vector<std::shared_ptr<FishComponent>> fishes;
     int score = 0;
-    bool isPlaying = false;
     double spawnTimer = 0;
     double elapsedSeconds = 0;
     double nextSpawnInterval = 0;
@@ -52,12 +51,8 @@ public:
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
 
-    // A held round is one that does not play: everything but the cat's blinking waits.
-    bool isRunning() const override { return isPlaying; }
     void start() override;
-    void pause() override { isPlaying = false; }
-    void resume() override { isPlaying = true; }
-    void restart() override;
+    void restart() override { reset(); start(); }
     void reset();
     void endGame();
     // The on-screen arrows held down or let go.

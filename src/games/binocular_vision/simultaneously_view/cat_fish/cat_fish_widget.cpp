@@ -20,16 +20,9 @@ CatFishWidget::CatFishWidget(ScreenServices services, QWidget* parent) : GameScr
     addLeftColumn({.onHelp = [this] { showTutorial(); }, .alignment = Qt::AlignLeft});
 
     if (showControls()) {
-        controls_ = simultaneously_view::ArrowControls(
+        controls_ = simultaneously_view::ArrowControls::steering(
             this, {.side = 60, .radius = 30, .background = QColor(0, 0, 0, 128), .iconColor = Qt::white, .iconSize = 40},
-            [self](bool held) {
-                if (self)
-                    self->game_->setLeftMoving(held);
-            },
-            [self](bool held) {
-                if (self)
-                    self->game_->setRightMoving(held);
-            });
+            game_);
     }
 }
 

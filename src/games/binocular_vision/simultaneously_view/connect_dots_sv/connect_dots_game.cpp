@@ -146,12 +146,6 @@ void ConnectDotsGame::start()
     sendState(QStringLiteral("训练开始"));
 }
 
-void ConnectDotsGame::restart()
-{
-    reset();
-    start();
-}
-
 void ConnectDotsGame::reset()
 {
     timers_.newRound();

@@ -3,10 +3,10 @@
 #include "engine/components/mixins/drag_callbacks.h"
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/components/dot.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/components/line.h"
 #include "games/kit/game_timers.h"
-#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QImage>
@@ -34,7 +34,7 @@ using DotPtr = std::shared_ptr<Dot>;
 class ConnectDotsGame : public pyrix::PyrixGame,
                         public pyrix::TapCallbacks,
                         public pyrix::DragCallbacks,
-                        public PlayControl {
+                        public simultaneously_view::IsPlayingControl {
 public:
     static constexpr int kLastLevel = 10;
     static constexpr int kMaxSegments = 5;
@@ -44,7 +44,6 @@ public:
     // From `services` the sound and the seed of the game's random numbers.
     ConnectDotsGame(ScreenServices services, ConnectDotsCallbacks callbacks);
 
-    bool isPlaying = false;
     QRectF leftArea;
     QRectF rightArea;
     std::vector<DotPtr> leftDots;
@@ -70,12 +69,8 @@ public:
     void onRemove() override;
     GameTimers& timers() { return timers_; }
 
-    // A held round is one that does not play: taps on the grid are not taken.
-    bool isRunning() const override { return isPlaying; }
     void start() override;
-    void pause() override { isPlaying = false; }
-    void resume() override { isPlaying = true; }
-    void restart() override;
+    void restart() override { reset(); start(); }
     void reset();
     void nextLevel();
     void clearLines() { resetCurrentProgress(); }

@@ -2,10 +2,10 @@
 
 #include "engine/components/mixins/tap_detector.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/binocular_vision/simultaneously_view/duck_balloon/components/balloon.h"
 #include "games/binocular_vision/simultaneously_view/duck_balloon/components/duck.h"
 #include "games/kit/game_timers.h"
-#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QImage>
@@ -26,7 +26,9 @@ struct DuckBalloonCallbacks {
 // the patient taps the balloons in the row's order and the duck flies to
 // each; a right letter bursts its balloon. Four letters at first, one more
 // every second level, at most eight.
-class DuckBalloonGame : public pyrix::PyrixGame, public pyrix::TapDetector, public PlayControl {
+class DuckBalloonGame : public pyrix::PyrixGame,
+                        public pyrix::TapDetector,
+                        public simultaneously_view::IsPlayingControl {
 public:
     static constexpr int kMinLetters = 4;
     static constexpr int kMaxLetters = 8;
@@ -35,7 +37,6 @@ public:
     // From `services` the sound and the seed of the game's random numbers.
     DuckBalloonGame(ScreenServices services, DuckBalloonCallbacks callbacks);
 
-    bool isPlaying = false;
     bool isRedSequence = true;
     std::shared_ptr<Duck> duck;
     std::vector<std::shared_ptr<Balloon>> balloons;
@@ -49,12 +50,8 @@ public:
     void onTapDown(pyrix::TapDownInfo& info) override;
     void onRemove() override;
 
-    // A held round is one that does not play: taps on the balloons are not taken.
-    bool isRunning() const override { return isPlaying; }
     // Deals a new row and its balloons and plays them.
     void start() override;
-    void pause() override { isPlaying = false; }
-    void resume() override { isPlaying = true; }
     // A new deal, the same as start().
     void restart() override { start(); }
     void nextLevel();

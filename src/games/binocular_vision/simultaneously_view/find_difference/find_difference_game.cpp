@@ -109,12 +109,6 @@ void FindDifferenceGame::start()
     reportTime();
 }
 
-void FindDifferenceGame::restart()
-{
-    reset();
-    start();
-}
-
 void FindDifferenceGame::reset()
 {
     isPlaying = false;

@@ -2,9 +2,9 @@
 
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/components/game_element.h"
 #include "games/kit/flash_mixin.h"
-#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QImage>
@@ -33,7 +33,7 @@ struct FindDifferenceCallbacks {
 class FindDifferenceGame : public pyrix::PyrixGame,
                            public pyrix::TapCallbacks,
                            public RedBlueGameMixin,
-                           public PlayControl {
+                           public simultaneously_view::IsPlayingControl {
 public:
     static constexpr int kRoundSeconds = 60;
     static constexpr int kPenaltySeconds = 5;
@@ -48,7 +48,6 @@ public:
     std::vector<std::pair<int, int>> foundDifferences;
     int remainingSeconds = kRoundSeconds;
     double elapsedSeconds = 0;
-    bool isPlaying = false;
     int level = 1;
     int elementCount = 0;
     // How many of the differences (the last ones) the top-up made.
@@ -67,13 +66,9 @@ public:
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     bool onTapDown(pyrix::TapDownEvent& event) override;
 
-    // A held round is one that does not play: the clock stops and taps are not taken.
-    bool isRunning() const override { return isPlaying; }
     void start() override;
-    void pause() override { isPlaying = false; }
-    void resume() override { isPlaying = true; }
     // Back to the first level with a new layout, and played.
-    void restart() override;
+    void restart() override { reset(); start(); }
     void reset();
     void initializeGame();
     void gameComplete();

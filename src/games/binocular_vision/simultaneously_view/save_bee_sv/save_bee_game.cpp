@@ -68,12 +68,6 @@ void SaveBeeGame::start()
     spiderTimer_.restart();
 }
 
-void SaveBeeGame::restart()
-{
-    reset();
-    start();
-}
-
 void SaveBeeGame::reset()
 {
     isPlaying = false;

@@ -3,11 +3,11 @@
 #include "engine/components/mixins/keyboard_events.h"
 #include "engine/components/mixins/tap_detector.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/binocular_vision/simultaneously_view/save_bee_sv/components/bee.h"
 #include "games/binocular_vision/simultaneously_view/save_bee_sv/components/spider.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/game_timers.h"
-#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QImage>
@@ -40,7 +40,7 @@ class SaveBeeGame : public pyrix::PyrixGame,
                     public pyrix::KeyboardEvents,
                     public RedBlueGameMixin,
                     public pyrix::TapDetector,
-                    public PlayControl {
+                    public simultaneously_view::IsPlayingControl {
 public:
     static constexpr int kFullHealth = 50;
     static constexpr int kSpawnMs = 2000;
@@ -49,7 +49,6 @@ public:
     // From `services` the sound and the seed of the game's random numbers.
     SaveBeeGame(ScreenServices services, SaveBeeCallbacks callbacks);
 
-    bool isPlaying = false;
     QRectF gameArea;
     std::shared_ptr<Bee> bee;
     std::vector<std::shared_ptr<Spider>> spiders;
@@ -66,13 +65,8 @@ public:
     bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
     void onRemove() override;
 
-    // A held round is one that does not play: the spiders and the bites stand
-    // still, and the spider timer goes on adding spiders.
-    bool isRunning() const override { return isPlaying; }
     void start() override;
-    void pause() override { isPlaying = false; }
-    void resume() override { isPlaying = true; }
-    void restart() override;
+    void restart() override { reset(); start(); }
     void reset();
     void takeDamage();
     void spawnSpider();

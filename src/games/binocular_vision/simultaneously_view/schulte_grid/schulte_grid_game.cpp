@@ -71,12 +71,6 @@ void SchulteGridGame::start()
     reportNextNumber();
 }
 
-void SchulteGridGame::restart()
-{
-    reset();
-    start();
-}
-
 void SchulteGridGame::reset()
 {
     timers_.newRound();

@@ -2,10 +2,10 @@
 
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/binocular_vision/simultaneously_view/schulte_grid/components/grid_cell.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/game_timers.h"
-#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QString>
@@ -31,7 +31,7 @@ struct SchulteGridCallbacks {
 class SchulteGridGame : public pyrix::PyrixGame,
                         public pyrix::TapCallbacks,
                         public RedBlueGameMixin,
-                        public PlayControl {
+                        public simultaneously_view::IsPlayingControl {
 public:
     struct Level {
         int size;
@@ -48,7 +48,6 @@ public:
     int nextNumber = 1;
     int gridSize = 3;
     int level = 1;
-    bool isPlaying = false;
     int remainingSeconds = 0;
     double secondAccumulator = 0;
     bool roundOver = false;
@@ -59,14 +58,10 @@ public:
     bool onTapDown(pyrix::TapDownEvent& event) override;
     void onRemove() override;
 
-    // Playing from the first start on, through the result cards between
-    // tables; a held round is one that does not play: the clock and the taps wait.
-    bool isRunning() const override { return isPlaying; }
+    // Plays from here on, through the result cards between tables.
     void start() override;
-    void pause() override { isPlaying = false; }
-    void resume() override { isPlaying = true; }
     // Back to level 1 with a new table (reset), and started.
-    void restart() override;
+    void restart() override { reset(); start(); }
     void reset();
     void startNewRound();
     void initializeGrid();

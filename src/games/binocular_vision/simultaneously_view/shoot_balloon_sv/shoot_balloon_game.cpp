@@ -61,12 +61,6 @@ void ShootBalloonGame::start()
     balloonTimer_.restart();
 }
 
-void ShootBalloonGame::restart()
-{
-    reset();
-    start();
-}
-
 void ShootBalloonGame::reset()
 {
     isPlaying = false;

@@ -2,12 +2,12 @@
 
 #include "engine/components/mixins/keyboard_events.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/components/balloon.h"
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/components/bullet.h"
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/components/mouse.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/game_timers.h"
-#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QRectF>
@@ -29,7 +29,7 @@ struct ShootBalloonCallbacks {
 class ShootBalloonGame : public pyrix::PyrixGame,
                          public pyrix::KeyboardEvents,
                          public RedBlueGameMixin,
-                         public PlayControl {
+                         public simultaneously_view::IsPlayingControl {
 public:
     static constexpr int kFirstBalloons = 5;
     static constexpr int kMaxBalloons = 10;
@@ -40,7 +40,6 @@ public:
     // game's random numbers.
     ShootBalloonGame(ScreenServices services, ShootBalloonCallbacks callbacks);
 
-    bool isPlaying = false;
     QRectF gameArea;
     QRectF balloonArea;
     std::shared_ptr<Mouse> mouse;
@@ -58,13 +57,8 @@ public:
     bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
     void onRemove() override;
 
-    // A held round is one that does not play: it cannot end. The mouse, the
-    // pellets and the balloon timer do not look at it.
-    bool isRunning() const override { return isPlaying; }
     void start() override;
-    void pause() override { isPlaying = false; }
-    void resume() override { isPlaying = true; }
-    void restart() override;
+    void restart() override { reset(); start(); }
     void reset();
     // The on-screen arrows held down or let go.
     void setUpMoving(bool moving) { isMovingUp = moving; }

@@ -2,10 +2,10 @@
 
 #include "engine/components/mixins/keyboard_events.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/binocular_vision/simultaneously_view/ski_game/components/skier.h"
 #include "games/binocular_vision/simultaneously_view/ski_game/components/track_border.h"
 #include "games/binocular_vision/simultaneously_view/ski_game/components/track_object.h"
-#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QString>
@@ -23,7 +23,9 @@ struct SkiCallbacks {
 // A skier between two scrolling borders dodges obstacles and collects cakes
 // coming down the track; the patient steers and sets the track's speed. An
 // obstacle ends the run.
-class SkiGame : public pyrix::PyrixGame, public pyrix::KeyboardEvents, public PlayControl {
+class SkiGame : public pyrix::PyrixGame,
+                public pyrix::KeyboardEvents,
+                public simultaneously_view::IsPlayingControl {
 public:
     static constexpr double kStartSpeed = 200;
     static constexpr double kMinSpeed = 100;
@@ -34,7 +36,6 @@ public:
     SkiGame(ScreenServices services, SkiCallbacks callbacks);
 
     std::function<void(const QString&)> onStateChanged;
-    bool isPlaying = false;
     std::shared_ptr<Skier> skier;
     std::vector<std::shared_ptr<Obstacle>> obstacles;
     std::vector<std::shared_ptr<Cake>> cakes;
@@ -50,11 +51,7 @@ public:
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
 
-    // A held run is one that does not play: the track and the skier stand still.
-    bool isRunning() const override { return isPlaying; }
     void start() override;
-    void pause() override { isPlaying = false; }
-    void resume() override { isPlaying = true; }
     // The track cleared, the skier back in the middle in a new colour, and started.
     void restart() override;
     void setLeftMoving(bool moving);
