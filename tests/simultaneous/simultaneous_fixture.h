@@ -15,6 +15,8 @@
 #include "support/hang_guard.h"
 #include "support/screen_window.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QString>
 
 namespace simultaneoustest {
@@ -45,6 +47,16 @@ struct Played : kittest::Played<Screen> {
     }
 
     QWidget* view() const { return screen->gameView(); }
+    // The game drawn over its background as its view draws it, in a picture of the view's size.
+    QImage rendered() const
+    {
+        QImage image(view()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(this->game().backgroundColor());
+        QPainter painter(&image);
+        this->game().render(painter);
+        painter.end();
+        return image;
+    }
     int played(const QString& sound) const { return int(window.sound.played.count(sound)); }
     // The card in the screen's overlay slot when it is a `Card`, else null.
     template <typename Card>

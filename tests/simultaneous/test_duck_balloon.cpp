@@ -10,7 +10,6 @@
 #include "games/kit/overlay_host.h"
 #include "simultaneous_fixture.h"
 
-#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 #include <set>
@@ -54,11 +53,7 @@ struct Played : simultaneoustest::Played<DuckBalloonWidget> {
     QImage rendered() const
     {
         game().update(0);
-        QImage image(screen->gameView()->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(game().backgroundColor());
-        QPainter painter(&image);
-        game().render(painter);
-        return image;
+        return simultaneoustest::Played<DuckBalloonWidget>::rendered();
     }
 };
 

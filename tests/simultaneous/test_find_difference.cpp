@@ -10,7 +10,6 @@
 #include "support/hang_guard.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QtTest>
 
 using find_difference::CircleEffect;
@@ -40,14 +39,6 @@ struct Played : simultaneoustest::Played<FindDifferenceWidget> {
     void tap(const GameElement& element)
     {
         window.clickCanvas(QPointF(element.position().x() + 30, element.position().y() + 30));
-    }
-    QImage render() const
-    {
-        QImage frame(screen->gameView()->size(), QImage::Format_ARGB32_Premultiplied);
-        frame.fill(game().backgroundColor());
-        QPainter painter(&frame);
-        game().renderTree(painter);
-        return frame;
     }
 };
 
@@ -145,7 +136,7 @@ private Q_SLOTS:
         const int i = played.game().differences.front().first;
         const GameElement& left = *played.game().leftElements[i];
         const GameElement& right = *played.game().rightElements[i];
-        QImage before = played.render();
+        QImage before = played.rendered();
         QVERIFY(!ringAt(before, left, 0xFFFF0000));
         QVERIFY(!ringAt(before, right, 0xFF0000FF));
 
@@ -155,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(played.screen->progressLabel()->text(),
                  QStringLiteral("进度\n1/%1").arg(played.game().differences.size()));
         played.window.frame();
-        const QImage after = played.render();
+        const QImage after = played.rendered();
         // Pure red and pure blue multiplied into magenta stay pure.
         QVERIFY(ringAt(after, left, 0xFFFF0000));
         QVERIFY(ringAt(after, right, 0xFF0000FF));

@@ -11,7 +11,6 @@
 #include "support/hang_guard.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QtTest>
 
 using save_bee_sv::SaveBeeGame;
@@ -52,14 +51,6 @@ struct Played : simultaneoustest::Played<SaveBeeWidget> {
         QApplication::sendEvent(screen->gameView(), &press);
         QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, repeat);
         QApplication::sendEvent(screen->gameView(), &release);
-    }
-    QImage rendered() const
-    {
-        QImage image(screen->gameView()->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(game().backgroundColor());
-        QPainter painter(&image);
-        game().render(painter);
-        return image;
     }
     // A real click on the drawn button of the letter, after a frame has drawn the buttons.
     void tapButton(const QString& letter, QPointF offset = {})

@@ -11,7 +11,6 @@
 #include "simultaneous_fixture.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -284,12 +283,7 @@ private Q_SLOTS:
         ShootBalloonGame& game = played.game();
         played.clearBalloons();
         game.update(0);
-        QImage image(played.screen->gameView()->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(game.backgroundColor());
-        {
-            QPainter painter(&image);
-            game.render(painter);
-        }
+        const QImage image = played.rendered();
         const QRectF area = game.gameArea;
         const int x = int(game.balloonArea.left());
         const int top = int(area.top());
@@ -312,12 +306,7 @@ private Q_SLOTS:
         played.clearBalloons();
         played.pelletAt(pyrix::Vec2(game.gameArea.left() + 200, game.gameArea.top() + 100));
         game.update(0);
-        QImage image(played.screen->gameView()->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(game.backgroundColor());
-        {
-            QPainter painter(&image);
-            game.render(painter);
-        }
+        const QImage image = played.rendered();
         const QRectF area = game.gameArea;
         QCOMPARE(image.pixel(int(area.center().x()), int(area.top())), 0xFF000000u);
         QCOMPARE(image.pixel(int(area.left()), int(area.center().y())), 0xFF000000u);

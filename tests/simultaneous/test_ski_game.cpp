@@ -11,7 +11,6 @@
 #include "support/hang_guard.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QtTest>
 #include <cmath>
 
@@ -57,14 +56,6 @@ struct Played : simultaneoustest::Played<SkiGameWidget> {
     }
     // Nothing comes down by itself.
     void noSpawns() { game().spawnTimer = -1e9; }
-    QImage rendered() const
-    {
-        QImage image(view()->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(game().backgroundColor());
-        QPainter painter(&image);
-        game().render(painter);
-        return image;
-    }
 };
 
 } // namespace
