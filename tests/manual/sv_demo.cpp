@@ -58,7 +58,8 @@ using svtest::Times;
 int bench()
 {
     {
-        auto game = std::make_shared<schulte_grid::SchulteGridGame>(schulte_grid::SchulteGridCallbacks{});
+        auto game = std::make_shared<schulte_grid::SchulteGridGame>(ScreenServices{},
+                                                                    schulte_grid::SchulteGridCallbacks{});
         game->onGameResize({1280, 720});
         game->level = 5;
         game->setLoaded();
@@ -78,7 +79,8 @@ int bench()
                     t.worst);
     }
     {
-        auto game = std::make_shared<find_difference::FindDifferenceGame>(find_difference::FindDifferenceCallbacks{});
+        auto game = std::make_shared<find_difference::FindDifferenceGame>(ScreenServices{},
+                                                                          find_difference::FindDifferenceCallbacks{});
         game->onGameResize({1280, 720});
         game->level = 7;
         game->setLoaded();

@@ -45,7 +45,8 @@ void print(const char* scene, const Times& t)
 
 void benchDuck()
 {
-    auto game = std::make_shared<duck_balloon::DuckBalloonGame>(duck_balloon::DuckBalloonCallbacks{.services = {.seed = 3}});
+    auto game =
+        std::make_shared<duck_balloon::DuckBalloonGame>(ScreenServices{.seed = 3}, duck_balloon::DuckBalloonCallbacks{});
     game->completedLevels = 8;
     mount(*game);
     game->start();
@@ -65,8 +66,8 @@ void benchDuck()
 void benchShoot()
 {
     auto now = std::make_shared<qint64>(0);
-    auto game = std::make_shared<shoot_balloon_sv::ShootBalloonGame>(
-        shoot_balloon_sv::ShootBalloonCallbacks{.services = {.clock = [now] { return *now; }}});
+    auto game = std::make_shared<shoot_balloon_sv::ShootBalloonGame>(ScreenServices{.clock = [now] { return *now; }},
+                                                                     shoot_balloon_sv::ShootBalloonCallbacks{});
     mount(*game);
     const Times t = measure([&](QPainter& painter, int i) {
         *now += 17'000;
@@ -84,7 +85,7 @@ void benchShoot()
 
 void benchBee()
 {
-    auto game = std::make_shared<save_bee_sv::SaveBeeGame>(save_bee_sv::SaveBeeCallbacks{});
+    auto game = std::make_shared<save_bee_sv::SaveBeeGame>(ScreenServices{}, save_bee_sv::SaveBeeCallbacks{});
     mount(*game);
     // Twenty minutes of spiders piled up at the edges under the instructions.
     for (int i = 0; i < 600; ++i)
@@ -96,7 +97,7 @@ void benchBee()
     });
     print("bee: 600 spiders piled under the instructions", t);
 
-    auto playing = std::make_shared<save_bee_sv::SaveBeeGame>(save_bee_sv::SaveBeeCallbacks{});
+    auto playing = std::make_shared<save_bee_sv::SaveBeeGame>(ScreenServices{}, save_bee_sv::SaveBeeCallbacks{});
     mount(*playing);
     playing->start();
     for (int i = 0; i < 30; ++i)

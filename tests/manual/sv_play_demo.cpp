@@ -35,7 +35,8 @@ void mount(Game& game)
 
 void benchFraming()
 {
-    auto game = std::make_shared<animal_frame::AnimalFrameGame>(animal_frame::AnimalFrameCallbacks{.services = {.seed = 3}});
+    auto game =
+        std::make_shared<animal_frame::AnimalFrameGame>(ScreenServices{.seed = 3}, animal_frame::AnimalFrameCallbacks{});
     mount(*game);
     game->start();
     std::mt19937 random(5);
@@ -59,7 +60,8 @@ void benchFraming()
 
 void benchDots()
 {
-    auto game = std::make_shared<connect_dots_sv::ConnectDotsGame>(connect_dots_sv::ConnectDotsCallbacks{.services = {.seed = 3}});
+    auto game = std::make_shared<connect_dots_sv::ConnectDotsGame>(ScreenServices{.seed = 3},
+                                                                   connect_dots_sv::ConnectDotsCallbacks{});
     game->level = 5;
     mount(*game);
     game->start();

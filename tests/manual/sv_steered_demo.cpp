@@ -41,7 +41,8 @@ void print(const char* scene, Times t) { std::printf("%s: median %.3f ms, p99 %.
 int bench()
 {
     {
-        auto game = loaded(std::make_shared<bounce_ball::BounceBallGame>(nullptr));
+        auto game =
+            loaded(std::make_shared<bounce_ball::BounceBallGame>(ScreenServices{}, bounce_ball::BounceBallCallbacks{}));
         game->level = 4;
         game->initializeBricks();
         game->start();
@@ -60,7 +61,7 @@ int bench()
               }));
     }
     {
-        auto game = loaded(std::make_shared<cat_fish::CatFishGame>(cat_fish::CatFishCallbacks{}));
+        auto game = loaded(std::make_shared<cat_fish::CatFishGame>(ScreenServices{}, cat_fish::CatFishCallbacks{}));
         cat_fish::catSpeed = 1280 / 1.5;
         game->start();
         game->nextSpawnInterval = 1e9;
@@ -83,7 +84,7 @@ int bench()
               }));
     }
     {
-        auto game = loaded(std::make_shared<ski_game::SkiGame>(nullptr));
+        auto game = loaded(std::make_shared<ski_game::SkiGame>(ScreenServices{}, ski_game::SkiCallbacks{}));
         game->start();
         for (int i = 0; i < 4; ++i)
             game->increaseSpeed();

@@ -11,7 +11,6 @@
 #include "simultaneous_fixture.h"
 #include "support/hang_guard.h"
 
-#include <QPainter>
 #include <QtTest>
 
 using animal_frame::AnimalComponent;
@@ -20,7 +19,7 @@ using animal_frame::AnimalFrameWidget;
 
 namespace {
 
-using svtest::kTutorialLine;
+using simultaneoustest::kTutorialLine;
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kBlue = 0xFF0000FF;
 
@@ -35,9 +34,9 @@ int countInTree(pyrix::Component& root)
     return found;
 }
 
-struct Played : svtest::Played<AnimalFrameWidget> {
+struct Played : simultaneoustest::Played<AnimalFrameWidget> {
     // Up to the instructions.
-    bool open() { return svtest::Played<AnimalFrameWidget>::open(11) && instructionsShown(); }
+    bool open() { return simultaneoustest::Played<AnimalFrameWidget>::open({.seed = 11}) && instructionsShown(); }
     AlertCard* settings() const { return window.settings(); }
     bool answerSettings(const QString& flashMode)
     {
@@ -66,14 +65,6 @@ struct Played : svtest::Played<AnimalFrameWidget> {
         game().currentAnimal->setPosition(centre - pyrix::Vec2(AnimalComponent::kSide / 2, AnimalComponent::kSide / 2));
     }
     void step(double dt) { game().update(dt); }
-    QImage render() const
-    {
-        QImage frame(screen->gameView()->size(), QImage::Format_ARGB32_Premultiplied);
-        frame.fill(game().backgroundColor());
-        QPainter painter(&frame);
-        game().renderTree(painter);
-        return frame;
-    }
 };
 
 } // namespace
@@ -213,7 +204,7 @@ private Q_SLOTS:
         const QPoint animalOnBackground(575, 360);
         for (int half = 0; half < 3; ++half) {
             const bool phaseOn = half % 2 == 0;
-            const QImage frame = played.render();
+            const QImage frame = played.rendered();
             const QRgb frameColour = phaseOn ? kBlue : kRed;
             const QRgb animalColour = sameColour ? frameColour : (frameColour == kBlue ? kRed : kBlue);
             QCOMPARE(frame.pixel(outline), frameColour);

@@ -8,7 +8,6 @@
 #include "simultaneous_fixture.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QtTest>
 #include <cmath>
 
@@ -17,9 +16,9 @@ using bounce_ball::BounceBallSVWidget;
 
 namespace {
 
-using svtest::kTutorialLine;
+using simultaneoustest::kTutorialLine;
 
-struct Played : svtest::Played<BounceBallSVWidget> {
+struct Played : simultaneoustest::Played<BounceBallSVWidget> {
     OverlayMessage* card() const { return slot<OverlayMessage>(); }
 
     // The ball parked where it meets nothing, so that only the paddle is watched.
@@ -255,12 +254,7 @@ private Q_SLOTS:
         BounceBallGame& game = played.game();
         played.parkBall();
         game.update(0);
-        QImage image(played.view()->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(game.backgroundColor());
-        {
-            QPainter painter(&image);
-            game.render(painter);
-        }
+        const QImage image = played.rendered();
         const auto& brick = game.bricks.front();
         const double w = brick->size().x();
         const double h = brick->size().y();

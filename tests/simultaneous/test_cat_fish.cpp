@@ -9,7 +9,6 @@
 #include "simultaneous_fixture.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QtTest>
 #include <cmath>
 
@@ -19,9 +18,9 @@ using cat_fish::FishComponent;
 
 namespace {
 
-using svtest::kTutorialLine;
+using simultaneoustest::kTutorialLine;
 
-struct Played : svtest::Played<CatFishWidget> {
+struct Played : simultaneoustest::Played<CatFishWidget> {
     void key(QEvent::Type type, int key, bool autoRepeat = false)
     {
         QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
@@ -35,14 +34,6 @@ struct Played : svtest::Played<CatFishWidget> {
         auto fish = game().fishes.back();
         fish->setPosition({topLeft.x(), topLeft.y()});
         return fish;
-    }
-    QImage rendered() const
-    {
-        QImage image(view()->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(game().backgroundColor());
-        QPainter painter(&image);
-        game().render(painter);
-        return image;
     }
     int fireworksAt(QPointF centre) const
     {

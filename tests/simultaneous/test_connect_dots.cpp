@@ -15,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 
+using connect_dots_sv::ConnectDotsCallbacks;
 using connect_dots_sv::ConnectDotsGame;
 using connect_dots_sv::ConnectDotsWidget;
 using connect_dots_sv::DotPtr;
@@ -33,7 +34,7 @@ int linesInTree(pyrix::Component& root)
 
 std::shared_ptr<ConnectDotsGame> loadedGame(quint32 seed, int level)
 {
-    auto game = std::make_shared<ConnectDotsGame>(connect_dots_sv::ConnectDotsCallbacks{.services = {.seed = seed}});
+    auto game = std::make_shared<ConnectDotsGame>(ScreenServices{.seed = seed}, ConnectDotsCallbacks{});
     game->onGameResize({1280, 720});
     game->setLoaded();
     game->setMounted();
@@ -78,8 +79,8 @@ std::vector<QPoint> clearPointsOf(const Line& line, const ConnectDotsGame& game,
 
 QRgb colourOf(const Line& line) { return line.paint.color().rgba(); }
 
-struct Played : svtest::Played<ConnectDotsWidget> {
-    bool start(quint32 seed = 5) { return svtest::Played<ConnectDotsWidget>::start(seed); }
+struct Played : simultaneoustest::Played<ConnectDotsWidget> {
+    bool start(quint32 seed = 5) { return simultaneoustest::Played<ConnectDotsWidget>::start({.seed = seed}); }
 
     // The reference polyline's points moved onto the right grid.
     std::vector<QPoint> copyPoints() const
@@ -243,7 +244,7 @@ private Q_SLOTS:
         QVERIFY(played.card() == nullptr);
         played.advance(1);
         QVERIFY(played.card() != nullptr);
-        QVERIFY(svtest::hasLabel(played.card(), title));
+        QVERIFY(simultaneoustest::hasLabel(played.card(), title));
         played.pressCardButton();
         QTRY_VERIFY_WITH_TIMEOUT(played.card() == nullptr, kittest::kHangGuardMs);
         QCOMPARE(played.game().level, level == 10 ? 1 : level + 1);

@@ -10,7 +10,6 @@
 #include "games/kit/overlay_host.h"
 #include "simultaneous_fixture.h"
 
-#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 #include <set>
@@ -22,12 +21,12 @@ using duck_balloon::DuckBalloonWidget;
 
 namespace {
 
-using svtest::kTutorialLine;
+using simultaneoustest::kTutorialLine;
 const QRgb kRed = 0xFFFF0000;
 const QRgb kBlue = 0xFF0000FF;
 
-struct Played : svtest::Played<DuckBalloonWidget> {
-    bool start(quint32 seed = 7) { return svtest::Played<DuckBalloonWidget>::start(seed); }
+struct Played : simultaneoustest::Played<DuckBalloonWidget> {
+    bool start(quint32 seed = 7) { return simultaneoustest::Played<DuckBalloonWidget>::start({.seed = seed}); }
     pyrix::Vec2 duckAt() const { return pyrix::Vec2(game().duck->position()); }
     std::shared_ptr<Balloon> balloonOf(const QString& letter) const
     {
@@ -54,11 +53,7 @@ struct Played : svtest::Played<DuckBalloonWidget> {
     QImage rendered() const
     {
         game().update(0);
-        QImage image(screen->gameView()->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(game().backgroundColor());
-        QPainter painter(&image);
-        game().render(painter);
-        return image;
+        return simultaneoustest::Played<DuckBalloonWidget>::rendered();
     }
 };
 
@@ -156,8 +151,8 @@ private Q_SLOTS:
         QVERIFY(!game.isPlaying);
         QVERIFY(!game.duck->isHome());
         QCOMPARE(game.completedLevels, 1);
-        QVERIFY(svtest::hasLabel(played.card(), QStringLiteral("完成")));
-        QVERIFY(svtest::hasLabel(played.card(), QStringLiteral("太棒了！")));
+        QVERIFY(simultaneoustest::hasLabel(played.card(), QStringLiteral("完成")));
+        QVERIFY(simultaneoustest::hasLabel(played.card(), QStringLiteral("太棒了！")));
         QCOMPARE(played.card()->style().radius, 8.0);
         QCOMPARE(played.card()->style().spacing, 16);
         QCOMPARE(played.card()->style().margin, 0);

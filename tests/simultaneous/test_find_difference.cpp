@@ -10,7 +10,6 @@
 #include "support/hang_guard.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QtTest>
 
 using find_difference::CircleEffect;
@@ -22,8 +21,8 @@ using find_difference::WrongMarkEffect;
 
 namespace {
 
-struct Played : svtest::Played<FindDifferenceWidget> {
-    bool start(quint32 seed = 7) { return svtest::Played<FindDifferenceWidget>::start(seed); }
+struct Played : simultaneoustest::Played<FindDifferenceWidget> {
+    bool start(quint32 seed = 7) { return simultaneoustest::Played<FindDifferenceWidget>::start({.seed = seed}); }
 
     bool isDifference(int i) const
     {
@@ -40,14 +39,6 @@ struct Played : svtest::Played<FindDifferenceWidget> {
     void tap(const GameElement& element)
     {
         window.clickCanvas(QPointF(element.position().x() + 30, element.position().y() + 30));
-    }
-    QImage render() const
-    {
-        QImage frame(screen->gameView()->size(), QImage::Format_ARGB32_Premultiplied);
-        frame.fill(game().backgroundColor());
-        QPainter painter(&frame);
-        game().renderTree(painter);
-        return frame;
     }
 };
 
@@ -89,8 +80,9 @@ private Q_SLOTS:
         int toppedUp = 0;
         for (quint32 seed = 1; seed <= 300; ++seed) {
             int found = -1, total = -1;
-            auto shared = std::make_shared<FindDifferenceGame>(FindDifferenceCallbacks{
-                .onProgressChanged = [&](int f, int t) { found = f, total = t; }, .services = {.seed = seed}});
+            auto shared = std::make_shared<FindDifferenceGame>(
+                ScreenServices{.seed = seed},
+                FindDifferenceCallbacks{.onProgressChanged = [&](int f, int t) { found = f, total = t; }});
             FindDifferenceGame& game = *shared;
             game.onGameResize({1280, 720});
             game.level = level;
@@ -126,7 +118,7 @@ private Q_SLOTS:
 
     void theGridSitsInItsHalves()
     {
-        auto shared = std::make_shared<FindDifferenceGame>(FindDifferenceCallbacks{.services = {.seed = 3}});
+        auto shared = std::make_shared<FindDifferenceGame>(ScreenServices{.seed = 3}, FindDifferenceCallbacks{});
         FindDifferenceGame& game = *shared;
         game.onGameResize({1000, 600});
         game.initializeGame();
@@ -144,7 +136,7 @@ private Q_SLOTS:
         const int i = played.game().differences.front().first;
         const GameElement& left = *played.game().leftElements[i];
         const GameElement& right = *played.game().rightElements[i];
-        QImage before = played.render();
+        QImage before = played.rendered();
         QVERIFY(!ringAt(before, left, 0xFFFF0000));
         QVERIFY(!ringAt(before, right, 0xFF0000FF));
 
@@ -154,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(played.screen->progressLabel()->text(),
                  QStringLiteral("进度\n1/%1").arg(played.game().differences.size()));
         played.window.frame();
-        const QImage after = played.render();
+        const QImage after = played.rendered();
         // Pure red and pure blue multiplied into magenta stay pure.
         QVERIFY(ringAt(after, left, 0xFFFF0000));
         QVERIFY(ringAt(after, right, 0xFF0000FF));

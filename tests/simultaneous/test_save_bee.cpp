@@ -11,7 +11,6 @@
 #include "support/hang_guard.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QtTest>
 
 using save_bee_sv::SaveBeeGame;
@@ -22,11 +21,11 @@ namespace {
 
 constexpr double kFrame = 1.0 / 64; // exact in binary: a bite clock of whole seconds stays whole
 
-struct Played : svtest::Played<SaveBeeWidget> {
+struct Played : simultaneoustest::Played<SaveBeeWidget> {
     // Up to the instructions, which this screen keeps in its slot.
     bool open()
     {
-        return svtest::Played<SaveBeeWidget>::open() &&
+        return simultaneoustest::Played<SaveBeeWidget>::open() &&
                QTest::qWaitFor([this] { return card() != nullptr; }, kittest::kHangGuardMs);
     }
     bool start() { return open() && pressCard(QStringLiteral("好的")) && game().isPlaying; }
@@ -52,14 +51,6 @@ struct Played : svtest::Played<SaveBeeWidget> {
         QApplication::sendEvent(screen->gameView(), &press);
         QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, repeat);
         QApplication::sendEvent(screen->gameView(), &release);
-    }
-    QImage rendered() const
-    {
-        QImage image(screen->gameView()->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(game().backgroundColor());
-        QPainter painter(&image);
-        game().render(painter);
-        return image;
     }
     // A real click on the drawn button of the letter, after a frame has drawn the buttons.
     void tapButton(const QString& letter, QPointF offset = {})
@@ -194,8 +185,8 @@ private Q_SLOTS:
         QVERIFY(!game.isSpiderTimerRunning());
         QCOMPARE(played.played("damage"), 50);
         QVERIFY(played.card());
-        QVERIFY(svtest::hasLabel(played.card(), QStringLiteral("失败了")));
-        QVERIFY(svtest::hasLabel(played.card(), QStringLiteral("小蜜蜂坚持不住了")));
+        QVERIFY(simultaneoustest::hasLabel(played.card(), QStringLiteral("失败了")));
+        QVERIFY(simultaneoustest::hasLabel(played.card(), QStringLiteral("小蜜蜂坚持不住了")));
 
         // "再来一次": full health, the bee and the buttons in the other colour.
         QVERIFY(game.isBeeRed);

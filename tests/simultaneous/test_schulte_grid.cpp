@@ -25,9 +25,9 @@ const QString kTutorialLine = QStringLiteral("训练前，请配戴红蓝眼镜"
 // The result card comes a second after the round ends.
 constexpr int kResultDelayMs = 1000;
 
-struct Played : svtest::Played<SchulteGridWidget> {
+struct Played : simultaneoustest::Played<SchulteGridWidget> {
     // The screen with its tutorial answered by "开始训练".
-    bool start() { return svtest::Played<SchulteGridWidget>::start(std::nullopt, kTutorialLine); }
+    bool start() { return simultaneoustest::Played<SchulteGridWidget>::start({}, kTutorialLine); }
 
     std::shared_ptr<GridCell> cellOf(int number) const
     {
@@ -78,7 +78,7 @@ private Q_SLOTS:
         AlertCard* tutorial = played.window.card(kTutorialLine);
         for (const char* line : {"1. 从1开始，按顺序点击数字", "2. 每级难度不同，时间有限", "3. 按时完成可以晋级，超时会降级",
                                  "← 示例格子"})
-            QVERIFY2(svtest::hasLabel(tutorial, QString::fromUtf8(line)), line);
+            QVERIFY2(simultaneoustest::hasLabel(tutorial, QString::fromUtf8(line)), line);
         QVERIFY(tutorial->findChild<QWidget*>(QStringLiteral("sampleCell")));
         QVERIFY(!played.game().isPlaying);
 

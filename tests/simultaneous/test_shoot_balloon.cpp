@@ -11,7 +11,6 @@
 #include "simultaneous_fixture.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -22,9 +21,9 @@ using shoot_balloon_sv::ShootBalloonWidget;
 
 namespace {
 
-struct Played : svtest::Played<ShootBalloonWidget> {
+struct Played : simultaneoustest::Played<ShootBalloonWidget> {
     // Up to the instructions.
-    bool open() { return svtest::Played<ShootBalloonWidget>::open() && instructionsShown(); }
+    bool open() { return simultaneoustest::Played<ShootBalloonWidget>::open() && instructionsShown(); }
     // Milliseconds on the screen's clock.
     qint64 now() const { return *window.clockUs / 1000; }
     void setNow(qint64 ms) { *window.clockUs = ms * 1000; }
@@ -237,8 +236,8 @@ private Q_SLOTS:
         QVERIFY(!game.isPlaying);
         QVERIFY(!game.isBalloonTimerRunning());
         QVERIFY(played.card());
-        QVERIFY(svtest::hasLabel(played.card(), QStringLiteral("恭喜完成训练！")));
-        QVERIFY(svtest::hasLabel(played.card(), QStringLiteral("要重新开始吗？")));
+        QVERIFY(simultaneoustest::hasLabel(played.card(), QStringLiteral("恭喜完成训练！")));
+        QVERIFY(simultaneoustest::hasLabel(played.card(), QStringLiteral("要重新开始吗？")));
         QCOMPARE(played.card()->style().color, QColor::fromRgba(0xFF4CAF50));
         const auto* shown = played.card();
         game.update(0.1);
@@ -284,12 +283,7 @@ private Q_SLOTS:
         ShootBalloonGame& game = played.game();
         played.clearBalloons();
         game.update(0);
-        QImage image(played.screen->gameView()->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(game.backgroundColor());
-        {
-            QPainter painter(&image);
-            game.render(painter);
-        }
+        const QImage image = played.rendered();
         const QRectF area = game.gameArea;
         const int x = int(game.balloonArea.left());
         const int top = int(area.top());
@@ -312,12 +306,7 @@ private Q_SLOTS:
         played.clearBalloons();
         played.pelletAt(pyrix::Vec2(game.gameArea.left() + 200, game.gameArea.top() + 100));
         game.update(0);
-        QImage image(played.screen->gameView()->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(game.backgroundColor());
-        {
-            QPainter painter(&image);
-            game.render(painter);
-        }
+        const QImage image = played.rendered();
         const QRectF area = game.gameArea;
         QCOMPARE(image.pixel(int(area.center().x()), int(area.top())), 0xFF000000u);
         QCOMPARE(image.pixel(int(area.left()), int(area.center().y())), 0xFF000000u);

@@ -31,7 +31,7 @@
 
 namespace {
 
-using svtest::kTutorialLine;
+using simultaneoustest::kTutorialLine;
 
 enum class Expect {
     // The result card goes for good and a round runs with something left to play.
@@ -61,13 +61,13 @@ struct Subject {
 };
 
 template <typename Screen>
-Subject subjectOf(const std::shared_ptr<svtest::Played<Screen>>& played, std::optional<quint32> seed = 1)
+Subject subjectOf(const std::shared_ptr<simultaneoustest::Played<Screen>>& played, std::optional<quint32> seed = 1)
 {
     Subject subject;
     subject.owner = played;
     subject.root = &played->window;
     subject.screen = [played]() -> GameScreenFrame* { return played->screen.data(); };
-    subject.start = [played, seed] { return played->start(seed); };
+    subject.start = [played, seed] { return played->start({.seed = seed}); };
     subject.help = [played] { played->screen->showTutorial(); };
     subject.isPlaying = [played] { return played->game().isPlaying; };
     subject.play = [played](int ms) {
@@ -87,10 +87,10 @@ void tapCell(kittest::GameScreenWindow<schulte_grid::SchulteGridWidget>& window,
 
 Subject schulte()
 {
-    auto played = std::make_shared<svtest::Played<schulte_grid::SchulteGridWidget>>();
+    auto played = std::make_shared<simultaneoustest::Played<schulte_grid::SchulteGridWidget>>();
     Subject subject = subjectOf(played);
     subject.line = QStringLiteral("训练前，请配戴红蓝眼镜");
-    subject.start = [played, line = subject.line] { return played->start(1, line); };
+    subject.start = [played, line = subject.line] { return played->start({.seed = 1}, line); };
     subject.endRound = [played](const QString& title) {
         auto& game = played->game();
         if (title == QStringLiteral("你太棒了！")) {
@@ -112,7 +112,7 @@ Subject schulte()
 
 Subject findDifference()
 {
-    auto played = std::make_shared<svtest::Played<find_difference::FindDifferenceWidget>>();
+    auto played = std::make_shared<simultaneoustest::Played<find_difference::FindDifferenceWidget>>();
     Subject subject = subjectOf(played);
     subject.endRound = [played](const QString& title) {
         auto& game = played->game();
@@ -134,7 +134,7 @@ Subject findDifference()
 
 Subject bounceBall()
 {
-    auto played = std::make_shared<svtest::Played<bounce_ball::BounceBallSVWidget>>();
+    auto played = std::make_shared<simultaneoustest::Played<bounce_ball::BounceBallSVWidget>>();
     Subject subject = subjectOf(played);
     subject.endRound = [played](const QString& title) {
         auto& game = played->game();
@@ -159,7 +159,7 @@ Subject bounceBall()
 
 Subject catFish()
 {
-    auto played = std::make_shared<svtest::Played<cat_fish::CatFishWidget>>();
+    auto played = std::make_shared<simultaneoustest::Played<cat_fish::CatFishWidget>>();
     Subject subject = subjectOf(played);
     subject.endRound = [played](const QString&) {
         played->game().update(cat_fish::CatFishGame::kGameSeconds);
@@ -171,7 +171,7 @@ Subject catFish()
 
 Subject connectDots()
 {
-    auto played = std::make_shared<svtest::Played<connect_dots_sv::ConnectDotsWidget>>();
+    auto played = std::make_shared<simultaneoustest::Played<connect_dots_sv::ConnectDotsWidget>>();
     Subject subject = subjectOf(played);
     subject.endRound = [played](const QString& title) {
         auto& game = played->game();
@@ -195,7 +195,7 @@ Subject connectDots()
 
 Subject duckBalloon()
 {
-    auto played = std::make_shared<svtest::Played<duck_balloon::DuckBalloonWidget>>();
+    auto played = std::make_shared<simultaneoustest::Played<duck_balloon::DuckBalloonWidget>>();
     Subject subject = subjectOf(played);
     subject.endRound = [played](const QString&) {
         auto& game = played->game();
@@ -220,7 +220,7 @@ Subject duckBalloon()
 
 Subject shootBalloon()
 {
-    auto played = std::make_shared<svtest::Played<shoot_balloon_sv::ShootBalloonWidget>>();
+    auto played = std::make_shared<simultaneoustest::Played<shoot_balloon_sv::ShootBalloonWidget>>();
     Subject subject = subjectOf(played);
     subject.endRound = [played](const QString&) {
         auto& game = played->game();
@@ -238,10 +238,10 @@ Subject shootBalloon()
 
 // The two screens whose instructions are the slot's card, answered by "好的".
 template <typename Screen>
-void startFromTheSlot(Subject& subject, const std::shared_ptr<svtest::Played<Screen>>& played)
+void startFromTheSlot(Subject& subject, const std::shared_ptr<simultaneoustest::Played<Screen>>& played)
 {
     subject.start = [played] {
-        return played->open(1) &&
+        return played->open({.seed = 1}) &&
                QTest::qWaitFor([&] { return played->window.slotCard() != nullptr; }, kittest::kHangGuardMs) &&
                played->window.pressSlot(QStringLiteral("好的")) && played->game().isPlaying;
     };
@@ -249,7 +249,7 @@ void startFromTheSlot(Subject& subject, const std::shared_ptr<svtest::Played<Scr
 
 Subject saveBee()
 {
-    auto played = std::make_shared<svtest::Played<save_bee_sv::SaveBeeWidget>>();
+    auto played = std::make_shared<simultaneoustest::Played<save_bee_sv::SaveBeeWidget>>();
     Subject subject = subjectOf(played);
     startFromTheSlot(subject, played);
     subject.endRound = [played](const QString&) {
@@ -269,7 +269,7 @@ Subject saveBee()
 
 Subject ski()
 {
-    auto played = std::make_shared<svtest::Played<ski_game::SkiGameWidget>>();
+    auto played = std::make_shared<simultaneoustest::Played<ski_game::SkiGameWidget>>();
     Subject subject = subjectOf(played);
     startFromTheSlot(subject, played);
     subject.endRound = [played](const QString&) {

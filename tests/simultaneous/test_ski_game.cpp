@@ -11,7 +11,6 @@
 #include "support/hang_guard.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QtTest>
 #include <cmath>
 
@@ -20,14 +19,14 @@ using ski_game::SkiGameWidget;
 
 namespace {
 
-struct Played : svtest::Played<SkiGameWidget> {
+struct Played : simultaneoustest::Played<SkiGameWidget> {
     OverlayMessage* card() const { return slot<OverlayMessage>(); }
     bool pressCard(const QString& title, const QString& button)
     {
         if (!card() || card()->title() != title || card()->buttons().empty())
             return false;
         QWidget* action = card()->buttons().at(0);
-        if (!svtest::hasLabel(action, button) && action->property("text").toString() != button)
+        if (!simultaneoustest::hasLabel(action, button) && action->property("text").toString() != button)
             return false;
         kittest::clickCentreOf(action);
         return true;
@@ -57,14 +56,6 @@ struct Played : svtest::Played<SkiGameWidget> {
     }
     // Nothing comes down by itself.
     void noSpawns() { game().spawnTimer = -1e9; }
-    QImage rendered() const
-    {
-        QImage image(view()->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(game().backgroundColor());
-        QPainter painter(&image);
-        game().render(painter);
-        return image;
-    }
 };
 
 } // namespace

@@ -14,12 +14,10 @@ const QStringList AnimalFrameGame::animalImages = {
     QStringLiteral("assets/res/img_deer.png"),
 };
 
-AnimalFrameGame::AnimalFrameGame(AnimalFrameCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}()))
+AnimalFrameGame::AnimalFrameGame(ScreenServices services, AnimalFrameCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
 }
-
-GameSoundInterface& AnimalFrameGame::sound() const { return callbacks_.services.soundService(); }
 
 double AnimalFrameGame::unitRandom() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
 
@@ -111,7 +109,7 @@ bool AnimalFrameGame::onDragEnd(pyrix::DragEndEvent&)
     const pyrix::Vec2 centre = currentAnimal->centre();
     const double distance = (pyrix::Vec2(frame->position()) - centre).length();
     if (distance <= kFramedDistance) {
-        sound().playSuccessSound();
+        services_.soundService().playSuccessSound();
         add(std::make_shared<FireworkEffect>(centre - pyrix::Vec2(50, 50), pyrix::Vec2(100, 100),
                                              FireworkOptions{.seed = quint32(random_()), .style = kBurst}));
         currentAnimal->startVanishAnimation();
@@ -123,7 +121,7 @@ bool AnimalFrameGame::onDragEnd(pyrix::DragEndEvent&)
     } else if (distance <= kNearMissDistance) {
         add(std::make_shared<EscapeTextEffect>(centre - pyrix::Vec2(0, 30)));
         currentAnimal->startEscape();
-        sound().playFailedSound();
+        services_.soundService().playFailedSound();
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/animal_component.h"
 #include "games/binocular_vision/simultaneously_view/animal_frame/components/frame_component.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/kit/firework_component.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/game_timers.h"
@@ -15,22 +16,21 @@
 #include <optional>
 #include <random>
 
-class GameSoundInterface;
-
 namespace animal_frame {
 
 struct AnimalFrameCallbacks {
     std::function<void(int score)> onScoreChanged;
     std::function<void(const QString& status)> onStateChanged;
-    // The sound, and the seed of the game's random numbers (a fresh one when unset).
-    ScreenServices services;
 };
 
 // An animal at a random place and a frame the patient drags over it; frame
 // and animal blink red and blue, in the same or in opposite phases. A frame
 // dropped within 20 px of the animal's centre scores 10 and brings the next
 // animal; within 100 px the animal runs away. The game has no end.
-class AnimalFrameGame : public pyrix::PyrixGame, public pyrix::DragCallbacks, public RedBlueGameMixin {
+class AnimalFrameGame : public pyrix::PyrixGame,
+                        public pyrix::DragCallbacks,
+                        public RedBlueGameMixin,
+                        public simultaneously_view::IsPlayingControl {
 public:
     static constexpr double kFramedDistance = 20;
     static constexpr double kNearMissDistance = 100;
@@ -50,11 +50,11 @@ public:
                                           .centred = true};
     static const QStringList animalImages;
 
-    explicit AnimalFrameGame(AnimalFrameCallbacks callbacks);
+    // From `services` the sound and the seed of the game's random numbers.
+    AnimalFrameGame(ScreenServices services, AnimalFrameCallbacks callbacks);
 
     std::shared_ptr<FrameComponent> frame;
     std::shared_ptr<AnimalComponent> currentAnimal;
-    bool isPlaying = false;
     int score = 0;
 
     std::optional<QFuture<void>> onLoad() override;
@@ -64,21 +64,22 @@ public:
     bool onDragEnd(pyrix::DragEndEvent& event) override;
     void onRemove() override;
 
-    void start();
-    void pause() { isPlaying = false; }
-    void resume() { isPlaying = true; }
+    void start() override;
+    void restart() override { reset(); start(); }
     void reset();
     void spawnNewAnimal();
+    // The flash mode the patient chose in the settings dialog.
+    void useSettings(std::shared_ptr<SVBean> settings) { bean = std::move(settings); }
 
     // Uniform in [0, 1), from the game's generator.
     double unitRandom();
     GameTimers& timers() { return timers_; }
 
 private:
-    GameSoundInterface& sound() const;
     void reportScore();
     void reportStatus(const QString& status);
 
+    ScreenServices services_;
     AnimalFrameCallbacks callbacks_;
     std::mt19937 random_;
     GameTimers timers_;

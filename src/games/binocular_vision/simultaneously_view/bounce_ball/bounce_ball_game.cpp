@@ -1,6 +1,7 @@
 #include "games/binocular_vision/simultaneously_view/bounce_ball/bounce_ball_game.h"
 
 #include "games/binocular_vision/simultaneously_view/components/arrow_keys.h"
+#include "games/binocular_vision/simultaneously_view/components/simultaneous_states.h"
 #include "game_audio/game_sound_interface.h"
 
 #include <QPainter>
@@ -20,13 +21,11 @@ BounceBallGame::Grid BounceBallGame::gridOf(int level)
     return {std::clamp(level + 1, 2, 4), std::clamp(2 * level, 2, 8)};
 }
 
-BounceBallGame::BounceBallGame(std::function<void(const QString&)> onStateChanged, ScreenServices services)
-    : onStateChanged(std::move(onStateChanged)), services_(std::move(services)),
-      random_(services_.seed.value_or(std::random_device{}()))
+BounceBallGame::BounceBallGame(ScreenServices services, BounceBallCallbacks callbacks)
+    : onStateChanged(std::move(callbacks.onStateChanged)), services_(std::move(services)),
+      random_(services_.generator())
 {
 }
-
-GameSoundInterface& BounceBallGame::sound() const { return services_.soundService(); }
 
 void BounceBallGame::report(const QString& status)
 {
@@ -121,7 +120,7 @@ void BounceBallGame::hitFirstBrick()
         ball->velocity.setX(std::copysign(ball->speed, v.x()));
     else
         ball->velocity.setY(std::copysign(ball->speed, v.y()));
-    sound().playSuccessSound();
+    services_.soundService().playSuccessSound();
     if (bricks.empty())
         gameWin();
 }
@@ -187,22 +186,22 @@ void BounceBallGame::prepareNextLevel()
 
 void BounceBallGame::gameWin()
 {
-    sound().playVictorySound();
+    services_.soundService().playVictorySound();
     isPlaying = false;
     if (level > 3) {
         level = 1;
-        report(QStringLiteral("game_complete"));
+        report(simultaneously_view::states::kGameComplete);
     } else {
         ++level;
-        report(QStringLiteral("next_level"));
+        report(simultaneously_view::states::kNextLevel);
     }
 }
 
 void BounceBallGame::gameOver()
 {
     isPlaying = false;
-    sound().playDefeatSound();
-    report(QStringLiteral("训练结束"));
+    services_.soundService().playDefeatSound();
+    report(simultaneously_view::states::kTrainingOver);
 }
 
 } // namespace bounce_ball

@@ -4,6 +4,7 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/simultaneously_view/bounce_ball/components/ball.h"
 #include "games/binocular_vision/simultaneously_view/bounce_ball/components/paddle.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/screen_services.h"
 
@@ -14,14 +15,19 @@
 #include <random>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace bounce_ball {
+
+struct BounceBallCallbacks {
+    std::function<void(const QString& status)> onStateChanged;
+};
 
 // A brick breaker in a 4:3 area: the blue paddle, the red ball and bricks half
 // red and half blue, so that one eye sees the paddle and the other the ball.
 // Four levels with more bricks each; the ball falling out ends the game.
-class BounceBallGame : public pyrix::PyrixGame, public pyrix::KeyboardEvents, public RedBlueGameMixin {
+class BounceBallGame : public pyrix::PyrixGame,
+                       public pyrix::KeyboardEvents,
+                       public RedBlueGameMixin,
+                       public simultaneously_view::IsPlayingControl {
 public:
     struct Grid {
         int rows;
@@ -30,13 +36,12 @@ public:
     static Grid gridOf(int level);
 
     // From `services` the sound and the seed of the game's random numbers.
-    explicit BounceBallGame(std::function<void(const QString&)> onStateChanged, ScreenServices services = {});
+    BounceBallGame(ScreenServices services, BounceBallCallbacks callbacks);
 
     std::function<void(const QString&)> onStateChanged;
     std::shared_ptr<Ball> ball;
     std::shared_ptr<Paddle> paddle;
     std::vector<std::shared_ptr<Brick>> bricks;
-    bool isPlaying = false;
     bool isMovingLeft = false;
     bool isMovingRight = false;
     double paddleSpeed = 400;
@@ -50,10 +55,12 @@ public:
     bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
 
     void initializeBricks();
-    void start();
-    void pause() { isPlaying = false; }
-    void resume() { isPlaying = true; }
+    void start() override;
+    void restart() override { reset(); start(); }
     void reset();
+    // The on-screen arrows held down or let go.
+    void setLeftMoving(bool moving) { isMovingLeft = moving; }
+    void setRightMoving(bool moving) { isMovingRight = moving; }
     void prepareNextLevel();
     void gameWin();
     void gameOver();
@@ -63,7 +70,6 @@ public:
     std::mt19937& random() { return random_; }
 
 private:
-    GameSoundInterface& sound() const;
     void report(const QString& status);
     void hitFirstBrick();
 

@@ -2,6 +2,7 @@
 
 #include "common/utils/common_util.h"
 #include "games/binocular_vision/simultaneously_view/components/instructions_content.h"
+#include "games/binocular_vision/simultaneously_view/components/simultaneous_states.h"
 #include "games/kit/overlay_host.h"
 #include "games/kit/overlay_message.h"
 
@@ -20,12 +21,9 @@ BounceBallSVWidget::BounceBallSVWidget(ScreenServices services, QWidget* parent)
     : GameScreenFrame(std::move(services), parent)
 {
     QPointer<BounceBallSVWidget> self(this);
-    game_ = std::make_shared<BounceBallGame>(
-        [self](const QString& status) {
-            if (self)
-                self->onStatus(status);
-        },
-        this->services());
+    game_ = std::make_shared<BounceBallGame>(this->services(), BounceBallCallbacks{
+        .onStateChanged = [self](const QString& status) { if (self) self->onStatus(status); },
+    });
     hostGame(game_);
     addLeftColumn({.texts = {gap(16)},
                    .textSpacing = 0,
@@ -33,16 +31,7 @@ BounceBallSVWidget::BounceBallSVWidget(ScreenServices services, QWidget* parent)
                    .alignment = Qt::AlignLeft});
 
     if (showControls()) {
-        controls_ = simultaneously_view::ArrowControls(
-            this, {},
-            [self](bool held) {
-                if (self)
-                    self->game_->isMovingLeft = held;
-            },
-            [self](bool held) {
-                if (self)
-                    self->game_->isMovingRight = held;
-            });
+        controls_ = simultaneously_view::ArrowControls::steering(this, {}, game_);
         placeControls();
     }
 }
@@ -74,39 +63,25 @@ void BounceBallSVWidget::showCard(const QString& title, std::optional<QString> m
 
 void BounceBallSVWidget::onStatus(const QString& status)
 {
+    namespace states = simultaneously_view::states;
     statusValue_ = status;
-    if (status == QStringLiteral("训练结束"))
-        showCard(QStringLiteral("训练结束"), std::nullopt, QStringLiteral("再来一次"), [this] {
-            game_->reset();
-            game_->start();
-        });
-    else if (status == QStringLiteral("next_level"))
+    if (status == states::kTrainingOver)
+        showCard(QStringLiteral("训练结束"), std::nullopt, QStringLiteral("再来一次"), [this] { game_->restart(); });
+    else if (status == states::kNextLevel)
         showCard(QStringLiteral("恭喜过关！"), std::nullopt, QStringLiteral("下一关"),
                  [this] { game_->prepareNextLevel(); });
-    else if (status == QStringLiteral("game_complete"))
-        showCard(QStringLiteral("恭喜通关！"), QStringLiteral("要重新开始吗？"), QStringLiteral("重新开始"), [this] {
-            game_->reset();
-            game_->start();
-        });
+    else if (status == states::kGameComplete)
+        showCard(QStringLiteral("恭喜通关！"), QStringLiteral("要重新开始吗？"), QStringLiteral("重新开始"),
+                 [this] { game_->restart(); });
 }
 
 void BounceBallSVWidget::showTutorial()
 {
-    const bool wasPlaying = game_->isPlaying;
-    if (wasPlaying)
-        game_->pause();
-    const auto restart = [this] {
-        game_->reset();
-        game_->start();
-    };
-    showInstructions({
+    showPlayInstructions(*game_, {
         .content = simultaneously_view::instructionsContent(
             QStringLiteral("训练前，请配戴好红蓝眼镜"),
             {QStringLiteral("1. 使用左右方向键控制蓝色挡板移动"), QStringLiteral("2. 接住红色小球并反弹"),
              QStringLiteral("3. 击碎上方所有方块获胜"), QStringLiteral("4. 小球落地则训练结束")}),
-        .buttons = playButtons(wasPlaying, {.restart = restart,
-                                            .resume = [this] { game_->resume(); },
-                                            .start = [this] { game_->start(); }}),
     });
 }
 

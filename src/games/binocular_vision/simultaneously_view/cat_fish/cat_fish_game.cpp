@@ -2,6 +2,7 @@
 
 #include "game_audio/game_sound_interface.h"
 #include "games/binocular_vision/simultaneously_view/components/arrow_keys.h"
+#include "games/binocular_vision/simultaneously_view/components/simultaneous_states.h"
 #include "games/kit/firework_component.h"
 
 #include <cmath>
@@ -16,7 +17,10 @@ constexpr double kCatHeight = 80;
 constexpr double kBurstSide = 100;
 } // namespace
 
-CatFishGame::CatFishGame(CatFishCallbacks callbacks) : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}())) {}
+CatFishGame::CatFishGame(ScreenServices services, CatFishCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
+{
+}
 
 void CatFishGame::reportScore()
 {
@@ -73,7 +77,7 @@ void CatFishGame::reset()
 void CatFishGame::endGame()
 {
     isPlaying = false;
-    reportStatus(QStringLiteral("训练结束"));
+    reportStatus(simultaneously_view::states::kTrainingOver);
     removeAllFishes();
 }
 
@@ -117,7 +121,8 @@ bool CatFishGame::checkCollision(const FishComponent& fish)
     if (!(box.right() > left && right > box.left() && box.bottom() > top && bottom > box.top()))
         return false;
     add(std::make_shared<FireworkEffect>(pyrix::Vec2((left + right) / 2, (top + bottom) / 2),
-                                         pyrix::Vec2(kBurstSide, kBurstSide)));
+                                         pyrix::Vec2(kBurstSide, kBurstSide),
+                                         FireworkOptions{.seed = quint32(random_())}));
     return true;
 }
 
@@ -153,7 +158,7 @@ void CatFishGame::update(double dt)
         const bool caught = !gone && checkCollision(*fish);
         if (caught) {
             score += 10;
-            callbacks_.services.soundService().playSuccessSound();
+            services_.soundService().playSuccessSound();
             reportScore();
         }
         if (gone || caught) {

@@ -4,6 +4,7 @@
 #include "engine/game/pyrix_game.h"
 #include "games/binocular_vision/simultaneously_view/cat_fish/components/cat_component.h"
 #include "games/binocular_vision/simultaneously_view/cat_fish/components/fish_component.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/screen_services.h"
 
@@ -12,8 +13,6 @@
 #include <memory>
 #include <random>
 #include <vector>
-
-class GameSoundInterface;
 
 namespace cat_fish {
 
@@ -24,22 +23,23 @@ struct CatFishCallbacks {
     std::function<void(int)> onScoreChanged;
     std::function<void(const QString&)> onStateChanged;
     std::function<void(int seconds)> onTimeChanged;
-    // The sound, and the seed of the game's random numbers (a fresh one when unset).
-    ScreenServices services;
 };
 
 // A blue cat at the bottom catches red and blue mushrooms falling from the
 // top, 10 points each, for an hour of play.
-class CatFishGame : public pyrix::PyrixGame, public pyrix::KeyboardEvents, public RedBlueGameMixin {
+class CatFishGame : public pyrix::PyrixGame,
+                    public pyrix::KeyboardEvents,
+                    public RedBlueGameMixin,
+                    public simultaneously_view::IsPlayingControl {
 public:
     static constexpr int kGameSeconds = 3600;
 
-    explicit CatFishGame(CatFishCallbacks callbacks);
+    // From `services` the sound and the seed of the game's random numbers.
+    CatFishGame(ScreenServices services, CatFishCallbacks callbacks);
 
     std::shared_ptr<CatComponent> cat;
     std::vector<std::shared_ptr<FishComponent>> fishes;
     int score = 0;
-    bool isPlaying = false;
     double spawnTimer = 0;
     double elapsedSeconds = 0;
     double nextSpawnInterval = 0;
@@ -51,9 +51,13 @@ public:
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
 
-    void start();
+    void start() override;
+    void restart() override { reset(); start(); }
     void reset();
     void endGame();
+    // The on-screen arrows held down or let go.
+    void setLeftMoving(bool moving) { isMovingLeft = moving; }
+    void setRightMoving(bool moving) { isMovingRight = moving; }
     void spawnFish();
     // Whether the cat's catching box (0.6 × 0.4 of its box, centred) overlaps
     // the mushroom with a positive area; a catch adds a burst at the mushroom.
@@ -69,6 +73,7 @@ private:
     void reportTime(int seconds);
     void reportStatus(const QString& status);
 
+    ScreenServices services_;
     CatFishCallbacks callbacks_;
     std::mt19937 random_;
 };

@@ -3,6 +3,7 @@
 #include "games/binocular_vision/simultaneously_view/components/hold_button.h"
 
 #include <functional>
+#include <memory>
 
 namespace simultaneously_view {
 
@@ -16,6 +17,23 @@ struct ArrowControls {
     ArrowControls() = default;
     ArrowControls(QWidget* screen, HoldButton::Look look, std::function<void(bool)> onLeft,
                   std::function<void(bool)> onRight);
+    // The arrows that steer `game` through its setLeftMoving and setRightMoving,
+    // for as long as the game lives.
+    template <typename Game>
+    static ArrowControls steering(QWidget* screen, HoldButton::Look look, const std::shared_ptr<Game>& game)
+    {
+        const std::weak_ptr<Game> steered = game;
+        return ArrowControls(
+            screen, look,
+            [steered](bool held) {
+                if (const std::shared_ptr<Game> alive = steered.lock())
+                    alive->setLeftMoving(held);
+            },
+            [steered](bool held) {
+                if (const std::shared_ptr<Game> alive = steered.lock())
+                    alive->setRightMoving(held);
+            });
+    }
 
     explicit operator bool() const { return left != nullptr; }
     // Called whenever the screen's size changes.

@@ -4,6 +4,7 @@
 #include "engine/events/drag_events.h"
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
+#include "games/binocular_vision/simultaneously_view/components/simultaneous_states.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -20,12 +21,10 @@ constexpr double kHighestTurn = 5 * std::numbers::pi / 6;
 void printLine(const QString& line) { std::printf("%s\n", qPrintable(line)); }
 } // namespace
 
-ConnectDotsGame::ConnectDotsGame(ConnectDotsCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}()))
+ConnectDotsGame::ConnectDotsGame(ScreenServices services, ConnectDotsCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
 }
-
-GameSoundInterface& ConnectDotsGame::sound() const { return callbacks_.services.soundService(); }
 
 bool ConnectDotsGame::coinFlip() { return std::uniform_int_distribution<int>(0, 1)(random_) == 1; }
 
@@ -206,7 +205,8 @@ void ConnectDotsGame::solve()
     // Once solved, the copy waits for the next reference: a second message could skip a level.
     solved = true;
     timers_.after(kMessageDelayMs, [this] {
-        sendState(level < kLastLevel ? QStringLiteral("next_level") : QStringLiteral("game_complete"));
+        sendState(level < kLastLevel ? simultaneously_view::states::kNextLevel
+                                     : simultaneously_view::states::kGameComplete);
     });
 }
 
@@ -221,7 +221,7 @@ bool ConnectDotsGame::onTapDown(pyrix::TapDownEvent& event)
     if (!selectedDot) {
         selectedDot = dot;
         dot->isHighlighted = true;
-        sound().playClickSound();
+        services_.soundService().playClickSound();
         // Outside the tree: drawn over the kept scene every frame.
         dragLine = std::make_shared<Line>(dot->position(), dot->position(), coinFlip());
         return true;
@@ -236,11 +236,11 @@ bool ConnectDotsGame::onTapDown(pyrix::TapDownEvent& event)
         add(segment);
         playerLines.push_back(segment);
         connectedCount += 1;
-        sound().playSuccessSound();
+        services_.soundService().playSuccessSound();
         if (connectedCount == int(referenceLines.size()))
             solve();
     } else {
-        sound().playFailedSound();
+        services_.soundService().playFailedSound();
         resetCurrentProgress();
     }
     clearSelection();
@@ -278,7 +278,7 @@ bool ConnectDotsGame::onDragEnd(pyrix::DragEndEvent&)
     const DotPtr target = dotNear(*last, selectedDot.get());
     if (target && usedDots.count(target.get())) {
         StringExt::toast(QStringLiteral("一个点只能被连一次哦"));
-        sound().playFailedLowSound();
+        services_.soundService().playFailedLowSound();
     } else if (target) {
         auto line = std::make_shared<Line>(selectedDot->position(), target->position(), coinFlip());
         ++sceneVersion_;
@@ -289,7 +289,7 @@ bool ConnectDotsGame::onDragEnd(pyrix::DragEndEvent&)
         selectedDot->isConnected = true;
         target->isConnected = true;
         connectedCount += 1;
-        sound().playMoveSound();
+        services_.soundService().playMoveSound();
     }
     clearSelection();
     for (const DotPtr& dot : rightDots)
@@ -308,10 +308,10 @@ void ConnectDotsGame::confirm()
     for (const LinePtr& line : playerLines)
         copy.push_back(shifted(*line));
     if (checkLinesMatch(copy, referenceLines)) {
-        sound().playVictorySound();
+        services_.soundService().playVictorySound();
         solve();
     } else {
-        sound().playFailedSound();
+        services_.soundService().playFailedSound();
         resetCurrentProgress();
     }
 }

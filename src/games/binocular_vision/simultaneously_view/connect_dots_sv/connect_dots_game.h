@@ -3,6 +3,7 @@
 #include "engine/components/mixins/drag_callbacks.h"
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/components/dot.h"
 #include "games/binocular_vision/simultaneously_view/connect_dots_sv/components/line.h"
 #include "games/kit/game_timers.h"
@@ -17,15 +18,11 @@
 #include <set>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace connect_dots_sv {
 
 struct ConnectDotsCallbacks {
     std::function<void(int drawn, int wanted)> onProgress;
     std::function<void(const QString& message)> onStateChanged;
-    // The sound, and the seed of the game's random numbers (a fresh one when unset).
-    ScreenServices services;
 };
 
 using LinePtr = std::shared_ptr<Line>;
@@ -34,16 +31,19 @@ using DotPtr = std::shared_ptr<Dot>;
 // Two 4 × 4 grids of red and blue dots: a polyline drawn through the left one
 // is copied in the right one, by tapping or dragging from dot to dot, in the
 // same order from either end. Ten levels of one to five segments.
-class ConnectDotsGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public pyrix::DragCallbacks {
+class ConnectDotsGame : public pyrix::PyrixGame,
+                        public pyrix::TapCallbacks,
+                        public pyrix::DragCallbacks,
+                        public simultaneously_view::IsPlayingControl {
 public:
     static constexpr int kLastLevel = 10;
     static constexpr int kMaxSegments = 5;
     static constexpr int kDrawsPerSegment = 10;
     static constexpr int kMessageDelayMs = 500;
 
-    explicit ConnectDotsGame(ConnectDotsCallbacks callbacks);
+    // From `services` the sound and the seed of the game's random numbers.
+    ConnectDotsGame(ScreenServices services, ConnectDotsCallbacks callbacks);
 
-    bool isPlaying = false;
     QRectF leftArea;
     QRectF rightArea;
     std::vector<DotPtr> leftDots;
@@ -69,7 +69,8 @@ public:
     void onRemove() override;
     GameTimers& timers() { return timers_; }
 
-    void start();
+    void start() override;
+    void restart() override { reset(); start(); }
     void reset();
     void nextLevel();
     void clearLines() { resetCurrentProgress(); }
@@ -85,7 +86,6 @@ public:
     double areaShift() const { return leftArea.left() - rightArea.left(); }
 
 private:
-    GameSoundInterface& sound() const;
     bool coinFlip();
     void updateProgress();
     void sendState(const QString& message);
@@ -114,6 +114,7 @@ private:
     SceneKey drawnKey_;
     int sceneVersion_ = 0;
 
+    ScreenServices services_;
     ConnectDotsCallbacks callbacks_;
     std::mt19937 random_;
     GameTimers timers_;

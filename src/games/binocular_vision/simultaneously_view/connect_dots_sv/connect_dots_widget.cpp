@@ -3,6 +3,7 @@
 #include "common/widget/bl_view.h"
 #include "games/binocular_vision/simultaneously_view/components/instructions_content.h"
 #include "games/binocular_vision/simultaneously_view/components/plain_card.h"
+#include "games/binocular_vision/simultaneously_view/components/simultaneous_states.h"
 #include "games/kit/overlay_message.h"
 
 #include <QHBoxLayout>
@@ -48,10 +49,9 @@ ConnectDotsWidget::ConnectDotsWidget(ScreenServices services, QWidget* parent)
     progress_->setObjectName(QStringLiteral("progress"));
 
     QPointer<ConnectDotsWidget> self(this);
-    game_ = std::make_shared<ConnectDotsGame>(ConnectDotsCallbacks{
+    game_ = std::make_shared<ConnectDotsGame>(this->services(), ConnectDotsCallbacks{
         .onProgress = [self](int drawn, int wanted) { if (self) self->progress_->setText(progressText(drawn, wanted)); },
         .onStateChanged = [self](const QString& message) { if (self) self->_handleStateChange(message); },
-        .services = this->services(),
     });
 
     auto* row = new QHBoxLayout(buttons_);
@@ -80,9 +80,9 @@ void ConnectDotsWidget::layoutExtraLayers()
 void ConnectDotsWidget::_handleStateChange(const QString& message)
 {
     statusValue_ = message;
-    if (message == QStringLiteral("next_level"))
+    if (message == simultaneously_view::states::kNextLevel)
         showNextLevelOverlay();
-    else if (message == QStringLiteral("game_complete"))
+    else if (message == simultaneously_view::states::kGameComplete)
         showGameCompleteOverlay();
 }
 
@@ -95,10 +95,7 @@ void ConnectDotsWidget::showNextLevelOverlay()
 
 void ConnectDotsWidget::showGameCompleteOverlay()
 {
-    const OverlayMessageAction again = cardAction(QStringLiteral("重新开始"), [this] {
-        game_->reset();
-        game_->start();
-    });
+    const OverlayMessageAction again = cardAction(QStringLiteral("重新开始"), [this] { game_->restart(); });
     overlay().setValue(new simultaneously_view::PlainCard(QStringLiteral("恭喜通关！"), QStringLiteral("要重新开始吗？"),
                                                           {simultaneously_view::raisedButton(again)}));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/events/position_info.h"
 #include "game_audio/game_sound_interface.h"
+#include "games/binocular_vision/simultaneously_view/components/simultaneous_states.h"
 #include "games/kit/firework_component.h"
 
 #include <QFontMetricsF>
@@ -25,12 +26,10 @@ QFont rowFont(double pixels)
 }
 } // namespace
 
-DuckBalloonGame::DuckBalloonGame(DuckBalloonCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}()))
+DuckBalloonGame::DuckBalloonGame(ScreenServices services, DuckBalloonCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
 }
-
-GameSoundInterface& DuckBalloonGame::sound() const { return callbacks_.services.soundService(); }
 
 int DuckBalloonGame::letterCount(int completedLevels)
 {
@@ -143,14 +142,14 @@ void DuckBalloonGame::checkBalloon(const std::shared_ptr<Balloon>& balloon)
     if (std::find(balloons.begin(), balloons.end(), balloon) == balloons.end())
         return;
     if (currentIndex >= currentLetters.size() || balloon->letter != currentLetters.at(currentIndex)) {
-        sound().playFailedSound();
+        services_.soundService().playFailedSound();
         return;
     }
     add(std::make_shared<FireworkEffect>(pyrix::Vec2(balloon->position()), pyrix::Vec2(1, 1),
-                                         FireworkOptions{.alpha = 0.7, .seed = std::nullopt}));
+                                         FireworkOptions{.alpha = 0.7, .seed = quint32(random_())}));
     balloon->removeFromParent();
     std::erase(balloons, balloon);
-    sound().playSuccessSound();
+    services_.soundService().playSuccessSound();
     ++currentIndex;
     if (currentIndex >= currentLetters.size())
         levelComplete();
@@ -161,7 +160,7 @@ void DuckBalloonGame::levelComplete()
     isPlaying = false;
     ++completedLevels;
     if (callbacks_.onStateChanged)
-        callbacks_.onStateChanged(QStringLiteral("level_complete"));
+        callbacks_.onStateChanged(simultaneously_view::states::kLevelComplete);
 }
 
 QPointF DuckBalloonGame::rowLetterCorner(int i, int n) const

@@ -2,6 +2,7 @@
 
 #include "engine/components/mixins/tap_detector.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/binocular_vision/simultaneously_view/duck_balloon/components/balloon.h"
 #include "games/binocular_vision/simultaneously_view/duck_balloon/components/duck.h"
 #include "games/kit/game_timers.h"
@@ -15,29 +16,27 @@
 #include <random>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace duck_balloon {
 
 struct DuckBalloonCallbacks {
     std::function<void(const QString& message)> onStateChanged;
-    // The sound, and the seed of the game's random numbers (a fresh one when unset).
-    ScreenServices services;
 };
 
 // A row of letters at the bottom and a balloon for each in the upper half:
 // the patient taps the balloons in the row's order and the duck flies to
 // each; a right letter bursts its balloon. Four letters at first, one more
 // every second level, at most eight.
-class DuckBalloonGame : public pyrix::PyrixGame, public pyrix::TapDetector {
+class DuckBalloonGame : public pyrix::PyrixGame,
+                        public pyrix::TapDetector,
+                        public simultaneously_view::IsPlayingControl {
 public:
     static constexpr int kMinLetters = 4;
     static constexpr int kMaxLetters = 8;
     static constexpr int kPlaceDraws = 100;
 
-    explicit DuckBalloonGame(DuckBalloonCallbacks callbacks);
+    // From `services` the sound and the seed of the game's random numbers.
+    DuckBalloonGame(ScreenServices services, DuckBalloonCallbacks callbacks);
 
-    bool isPlaying = false;
     bool isRedSequence = true;
     std::shared_ptr<Duck> duck;
     std::vector<std::shared_ptr<Balloon>> balloons;
@@ -51,7 +50,10 @@ public:
     void onTapDown(pyrix::TapDownInfo& info) override;
     void onRemove() override;
 
-    void start();
+    // Deals a new row and its balloons and plays them.
+    void start() override;
+    // A new deal, the same as start().
+    void restart() override { start(); }
     void nextLevel();
 
     // The length of the row after that many completed levels.
@@ -66,7 +68,6 @@ private:
     void checkBalloon(const std::shared_ptr<Balloon>& balloon);
     void levelComplete();
     void drawLetterSequence(QPainter& canvas);
-    GameSoundInterface& sound() const;
 
     // The row is drawn into a picture when it changes and blitted every frame.
     struct RowKey {
@@ -79,6 +80,7 @@ private:
     QImage row_;
     RowKey rowKey_;
 
+    ScreenServices services_;
     DuckBalloonCallbacks callbacks_;
     std::mt19937 random_;
     GameTimers timers_;

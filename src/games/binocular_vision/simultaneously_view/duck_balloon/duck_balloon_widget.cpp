@@ -2,6 +2,7 @@
 
 #include "games/binocular_vision/simultaneously_view/components/instructions_content.h"
 #include "games/binocular_vision/simultaneously_view/components/plain_card.h"
+#include "games/binocular_vision/simultaneously_view/components/simultaneous_states.h"
 #include "games/binocular_vision/simultaneously_view/components/title_styles.h"
 #include "games/kit/overlay_message.h"
 
@@ -17,9 +18,8 @@ DuckBalloonWidget::DuckBalloonWidget(ScreenServices services, QWidget* parent)
       topLine_(simultaneously_view::topLineLabel(simultaneously_view::TitleStyle::small))
 {
     QPointer<DuckBalloonWidget> self(this);
-    game_ = std::make_shared<DuckBalloonGame>(DuckBalloonCallbacks{
+    game_ = std::make_shared<DuckBalloonGame>(this->services(), DuckBalloonCallbacks{
         .onStateChanged = [self](const QString& message) { if (self) self->_handleStateChange(message); },
-        .services = this->services(),
     });
     hostGame(game_);
     setTopArea(topLine_, simultaneously_view::kTopLineTop);
@@ -49,7 +49,7 @@ void DuckBalloonWidget::showTutorial()
 
 void DuckBalloonWidget::_handleStateChange(const QString& message)
 {
-    if (message == QStringLiteral("level_complete"))
+    if (message == simultaneously_view::states::kLevelComplete)
         showLevelCompleteOverlay();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/events/tap_events.h"
 #include "game_audio/game_sound_interface.h"
+#include "games/binocular_vision/simultaneously_view/components/simultaneous_states.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/components/marks.h"
 
 #include <QPainter>
@@ -17,8 +18,8 @@ const QStringList FindDifferenceGame::pictures = {
     QStringLiteral("assets/res/img_sheep.png"),
 };
 
-FindDifferenceGame::FindDifferenceGame(FindDifferenceCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}()))
+FindDifferenceGame::FindDifferenceGame(ScreenServices services, FindDifferenceCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
 }
 
@@ -35,8 +36,6 @@ std::pair<int, int> FindDifferenceGame::gridSize(int level)
         return {8, 8};
     }
 }
-
-GameSoundInterface& FindDifferenceGame::sound() const { return callbacks_.services.soundService(); }
 
 void FindDifferenceGame::reportStatus(const QString& status)
 {
@@ -126,13 +125,13 @@ void FindDifferenceGame::gameComplete()
 {
     isPlaying = false;
     ++level;
-    reportStatus(QStringLiteral("完成!"));
+    reportStatus(simultaneously_view::states::kAllFound);
 }
 
 void FindDifferenceGame::gameOver()
 {
     isPlaying = false;
-    reportStatus(QStringLiteral("时间到!"));
+    reportStatus(simultaneously_view::states::kTimeUp);
 }
 
 void FindDifferenceGame::removeEffects()
@@ -266,7 +265,7 @@ bool FindDifferenceGame::onTapDown(pyrix::TapDownEvent& event)
         const GameElement& element = *half[index];
         addEffect(std::make_shared<WrongMarkEffect>(pyrix::Vec2(element.position()), element.size() * 1.2),
                   marks_ ? static_cast<pyrix::Component&>(*marks_) : *this);
-        sound().playFailedSound();
+        services_.soundService().playFailedSound();
         elapsedSeconds += kPenaltySeconds;
         reportStatus(QStringLiteral("错误! -5秒"));
         return true;
@@ -280,7 +279,7 @@ bool FindDifferenceGame::onTapDown(pyrix::TapDownEvent& event)
                   *this);
     }
     sceneChanges();
-    sound().playSuccessSound();
+    services_.soundService().playSuccessSound();
     reportProgress();
     if (foundDifferences.size() == differences.size())
         gameComplete();

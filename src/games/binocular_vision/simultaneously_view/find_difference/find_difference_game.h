@@ -2,6 +2,7 @@
 
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/binocular_vision/simultaneously_view/find_difference/components/game_element.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/screen_services.h"
@@ -16,8 +17,6 @@
 #include <utility>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace find_difference {
 
 class MarkLayer;
@@ -26,20 +25,22 @@ struct FindDifferenceCallbacks {
     std::function<void(int seconds)> onTimeChanged;
     std::function<void(const QString& status)> onStateChanged;
     std::function<void(int found, int total)> onProgressChanged;
-    // The sound, and the seed of the game's random numbers (a fresh one when unset).
-    ScreenServices services;
 };
 
 // Two halves of the same grid of animals, each picture red or blue at random;
 // at some places the right half shows another animal. The patient taps them
 // within 60 s; a wrong tap costs 5 s.
-class FindDifferenceGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public RedBlueGameMixin {
+class FindDifferenceGame : public pyrix::PyrixGame,
+                           public pyrix::TapCallbacks,
+                           public RedBlueGameMixin,
+                           public simultaneously_view::IsPlayingControl {
 public:
     static constexpr int kRoundSeconds = 60;
     static constexpr int kPenaltySeconds = 5;
     static const QStringList pictures;
 
-    explicit FindDifferenceGame(FindDifferenceCallbacks callbacks);
+    // From `services` the sound and the seed of the game's random numbers.
+    FindDifferenceGame(ScreenServices services, FindDifferenceCallbacks callbacks);
 
     std::vector<std::shared_ptr<GameElement>> leftElements;
     std::vector<std::shared_ptr<GameElement>> rightElements;
@@ -47,7 +48,6 @@ public:
     std::vector<std::pair<int, int>> foundDifferences;
     int remainingSeconds = kRoundSeconds;
     double elapsedSeconds = 0;
-    bool isPlaying = false;
     int level = 1;
     int elementCount = 0;
     // How many of the differences (the last ones) the top-up made.
@@ -66,7 +66,9 @@ public:
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     bool onTapDown(pyrix::TapDownEvent& event) override;
 
-    void start();
+    void start() override;
+    // Back to the first level with a new layout, and played.
+    void restart() override { reset(); start(); }
     void reset();
     void initializeGame();
     void gameComplete();
@@ -76,7 +78,6 @@ public:
     const std::vector<std::shared_ptr<pyrix::PositionComponent>>& effects() const { return effects_; }
 
 private:
-    GameSoundInterface& sound() const;
     void reportStatus(const QString& status);
     void reportTime();
     void reportProgress();
@@ -89,6 +90,7 @@ private:
     // The still scene changes once the changes asked for now have been applied.
     void sceneChanges();
 
+    ScreenServices services_;
     FindDifferenceCallbacks callbacks_;
     std::mt19937 random_;
     std::vector<std::shared_ptr<pyrix::PositionComponent>> effects_;

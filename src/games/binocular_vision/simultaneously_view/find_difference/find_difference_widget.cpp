@@ -2,6 +2,7 @@
 
 #include "common/extensions/int_ext.h"
 #include "games/binocular_vision/simultaneously_view/components/instructions_content.h"
+#include "games/binocular_vision/simultaneously_view/components/simultaneous_states.h"
 #include "games/binocular_vision/simultaneously_view/components/title_styles.h"
 
 #include <QLabel>
@@ -9,8 +10,7 @@
 namespace find_difference {
 namespace {
 using simultaneously_view::TitleStyle;
-const QString kComplete = QStringLiteral("完成!");
-const QString kTimeUp = QStringLiteral("时间到!");
+namespace states = simultaneously_view::states;
 } // namespace
 
 FindDifferenceWidget::FindDifferenceWidget(ScreenServices services, QWidget* parent)
@@ -23,7 +23,7 @@ FindDifferenceWidget::FindDifferenceWidget(ScreenServices services, QWidget* par
     progressLabel_->setObjectName(QStringLiteral("progress"));
     levelLabel_->setObjectName(QStringLiteral("level"));
     QPointer<FindDifferenceWidget> self(this);
-    game_ = std::make_shared<FindDifferenceGame>(FindDifferenceCallbacks{
+    game_ = std::make_shared<FindDifferenceGame>(this->services(), FindDifferenceCallbacks{
         .onTimeChanged = [self](int seconds) { if (self) self->setTimeValue(seconds); },
         .onStateChanged = [self](const QString& status) { if (self) self->setStatusValue(status); },
         .onProgressChanged =
@@ -31,7 +31,6 @@ FindDifferenceWidget::FindDifferenceWidget(ScreenServices services, QWidget* par
                 if (self)
                     self->progressLabel_->setText(QStringLiteral("进度\n%1/%2").arg(found).arg(total));
             },
-        .services = this->services(),
     });
     hostGame(game_);
     addLeftColumn({.texts = {timeLabel_, progressLabel_, levelLabel_},
@@ -53,17 +52,18 @@ void FindDifferenceWidget::setLevelValue(int level) { levelLabel_->setText(QStri
 void FindDifferenceWidget::setStatusValue(const QString& status)
 {
     statusValue_ = status;
-    if (status == kComplete) {
-        setLevelValue(game_->level);
+    // Every status comes after the level it belongs to: a layout done has
+    // raised it, a reset brought it back to 1.
+    setLevelValue(game_->level);
+    if (status == states::kAllFound)
         showGameCompleteDialog(true);
-    } else if (status == kTimeUp) {
+    else if (status == states::kTimeUp)
         showGameCompleteDialog(false);
-    }
 }
 
 void FindDifferenceWidget::showGameCompleteDialog(bool success)
 {
-    const bool complete = statusValue_ == kComplete;
+    const bool complete = statusValue_ == states::kAllFound;
     showAlert(this, complete ? QStringLiteral("恭喜完成!") : QStringLiteral("训练结束"),
               screenTextLabel(complete ? QStringLiteral("剩余时间: %1秒").arg(timeValue_)
                                        : QStringLiteral("时间用完了，再接再厉！"),
@@ -74,30 +74,17 @@ void FindDifferenceWidget::showGameCompleteDialog(bool success)
                       game_->start();
                       return;
                   }
-                  game_->reset();
-                  game_->start();
-                  setLevelValue(1);
+                  game_->restart();
               }));
 }
 
 void FindDifferenceWidget::showTutorial()
 {
-    const bool wasPlaying = game_->isPlaying;
-    // The clock stops while the instructions are open.
-    game_->isPlaying = false;
-    const auto restart = [this] {
-        game_->reset();
-        game_->start();
-        setLevelValue(1);
-    };
-    showInstructions({
+    showPlayInstructions(*game_, {
         .content = simultaneously_view::instructionsContent(
             QStringLiteral("训练前，请配戴好红蓝眼镜"),
             {QStringLiteral("1. 左右两边会出现一些图形"), QStringLiteral("2. 找出左右两边不同的图形"),
              QStringLiteral("3. 点击不同的图形进行标记"), QStringLiteral("4. 点错会扣除5秒时间")}),
-        .buttons = playButtons(wasPlaying, {.restart = restart,
-                                            .resume = [this] { game_->isPlaying = true; },
-                                            .start = [this] { game_->start(); }}),
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/events/position_info.h"
 #include "game_audio/game_sound_interface.h"
+#include "games/binocular_vision/simultaneously_view/components/simultaneous_states.h"
 #include "games/kit/firework_component.h"
 
 #include <QFontMetricsF>
@@ -36,9 +37,10 @@ bool LetterButton::contains(const QPointF& point) const
     return dx * dx + dy * dy <= radius * radius;
 }
 
-SaveBeeGame::SaveBeeGame(SaveBeeCallbacks callbacks) : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}())) {}
-
-GameSoundInterface& SaveBeeGame::sound() const { return callbacks_.services.soundService(); }
+SaveBeeGame::SaveBeeGame(ScreenServices services, SaveBeeCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
+{
+}
 
 std::optional<QFuture<void>> SaveBeeGame::onLoad()
 {
@@ -117,7 +119,7 @@ void SaveBeeGame::takeDamage()
     spiderTimer_.stop();
     removeAllSpiders();
     if (callbacks_.onStateChanged)
-        callbacks_.onStateChanged(QStringLiteral("game_over"));
+        callbacks_.onStateChanged(simultaneously_view::states::kGameOver);
 }
 
 void SaveBeeGame::update(double dt)
@@ -144,10 +146,10 @@ bool SaveBeeGame::destroyFirst(const QString& letter)
         return false;
     const std::shared_ptr<Spider> spider = *found;
     add(std::make_shared<FireworkEffect>(pyrix::Vec2(spider->position()), pyrix::Vec2(1, 1),
-                                         FireworkOptions{.alpha = 0.7, .seed = std::nullopt}));
+                                         FireworkOptions{.alpha = 0.7, .seed = quint32(random_())}));
     spider->removeFromParent();
     spiders.erase(found);
-    sound().playSuccessSound();
+    services_.soundService().playSuccessSound();
     return true;
 }
 
@@ -162,7 +164,7 @@ bool SaveBeeGame::tapAt(const QPointF& point)
     if (button == letterButtons.end())
         return false;
     if (buttonLock > 0) {
-        sound().playFailedLowSound();
+        services_.soundService().playFailedLowSound();
         return false;
     }
     buttonLock = kLockSeconds;

@@ -3,6 +3,7 @@
 #include "engine/components/mixins/keyboard_events.h"
 #include "engine/components/mixins/tap_detector.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/binocular_vision/simultaneously_view/save_bee_sv/components/bee.h"
 #include "games/binocular_vision/simultaneously_view/save_bee_sv/components/spider.h"
 #include "games/kit/flash_mixin.h"
@@ -17,14 +18,10 @@
 #include <random>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace save_bee_sv {
 
 struct SaveBeeCallbacks {
     std::function<void(const QString& message)> onStateChanged;
-    // The sound, and the seed of the game's random numbers (a fresh one when unset).
-    ScreenServices services;
 };
 
 // One of the four letter buttons at the bottom, as last drawn.
@@ -42,15 +39,16 @@ struct LetterButton {
 class SaveBeeGame : public pyrix::PyrixGame,
                     public pyrix::KeyboardEvents,
                     public RedBlueGameMixin,
-                    public pyrix::TapDetector {
+                    public pyrix::TapDetector,
+                    public simultaneously_view::IsPlayingControl {
 public:
     static constexpr int kFullHealth = 50;
     static constexpr int kSpawnMs = 2000;
     static constexpr double kLockSeconds = 2;
 
-    explicit SaveBeeGame(SaveBeeCallbacks callbacks);
+    // From `services` the sound and the seed of the game's random numbers.
+    SaveBeeGame(ScreenServices services, SaveBeeCallbacks callbacks);
 
-    bool isPlaying = false;
     QRectF gameArea;
     std::shared_ptr<Bee> bee;
     std::vector<std::shared_ptr<Spider>> spiders;
@@ -67,7 +65,8 @@ public:
     bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
     void onRemove() override;
 
-    void start();
+    void start() override;
+    void restart() override { reset(); start(); }
     void reset();
     void takeDamage();
     void spawnSpider();
@@ -77,8 +76,8 @@ public:
     GameTimers& timers() { return timers_; }
     // The health bar's fill.
     QRectF healthFill() const;
-
-    GameSoundInterface& sound() const;
+    // What the spiders play their bites through.
+    const ScreenServices& services() const { return services_; }
 
 private:
     void placeBee();
@@ -88,6 +87,7 @@ private:
     void drawHealthBar(QPainter& canvas) const;
     void drawBottomButtons(QPainter& canvas);
 
+    ScreenServices services_;
     SaveBeeCallbacks callbacks_;
     std::mt19937 random_;
     GameTimers timers_;

@@ -24,12 +24,10 @@ SchulteGridGame::Level SchulteGridGame::levelRow(int level)
     return levels[std::clamp(level, 1, int(levels.size())) - 1];
 }
 
-SchulteGridGame::SchulteGridGame(SchulteGridCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}()))
+SchulteGridGame::SchulteGridGame(ScreenServices services, SchulteGridCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
 }
-
-GameSoundInterface& SchulteGridGame::sound() const { return callbacks_.services.soundService(); }
 
 std::optional<QFuture<void>> SchulteGridGame::onLoad()
 {
@@ -146,7 +144,7 @@ bool SchulteGridGame::onTapDown(pyrix::TapDownEvent& event)
                 continue;
             cell->highlight();
             ++nextNumber;
-            sound().playSuccessSound();
+            services_.soundService().playSuccessSound();
             if (nextNumber > gridSize * gridSize)
                 levelComplete();
             else
@@ -154,7 +152,7 @@ bool SchulteGridGame::onTapDown(pyrix::TapDownEvent& event)
             return true;
         }
     }
-    sound().playFailedSound();
+    services_.soundService().playFailedSound();
     return true;
 }
 
@@ -185,10 +183,11 @@ void SchulteGridGame::levelComplete()
         timers_.after(i * kBurstSpacingMs, [this] {
             const double r = std::uniform_real_distribution<double>(0, 1)(random_);
             const pyrix::Vec2 canvas = size();
-            add(std::make_shared<FireworkEffect>(canvas * (0.3 + 0.4 * r), pyrix::Vec2(0, 0)));
+            add(std::make_shared<FireworkEffect>(canvas * (0.3 + 0.4 * r), pyrix::Vec2(0, 0),
+                                                 FireworkOptions{.seed = quint32(random_())}));
         });
     }
-    sound().playVictorySound();
+    services_.soundService().playVictorySound();
     reportResultLater(true);
 }
 
@@ -204,7 +203,7 @@ void SchulteGridGame::levelFailed()
         --level;
         reportLevel();
     }
-    sound().playDefeatSound();
+    services_.soundService().playDefeatSound();
     reportResultLater(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/binocular_vision/simultaneously_view/schulte_grid/components/grid_cell.h"
 #include "games/kit/flash_mixin.h"
 #include "games/kit/game_timers.h"
@@ -14,8 +15,6 @@
 #include <random>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace schulte_grid {
 
 struct SchulteGridCallbacks {
@@ -23,15 +22,16 @@ struct SchulteGridCallbacks {
     std::function<void(const QString& status)> onStateChanged;
     std::function<void(int level)> onLevelChanged;
     std::function<void(bool success)> onResult;
-    // The sound, and the seed of the game's random numbers (a fresh one when unset).
-    ScreenServices services;
 };
 
 // The numbers 1 to n² shuffled in an n × n table, red and blue in a
 // checkerboard so that each eye sees only half of them; the patient taps them
 // in order against the level's time. A table finished in time raises the
 // level, a time-out lowers it.
-class SchulteGridGame : public pyrix::PyrixGame, public pyrix::TapCallbacks, public RedBlueGameMixin {
+class SchulteGridGame : public pyrix::PyrixGame,
+                        public pyrix::TapCallbacks,
+                        public RedBlueGameMixin,
+                        public simultaneously_view::IsPlayingControl {
 public:
     struct Level {
         int size;
@@ -41,13 +41,13 @@ public:
     // Levels above the table keep its last row.
     static Level levelRow(int level);
 
-    explicit SchulteGridGame(SchulteGridCallbacks callbacks);
+    // From `services` the sound and the seed of the game's random numbers.
+    SchulteGridGame(ScreenServices services, SchulteGridCallbacks callbacks);
 
     std::vector<std::vector<std::shared_ptr<GridCell>>> cells;
     int nextNumber = 1;
     int gridSize = 3;
     int level = 1;
-    bool isPlaying = false;
     int remainingSeconds = 0;
     double secondAccumulator = 0;
     bool roundOver = false;
@@ -58,7 +58,10 @@ public:
     bool onTapDown(pyrix::TapDownEvent& event) override;
     void onRemove() override;
 
-    void start();
+    // Plays from here on, through the result cards between tables.
+    void start() override;
+    // Back to level 1 with a new table (reset), and started.
+    void restart() override { reset(); start(); }
     void reset();
     void startNewRound();
     void initializeGrid();
@@ -68,7 +71,6 @@ public:
     GameTimers& timers() { return timers_; }
 
 private:
-    GameSoundInterface& sound() const;
     void reportStatus(const QString& status);
     void reportTime();
     void reportLevel();
@@ -76,6 +78,7 @@ private:
     // The result card comes a second after the round ends.
     void reportResultLater(bool success);
 
+    ScreenServices services_;
     SchulteGridCallbacks callbacks_;
     std::mt19937 random_;
     GameTimers timers_;

@@ -62,12 +62,11 @@ SchulteGridWidget::SchulteGridWidget(ScreenServices services, QWidget* parent)
     timeLabel_->setObjectName(QStringLiteral("time"));
     levelLabel_->setObjectName(QStringLiteral("level"));
     QPointer<SchulteGridWidget> self(this);
-    game_ = std::make_shared<SchulteGridGame>(SchulteGridCallbacks{
+    game_ = std::make_shared<SchulteGridGame>(this->services(), SchulteGridCallbacks{
         .onTimeChanged = [self](int seconds) { if (self) self->setTimeValue(seconds); },
         .onStateChanged = [self](const QString& status) { if (self) self->topLine_->setText(status); },
         .onLevelChanged = [self](int level) { if (self) self->setLevelValue(level); },
         .onResult = [self](bool success) { if (self) self->_handleResult(success); },
-        .services = this->services(),
     });
     hostGame(game_);
     setTopArea(topLine_, simultaneously_view::kTopLineTop);
@@ -114,22 +113,12 @@ void SchulteGridWidget::_handleResult(bool success)
 
 void SchulteGridWidget::showTutorial()
 {
-    const bool wasPlaying = game_->isPlaying;
-    // The clock and the taps wait while the instructions are open.
-    game_->isPlaying = false;
-    const auto restart = [this] {
-        game_->reset();
-        game_->start();
-    };
-    showInstructions({
+    showPlayInstructions(*game_, {
         .content = simultaneously_view::instructionsContent(
             QStringLiteral("训练前，请配戴红蓝眼镜"),
             {QStringLiteral("1. 从1开始，按顺序点击数字"), QStringLiteral("2. 每级难度不同，时间有限"),
              QStringLiteral("3. 按时完成可以晋级，超时会降级")},
             sampleRow()),
-        .buttons = playButtons(wasPlaying, {.restart = restart,
-                                            .resume = [this] { game_->isPlaying = true; },
-                                            .start = [this] { game_->start(); }}),
     });
 }
 

@@ -1,6 +1,7 @@
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/shoot_balloon_game.h"
 
 #include "game_audio/game_sound_interface.h"
+#include "games/binocular_vision/simultaneously_view/components/simultaneous_states.h"
 #include "games/kit/firework_component.h"
 
 #include <QKeyEvent>
@@ -17,12 +18,10 @@ constexpr double kDash = 10;
 constexpr double kDashStep = 15;
 } // namespace
 
-ShootBalloonGame::ShootBalloonGame(ShootBalloonCallbacks callbacks)
-    : callbacks_(std::move(callbacks)), random_(callbacks_.services.seed.value_or(std::random_device{}()))
+ShootBalloonGame::ShootBalloonGame(ScreenServices services, ShootBalloonCallbacks callbacks)
+    : services_(std::move(services)), callbacks_(std::move(callbacks)), random_(services_.generator())
 {
 }
-
-GameSoundInterface& ShootBalloonGame::sound() const { return callbacks_.services.soundService(); }
 
 std::optional<QFuture<void>> ShootBalloonGame::onLoad()
 {
@@ -91,13 +90,13 @@ void ShootBalloonGame::spawnBalloon()
 
 void ShootBalloonGame::shoot()
 {
-    const qint64 now = callbacks_.services.nowMs();
+    const qint64 now = services_.nowMs();
     if (lastShotTime && now - *lastShotTime < kCooldownMs)
         return;
     auto bullet = std::make_shared<Bullet>(pyrix::Vec2(mouse->position()));
     add(bullet);
     bullets.push_back(bullet);
-    sound().playShootSound();
+    services_.soundService().playShootSound();
     lastShotTime = now;
 }
 
@@ -113,7 +112,7 @@ void ShootBalloonGame::update(double dt)
         isPlaying = false;
         balloonTimer_.stop();
         if (callbacks_.onStateChanged)
-            callbacks_.onStateChanged(QStringLiteral("game_complete"));
+            callbacks_.onStateChanged(simultaneously_view::states::kGameComplete);
     }
 }
 
@@ -128,12 +127,12 @@ void ShootBalloonGame::handleBullets()
         if (hit != balloons.end()) {
             const std::shared_ptr<Balloon> balloon = *hit;
             add(std::make_shared<FireworkEffect>(pyrix::Vec2(balloon->position()), pyrix::Vec2(1, 1),
-                                                 FireworkOptions{.alpha = 0.7, .seed = std::nullopt}));
+                                                 FireworkOptions{.alpha = 0.7, .seed = quint32(random_())}));
             bullet->removeFromParent();
             balloon->removeFromParent();
             std::erase(bullets, bullet);
             balloons.erase(hit);
-            sound().playSuccessSound();
+            services_.soundService().playSuccessSound();
             continue;
         }
         if (at.x() > gameArea.right()) {

@@ -2,6 +2,7 @@
 
 #include "engine/components/mixins/keyboard_events.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/components/balloon.h"
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/components/bullet.h"
 #include "games/binocular_vision/simultaneously_view/shoot_balloon_sv/components/mouse.h"
@@ -16,30 +17,29 @@
 #include <random>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace shoot_balloon_sv {
 
 struct ShootBalloonCallbacks {
     std::function<void(const QString& message)> onStateChanged;
-    // The sound, the clock of the cooldown, and the seed of the game's random
-    // numbers (a fresh one when unset).
-    ScreenServices services;
 };
 
 // A red mouse on the left of a framed area fires pellets to the right at
 // still red and blue balloons; one more balloon comes every 2 s, up to 10.
 // Shooting every balloon ends the round.
-class ShootBalloonGame : public pyrix::PyrixGame, public pyrix::KeyboardEvents, public RedBlueGameMixin {
+class ShootBalloonGame : public pyrix::PyrixGame,
+                         public pyrix::KeyboardEvents,
+                         public RedBlueGameMixin,
+                         public simultaneously_view::IsPlayingControl {
 public:
     static constexpr int kFirstBalloons = 5;
     static constexpr int kMaxBalloons = 10;
     static constexpr int kSpawnMs = 2000;
     static constexpr qint64 kCooldownMs = 500;
 
-    explicit ShootBalloonGame(ShootBalloonCallbacks callbacks);
+    // From `services` the sound, the clock of the cooldown and the seed of the
+    // game's random numbers.
+    ShootBalloonGame(ScreenServices services, ShootBalloonCallbacks callbacks);
 
-    bool isPlaying = false;
     QRectF gameArea;
     QRectF balloonArea;
     std::shared_ptr<Mouse> mouse;
@@ -57,8 +57,12 @@ public:
     bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
     void onRemove() override;
 
-    void start();
+    void start() override;
+    void restart() override { reset(); start(); }
     void reset();
+    // The on-screen arrows held down or let go.
+    void setUpMoving(bool moving) { isMovingUp = moving; }
+    void setDownMoving(bool moving) { isMovingDown = moving; }
     void shoot();
     void spawnBalloon();
     bool isBalloonTimerRunning() const { return balloonTimer_.isRunning(); }
@@ -68,8 +72,8 @@ private:
     void placeMouse();
     void spawnFirstBalloons();
     void handleBullets();
-    GameSoundInterface& sound() const;
 
+    ScreenServices services_;
     ShootBalloonCallbacks callbacks_;
     std::mt19937 random_;
     GameTimers timers_;

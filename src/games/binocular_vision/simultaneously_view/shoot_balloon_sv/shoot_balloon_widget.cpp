@@ -3,6 +3,7 @@
 #include "common/utils/common_util.h"
 #include "games/binocular_vision/simultaneously_view/components/instructions_content.h"
 #include "games/binocular_vision/simultaneously_view/components/plain_card.h"
+#include "games/binocular_vision/simultaneously_view/components/simultaneous_states.h"
 #include "games/kit/overlay_message.h"
 #include "games/kit/overlay_host.h"
 
@@ -22,9 +23,8 @@ ShootBalloonWidget::ShootBalloonWidget(ScreenServices services, QWidget* parent)
     : GameScreenFrame(std::move(services), parent)
 {
     QPointer<ShootBalloonWidget> self(this);
-    game_ = std::make_shared<ShootBalloonGame>(ShootBalloonCallbacks{
+    game_ = std::make_shared<ShootBalloonGame>(this->services(), ShootBalloonCallbacks{
         .onStateChanged = [self](const QString& message) { if (self) self->_handleStateChange(message); },
-        .services = this->services(),
     });
     hostGame(game_);
     addLeftColumn({.onHelp = [this] { showTutorial(); }, .alignment = Qt::AlignLeft});
@@ -33,11 +33,11 @@ ShootBalloonWidget::ShootBalloonWidget(ScreenServices services, QWidget* parent)
         // The buttons work whether or not the game plays.
         ShootBalloonGame* game = game_.get();
         up_ = _buildControlButton(
-            simultaneously_view::HoldButton::Icon::up, [game] { game->isMovingUp = true; },
-            [game] { game->isMovingUp = false; });
+            simultaneously_view::HoldButton::Icon::up, [game] { game->setUpMoving(true); },
+            [game] { game->setUpMoving(false); });
         down_ = _buildControlButton(
-            simultaneously_view::HoldButton::Icon::down, [game] { game->isMovingDown = true; },
-            [game] { game->isMovingDown = false; });
+            simultaneously_view::HoldButton::Icon::down, [game] { game->setDownMoving(true); },
+            [game] { game->setDownMoving(false); });
         fire_ = _buildControlButton(simultaneously_view::HoldButton::Icon::fire, [game] { game->shoot(); });
         placeControls();
     }
@@ -86,16 +86,13 @@ void ShootBalloonWidget::showTutorial()
 
 void ShootBalloonWidget::_handleStateChange(const QString& message)
 {
-    if (message == QStringLiteral("game_complete"))
+    if (message == simultaneously_view::states::kGameComplete)
         showGameCompleteOverlay();
 }
 
 void ShootBalloonWidget::showGameCompleteOverlay()
 {
-    const OverlayMessageAction again = cardAction(QStringLiteral("重新开始"), [this] {
-        game_->reset();
-        game_->start();
-    });
+    const OverlayMessageAction again = cardAction(QStringLiteral("重新开始"), [this] { game_->restart(); });
     overlay().setValue(new simultaneously_view::PlainCard(QStringLiteral("恭喜完成训练！"), QStringLiteral("要重新开始吗？"),
                                                           {simultaneously_view::raisedButton(again)}, kCardStyle));
 }

@@ -1,6 +1,7 @@
 #include "games/binocular_vision/simultaneously_view/ski_game/ski_game.h"
 
 #include "game_audio/game_sound_interface.h"
+#include "games/binocular_vision/simultaneously_view/components/simultaneous_states.h"
 #include "games/kit/firework_component.h"
 
 #include <QKeyEvent>
@@ -14,9 +15,9 @@ constexpr double kObstacleSide = 0.12;
 constexpr double kCakeSide = 0.08;
 } // namespace
 
-SkiGame::SkiGame(std::function<void(const QString&)> onStateChanged, ScreenServices services)
-    : onStateChanged(std::move(onStateChanged)), services_(std::move(services)),
-      random_(services_.seed.value_or(std::random_device{}()))
+SkiGame::SkiGame(ScreenServices services, SkiCallbacks callbacks)
+    : onStateChanged(std::move(callbacks.onStateChanged)), services_(std::move(services)),
+      random_(services_.generator())
 {
 }
 
@@ -152,7 +153,8 @@ void SkiGame::update(double dt)
         if (caught) {
             services_.soundService().playSuccessSound();
             add(std::make_shared<FireworkEffect>(pyrix::Vec2(cake->position().x(), cake->position().y()),
-                                                 pyrix::Vec2(1, 1), FireworkOptions{.alpha = 0.7, .seed = std::nullopt}));
+                                                 pyrix::Vec2(1, 1),
+                                                 FireworkOptions{.alpha = 0.7, .seed = quint32(random_())}));
         }
         if (caught || cake->position().y() > bottom + cake->size().y()) {
             cake->removeFromParent();
@@ -166,7 +168,7 @@ void SkiGame::_gameOver()
     isPlaying = false;
     services_.soundService().playFailedSound();
     if (onStateChanged)
-        onStateChanged(QStringLiteral("game_over"));
+        onStateChanged(simultaneously_view::states::kGameOver);
 }
 
 bool SkiGame::onKeyEvent(const QKeyEvent& event, const QSet<int>&)

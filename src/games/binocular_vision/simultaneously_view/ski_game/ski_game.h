@@ -2,6 +2,7 @@
 
 #include "engine/components/mixins/keyboard_events.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/simultaneously_view/components/is_playing_control.h"
 #include "games/binocular_vision/simultaneously_view/ski_game/components/skier.h"
 #include "games/binocular_vision/simultaneously_view/ski_game/components/track_border.h"
 #include "games/binocular_vision/simultaneously_view/ski_game/components/track_object.h"
@@ -13,14 +14,18 @@
 #include <random>
 #include <vector>
 
-class GameSoundInterface;
-
 namespace ski_game {
+
+struct SkiCallbacks {
+    std::function<void(const QString& message)> onStateChanged;
+};
 
 // A skier between two scrolling borders dodges obstacles and collects cakes
 // coming down the track; the patient steers and sets the track's speed. An
 // obstacle ends the run.
-class SkiGame : public pyrix::PyrixGame, public pyrix::KeyboardEvents {
+class SkiGame : public pyrix::PyrixGame,
+                public pyrix::KeyboardEvents,
+                public simultaneously_view::IsPlayingControl {
 public:
     static constexpr double kStartSpeed = 200;
     static constexpr double kMinSpeed = 100;
@@ -28,10 +33,9 @@ public:
     static constexpr double kSpeedStep = 50;
 
     // From `services` the sound and the seed of the game's random numbers.
-    explicit SkiGame(std::function<void(const QString&)> onStateChanged, ScreenServices services = {});
+    SkiGame(ScreenServices services, SkiCallbacks callbacks);
 
     std::function<void(const QString&)> onStateChanged;
-    bool isPlaying = false;
     std::shared_ptr<Skier> skier;
     std::vector<std::shared_ptr<Obstacle>> obstacles;
     std::vector<std::shared_ptr<Cake>> cakes;
@@ -47,8 +51,9 @@ public:
     QColor backgroundColor() const override { return QColor::fromRgba(0xFFFF00FF); }
     bool onKeyEvent(const QKeyEvent& event, const QSet<int>& keysPressed) override;
 
-    void start();
-    void restart();
+    void start() override;
+    // The track cleared, the skier back in the middle in a new colour, and started.
+    void restart() override;
     void setLeftMoving(bool moving);
     void setRightMoving(bool moving);
     void increaseSpeed();

@@ -1,6 +1,7 @@
 #include "games/binocular_vision/simultaneously_view/ski_game/ski_game_widget.h"
 
 #include "common/utils/common_util.h"
+#include "games/binocular_vision/simultaneously_view/components/simultaneous_states.h"
 #include "games/kit/overlay_host.h"
 #include "games/kit/overlay_message.h"
 
@@ -9,12 +10,9 @@ namespace ski_game {
 SkiGameWidget::SkiGameWidget(ScreenServices services, QWidget* parent) : GameScreenFrame(std::move(services), parent)
 {
     QPointer<SkiGameWidget> self(this);
-    game_ = std::make_shared<SkiGame>(
-        [self](const QString& message) {
-            if (self)
-                self->_handleStateChange(message);
-        },
-        this->services());
+    game_ = std::make_shared<SkiGame>(this->services(), SkiCallbacks{
+        .onStateChanged = [self](const QString& message) { if (self) self->_handleStateChange(message); },
+    });
     hostGame(game_);
     addLeftColumn({.onHelp = [this] { showTutorial(); }, .alignment = Qt::AlignLeft, .belowButtons = 50});
 
@@ -39,7 +37,7 @@ void SkiGameWidget::resizeEvent(QResizeEvent* event)
 
 void SkiGameWidget::showTutorial()
 {
-    game_->isPlaying = false;
+    game_->pause();
     showInstructions({
         .message = QStringLiteral("1. 使用 ← → 方向键控制滑雪者左右移动\n2. 使用 ↑ ↓ 方向键控制速度\n3. 注意避开障碍物"),
         .buttons = {{.text = QStringLiteral("好的"), .onPressed = [this] { game_->start(); }, .startsRound = true}},
@@ -48,7 +46,7 @@ void SkiGameWidget::showTutorial()
 
 void SkiGameWidget::_handleStateChange(const QString& message)
 {
-    if (message == QStringLiteral("game_over"))
+    if (message == simultaneously_view::states::kGameOver)
         showGameOverOverlay();
 }
 

@@ -78,7 +78,7 @@ void Spider::update(double dt)
         if (biteTimer >= kBiteSeconds) {
             biteTimer = 0;
             game_.takeDamage();
-            game_.sound().playDamageSound();
+            game_.services().soundService().playDamageSound();
         }
         return;
     }
