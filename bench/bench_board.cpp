@@ -30,7 +30,7 @@ void prepare(G& game)
     game.update(0);
 }
 
-void report(const char* name, const svtest::Times& t)
+void report(const char* name, const kittest::Times& t)
 {
     QTextStream(stdout) << name << ": median " << t.median << " ms, p99 " << t.p99 << " ms, worst " << t.worst
                         << " ms\n";
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     std::array<std::array<BallDepth, 6>, 6> rows{};
     for (int r = 0; r < 6; ++r)
         rows[size_t(r)].fill(BallDepth(r % 3));
-    report("连连看 cascade with bursts", svtest::measure([&](QPainter& painter, int) {
+    report("连连看 cascade with bursts", kittest::measure([&](QPainter& painter, int) {
                if (!link->isProcessing) {
                    link->board().initialize(rows);
                    link->start();
@@ -71,7 +71,7 @@ int main(int argc, char** argv)
                 board.placeMarble({r, c}, marble_link::MarbleDepth((r + c) % 3));
     marbles->update(kFrameTime);
     const marble_link::MarblePtr glider = board.grid[8][4];
-    report("连棋 nearly full board", svtest::measure([&](QPainter& painter, int n) {
+    report("连棋 nearly full board", kittest::measure([&](QPainter& painter, int n) {
                if (!glider->isMoving)
                    glider->moveTo(board.getPositionForCell(8, n % 2 ? 8 : 4));
                if (n % 20 == 0)

@@ -52,8 +52,8 @@ int sheet(const QString& file)
     return image.save(file) ? 0 : 1;
 }
 
-using svtest::measure;
-using svtest::Times;
+using kittest::measure;
+using kittest::Times;
 
 int bench()
 {

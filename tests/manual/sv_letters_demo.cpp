@@ -26,8 +26,8 @@
 
 namespace {
 
-using svtest::measure;
-using svtest::Times;
+using kittest::measure;
+using kittest::Times;
 
 template <typename Game>
 void mount(Game& game)

@@ -23,8 +23,8 @@
 
 namespace {
 
-using svtest::measure;
-using svtest::Times;
+using kittest::measure;
+using kittest::Times;
 
 template <typename Game>
 std::shared_ptr<Game> loaded(std::shared_ptr<Game> game)

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace svtest {
+namespace kittest {
 
 struct Times {
     double median;
@@ -37,4 +37,4 @@ Times measure(Step step)
     return {ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back()};
 }
 
-} // namespace svtest
+} // namespace kittest

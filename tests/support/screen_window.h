@@ -347,9 +347,12 @@ struct Played {
 
     // Time passes for the screen's clock and the game's delays together, a
     // millisecond at a time, so that whatever falls due reads the clock at its
-    // own moment.
+    // own moment. No time at all runs what the last event left due now.
     void advance(int ms)
     {
+        if constexpr (HasGameTimers<Screen>)
+            if (ms == 0)
+                game().timers().advance(0);
         for (int i = 0; i < ms; ++i) {
             window.advanceClock(1);
             if constexpr (HasGameTimers<Screen>)

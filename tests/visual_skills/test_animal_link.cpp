@@ -59,8 +59,6 @@ struct Link : visualskillstest::Played<AnimalLinkWidget> {
         return {p.x(), p.y()};
     }
     void tap(int row, int column) { click(centreOf(row, column)); }
-    // What the last event left to run right after itself, with no time passing.
-    void runDue() { game().timers().advance(0); }
     // Millisecond steps of frames and clock until `done` or `ms` have passed; the time taken.
     int until(const std::function<bool()>& done, int ms = 3000)
     {
@@ -152,7 +150,7 @@ private Q_SLOTS:
         link.tap(5, 7);
         QVERIFY(link.game().isProcessing);
         QVERIFY(!first->isSelected && !link.game().selectedTile);
-        link.runDue();
+        link.advance(0);
         QCOMPARE(link.played(), QStringList{QStringLiteral("move")});
         QCOMPARE(link.at(5, 7), first);
         // Taps are ignored while it runs.
@@ -192,7 +190,7 @@ private Q_SLOTS:
         link.tap(to.x(), to.y());
         // The tiles that will make the runs, once the swap is done.
         std::vector<TilePtr> doomed;
-        link.runDue();
+        link.advance(0);
         for (const QPoint& cell : cleared)
             doomed.push_back(link.at(cell.x(), cell.y()));
         QVERIFY(link.until([&] { return link.successes() == 1; }) > 0);
@@ -209,7 +207,7 @@ private Q_SLOTS:
         QVERIFY(link.start(kCascade));
         link.tap(5, 2);
         link.tap(6, 2);
-        link.runDue();
+        link.advance(0);
         // Pass one: the swap lands, a 250-ms pause (seen within one 16-ms look), the clear.
         const int landed = link.until([&] { return !link.board().isAnyAnimalMoving(); });
         QVERIFY(landed >= 0);

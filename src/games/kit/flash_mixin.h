@@ -27,6 +27,8 @@ public:
     // Called from the game's update. The time past the interval is dropped, so a
     // flip never comes twice in one tick.
     void flash(double dt);
+    // The record the settings dialog returned takes the place of the game's own.
+    void useSettings(std::shared_ptr<SVBean> settings) { bean = std::move(settings); }
 
 protected:
     ~RedBlueGameMixin() = default;

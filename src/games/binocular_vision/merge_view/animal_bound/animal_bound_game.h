@@ -58,8 +58,6 @@ public:
     void restart() override;
     void reset();
     void endGame();
-    // The record of the settings dialog, whose glasses colour the pairs of the rounds to come.
-    void setBean(std::shared_ptr<SVBean> settings) { bean = std::move(settings); }
 
     // Time and the pairs move only while playing.
     bool isPlaying = false;

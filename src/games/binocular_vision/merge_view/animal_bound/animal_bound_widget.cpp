@@ -49,7 +49,7 @@ void AnimalBoundWidget::askSettingsThen(std::function<void()> then)
             // Closed from outside (the daily limit): the game keeps its record and nothing starts.
             if (!bean)
                 return;
-            game_->setBean(bean);
+            game_->useSettings(bean);
             then();
             focusGame();
         });

@@ -46,8 +46,6 @@ public:
     void adjustSeparation(bool increase);
     void reset();
     void start();
-    // The record of the settings dialog, whose glasses colour the pictures from the next freshColor() on.
-    void setBean(std::shared_ptr<SVBean> settings) { bean = std::move(settings); }
     // With `change`, switches the mode first; then new pictures in the colours
     // for the glasses and the mode, brought together.
     void freshColor(bool change = true);

@@ -181,7 +181,7 @@ void LineFusionWidget::showTutorial()
                                            // Closed from outside (the daily limit): the game keeps its record and nothing starts.
                                            if (!bean)
                                                return;
-                                           game_->setBean(bean);
+                                           game_->useSettings(bean);
                                            game_->freshColor(false);
                                            game_->start();
                                            focusGame();

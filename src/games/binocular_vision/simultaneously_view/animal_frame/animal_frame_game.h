@@ -68,8 +68,6 @@ public:
     void restart() override { reset(); start(); }
     void reset();
     void spawnNewAnimal();
-    // The flash mode the patient chose in the settings dialog.
-    void useSettings(std::shared_ptr<SVBean> settings) { bean = std::move(settings); }
 
     // Uniform in [0, 1), from the game's generator.
     double unitRandom();

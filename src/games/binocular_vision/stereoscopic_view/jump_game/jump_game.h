@@ -66,8 +66,6 @@ public:
     void pause() override;
     void resume() override;
     void restart() override;
-    // The settings record the screen's dialog returned; the pairs follow its glasses.
-    void useSettings(std::shared_ptr<SVBean> record) { bean = std::move(record); }
     void jump(bool isDouble);
 
     void generateInitialPillars();

@@ -60,8 +60,6 @@ public:
     void resume() override;
     // Level 1 on a new grid, played.
     void restart() override;
-    // The settings record the screen's dialog returned; the pairs follow its glasses.
-    void useSettings(std::shared_ptr<SVBean> record) { bean = std::move(record); }
     void levelComplete();
     void initializeGrid();
     void removeTiles(const std::shared_ptr<ShapeTile>& first, const std::shared_ptr<ShapeTile>& second);
