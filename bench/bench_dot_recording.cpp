@@ -115,7 +115,7 @@ int main(int argc, char** argv)
     // Shown after each, as a frame shows it: the next one draws over the pictures before.
     measure("fusion E recording, 432 x 432", 50, [&] {
         fusion.reset();
-        fusion.ensurePictures();
+        fusion.ensureRecording();
     });
 
     e_direction_random_dot::EPattern stereo(e_direction_random_dot::Direction::up, GlassesType::redBlue,
@@ -123,21 +123,21 @@ int main(int argc, char** argv)
     stereo.setRecordingPlace(RecordingPlace::inPlace);
     measure("stereo E recording, 576 x 576", 50, [&] {
         stereo.reset();
-        stereo.ensurePicture();
+        stereo.ensureRecording();
     });
 
     QImage canvas(1280, 720, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(0xFFFF00FF);
     QPainter painter(&canvas);
     painter.translate(640, 360);
-    fusion.ensurePictures();
+    fusion.ensureRecording();
     fusion.render(painter);
     measure("fusion frame", 200, [&] { fusion.render(painter); });
 
     fusion.setRecordingPlace(RecordingPlace::worker);
     measure("fusion answer frame, made away", 50, [&] { fusion.render(painter); }, [&] {
         QThreadPool::globalInstance()->waitForDone();
-        fusion.ensurePictures();
+        fusion.ensureRecording();
         fusion.render(painter);
         fusion.reset();
     });

@@ -2,6 +2,7 @@
 
 #include "common/log.h"
 #include "common/utils/asset_bundle.h"
+#include "game_audio/finished_reports.h"
 #include "game_audio/game_sound_res.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,12 @@ std::optional<QString> AudioDevice::open()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return openFailure_;
     }
+    if (!finishedReports_) {
+        finishedReports_ = std::make_unique<FinishedReports>();
+        QObject::connect(
+            finishedReports_.get(), &FinishedReports::finished, finishedReports_.get(),
+            [this](int channel, int generation) { deliverFinished(channel, generation); }, Qt::QueuedConnection);
+    }
     open_ = true;
     ++generation_;
     liveGeneration_ = generation_;
@@ -96,8 +103,8 @@ void AudioDevice::close()
 
 void AudioDevice::channelFinished(int channel)
 {
-    const int generation = liveGeneration_.load();
-    postToUiThread([channel, generation] { instance().deliverFinished(channel, generation); });
+    // Made before SDL was given this callback, under SDL's audio lock.
+    Q_EMIT instance().finishedReports_->finished(channel, liveGeneration_.load());
 }
 
 void AudioDevice::deliverFinished(int channel, int generation)

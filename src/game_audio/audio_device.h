@@ -4,9 +4,11 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class FinishedReports;
 struct Mix_Chunk;
 
 // The process's one audio output (SDL_mixer) and its mixer channels. Opened on first
@@ -59,6 +61,9 @@ private:
     bool growChannels();
 
     bool open_ = false;
+    // Made on the UI thread at the first open, kept for good: reports already
+    // queued are delivered (and dropped as stale) after a close.
+    std::unique_ptr<FinishedReports> finishedReports_;
     std::optional<QString> openFailure_;
     int generation_ = 0;
     std::vector<Slot> slots_;

@@ -368,7 +368,7 @@ private Q_SLOTS:
         QFETCH(QRgb, right);
         sharedSVBean()->mode = mode < 0 ? std::nullopt : std::optional<Mode>(Mode::Value(mode));
         EPattern pattern(Direction::up, GlassesType::Value(glasses), Vec2(0, 0), Vec2(200, 200), 4);
-        pattern.ensurePictures();
+        pattern.ensureRecording();
         QCOMPARE(pattern.leftImage().size(), QSize(200, 200));
         QCOMPARE(dotColour(pattern.leftImage()), left);
         QCOMPARE(dotColour(pattern.rightImage()), right);
@@ -439,7 +439,7 @@ private Q_SLOTS:
             QColor backgroundColor() const override { return QColor::fromRgba(kMagenta); }
         } game;
         EPattern pattern(Direction::right, GlassesType::redBlue, Vec2(0, 0), Vec2(200, 200), separation);
-        pattern.ensurePictures();
+        pattern.ensureRecording();
         const auto draw = [&] {
             QImage canvas(300, 300, QImage::Format_ARGB32_Premultiplied);
             canvas.fill(kMagenta);
@@ -509,7 +509,7 @@ private Q_SLOTS:
         canvas.fill(kMagenta);
         QPainter painter(&canvas);
         painter.translate(640, 360);
-        pattern.ensurePictures();
+        pattern.ensureRecording();
         pattern.render(painter);
         const int recordings = pattern.recordingCount();
         const size_t before = allocation_counter::count();
@@ -549,12 +549,12 @@ private Q_SLOTS:
                 away->reset();
                 // Finished on the worker before anyone asks for it.
                 QThreadPool::globalInstance()->waitForDone();
-                away->ensurePictures();
+                away->ensureRecording();
             }
             threads = jobs.threads();
         }
         inPlace->reset();
-        inPlace->ensurePictures();
+        inPlace->ensureRecording();
         QCOMPARE(threads.size(), 3);
         QVERIFY(!threads.contains(QThread::currentThread()));
         QVERIFY(!away->shapeDots().empty());
@@ -595,7 +595,7 @@ private Q_SLOTS:
             shown.render(painter);
             return canvas;
         };
-        pattern.ensurePictures();
+        pattern.ensureRecording();
         const QImage before = frame(pattern);
         const int recordings = pattern.recordingCount();
         {

@@ -1,6 +1,7 @@
 // Pictures made away from the frame: what the frames after a request take and
-// when they wait, what a later request drops, and that a job which has not
-// started never runs once its owner is gone.
+// when they wait, what a later request drops, that a job which has not
+// started never runs once its owner is gone, when no job can be reading any
+// more, and what a job that throws leaves.
 
 #include "games/kit/off_frame_recording.h"
 #include "support/recording_gate.h"
@@ -8,8 +9,10 @@
 #include <QAtomicInt>
 #include <QThread>
 #include <QThreadPool>
+#include <QRegularExpression>
 #include <QtTest>
 #include <memory>
+#include <stdexcept>
 
 using random_dot::OffFrameRecording;
 using random_dot::RecordingPlace;
@@ -111,6 +114,51 @@ private Q_SLOTS:
         }
         pool->setMaxThreadCount(threads);
         QCOMPARE(ran.loadAcquire(), 0);
+    }
+
+    // A job dropped while it runs still counts until it has ended; a result
+    // counts until it is taken.
+    void noJobHasEndedWhileOneMayStillRead()
+    {
+        OffFrameRecording<int> recording;
+        QVERIFY(recording.jobsHaveEnded());
+        {
+            kittest::RecordingGate gate;
+            recording.request([] { return 1; });
+            QVERIFY(gate.waitForHeld());
+            QVERIFY(!recording.jobsHaveEnded());
+            recording.cancel();
+            QVERIFY(!recording.jobsHaveEnded()); // dropped, but it runs on
+            gate.open();
+        }
+        QVERIFY(recording.jobsHaveEnded());
+        recording.request([] { return 2; });
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(!recording.jobsHaveEnded()); // its result is still to be taken
+        QCOMPARE(recording.takeNow(), std::optional(2));
+        QVERIFY(recording.jobsHaveEnded());
+    }
+
+    void aJobThatThrowsLeavesNoResult_data()
+    {
+        QTest::addColumn<RecordingPlace>("place");
+        QTest::newRow("on a worker") << RecordingPlace::worker;
+        QTest::newRow("in place") << RecordingPlace::inPlace;
+    }
+    // The frames after it go on with what they show, and the next request works.
+    void aJobThatThrowsLeavesNoResult()
+    {
+        QFETCH(RecordingPlace, place);
+        OffFrameRecording<int> recording;
+        recording.setPlace(place);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be made.*out of dots"));
+        recording.request([]() -> int { throw std::runtime_error("out of dots"); });
+        QCOMPARE(recording.takeNow(), std::nullopt);
+        QVERIFY(!recording.isPending());
+        QCOMPARE(recording.latest(), nullptr);
+        QCOMPARE(recording.takeForFrame(), std::nullopt);
+        recording.request([] { return 4; });
+        QCOMPARE(recording.takeNow(), std::optional(4));
     }
 
     void inPlaceIsDoneInTheRequest()

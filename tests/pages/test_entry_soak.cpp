@@ -35,7 +35,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 using namespace pagestest;
 
@@ -76,20 +79,41 @@ QList<int> listsToSoak()
 }
 
 // Qt's warnings about our objects are faults: a connect to nothing, a painter on
-// a device it cannot paint, a widget misused.
-QStringList& faults()
+// a device it cannot paint, a widget misused. Qt logs on the thread that warns
+// (a worker, the test's watchdog), so they are noted under a lock.
+class Faults {
+public:
+    void note(QtMsgType type, const QString& message)
+    {
+        const std::lock_guard lock(mutex_);
+        if (type != QtDebugMsg && type != QtInfoMsg && ours_.match(message).hasMatch())
+            list_ << message;
+    }
+    QStringList take()
+    {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(list_, {});
+    }
+
+private:
+    std::mutex mutex_;
+    const QRegularExpression ours_{QStringLiteral("\\b(QObject|QPainter|QWidget)\\b|failed to load")};
+    QStringList list_;
+};
+
+Faults& faults()
 {
-    static QStringList list;
-    return list;
+    static Faults value;
+    return value;
 }
-QtMessageHandler previousHandler = nullptr;
+
+// Stored before watchMessages is installed: another thread may log at once.
+std::atomic<QtMessageHandler> previousHandler{nullptr};
 
 void watchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    static const QRegularExpression ours(QStringLiteral("\\b(QObject|QPainter|QWidget)\\b|failed to load"));
-    if (type != QtDebugMsg && type != QtInfoMsg && ours.match(message).hasMatch())
-        faults() << message;
-    previousHandler(type, context, message);
+    faults().note(type, message);
+    previousHandler.load()(type, context, message);
 }
 
 QString describe(const QObject* object)
@@ -182,7 +206,9 @@ class TestEntrySoak : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler(watchMessages);
+        // Qt's default handler for the moment between the two.
+        previousHandler.store(qInstallMessageHandler(nullptr));
+        qInstallMessageHandler(watchMessages);
         loadSettings();
         GameTimeWidget::setTickIntervalForTesting(kManualTicks);
         tally().clock.start();
@@ -190,7 +216,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        qInstallMessageHandler(previousHandler);
+        qInstallMessageHandler(previousHandler.load());
         qInfo().noquote() << QStringLiteral("soaked %1 entries in %2 rounds, %3 stand-ins, in %4 s")
                                  .arg(tally().entries)
                                  .arg(tally().rounds)
@@ -338,7 +364,7 @@ private:
         if (round == Round::limitWhilePlaying)
             GameTimeManager::instance().setTime(info.type, kDailyTrainingLimitSeconds - 1);
         const long mountedBefore = pyrix::mountedComponentCount();
-        faults().clear();
+        faults().take();
         const QList<QObject*> existing = everyObject(catalogue.navigator.window());
         const QSet<QObject*> before(existing.begin(), existing.end());
 
@@ -432,7 +458,8 @@ private:
                  qPrintable(QStringLiteral("%1: %2 components never had their removal")
                                 .arg(where)
                                 .arg(pyrix::mountedComponentCount() - mountedBefore)));
-        QVERIFY2(faults().isEmpty(), qPrintable(where + QStringLiteral(": ") + faults().join(u'\n')));
+        const QStringList faulty = faults().take();
+        QVERIFY2(faulty.isEmpty(), qPrintable(where + QStringLiteral(": ") + faulty.join(u'\n')));
     }
 
     // Answers what the screen asks, then plays: the frames of the game views, or

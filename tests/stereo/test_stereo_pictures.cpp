@@ -270,12 +270,12 @@ private Q_SLOTS:
                 away.renew();
                 // Finished on the worker before anyone asks for it.
                 QThreadPool::globalInstance()->waitForDone();
-                away.pattern->ensurePicture();
+                away.pattern->ensureRecording();
             }
             threads = jobs.threads();
         }
         inPlace.renew();
-        inPlace.pattern->ensurePicture();
+        inPlace.pattern->ensureRecording();
         QVERIFY(!threads.isEmpty());
         QVERIFY(!threads.contains(QThread::currentThread()));
         QVERIFY(!away.pattern->shapeDots().empty());

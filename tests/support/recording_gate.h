@@ -8,16 +8,17 @@
 // latest when it goes, and then waits until every job has finished.
 
 #include "games/kit/off_frame_recording.h"
+#include "games/kit/thread_handover.h"
 #include "support/hang_guard.h"
 
 #include <QAtomicInt>
 #include <QDeadlineTimer>
 #include <QCoreApplication>
 #include <QList>
-#include <QMutex>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <mutex>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -35,12 +36,15 @@ public:
             // Taken and given back: once open, every job passes.
             open_.acquire();
             open_.release();
+            // The gate is done with once the pool's wait has seen this job end.
+            thread_handover::handOver(this);
         });
     }
     ~RecordingGate()
     {
         open();
         QThreadPool::globalInstance()->waitForDone();
+        thread_handover::takeOver(this);
         random_dot::recording_testing::setJobStartHook({});
     }
     RecordingGate(const RecordingGate&) = delete;
@@ -104,7 +108,7 @@ public:
     JobThreads()
     {
         random_dot::recording_testing::setJobStartHook([this] {
-            const QMutexLocker lock(&mutex_);
+            const std::lock_guard lock(mutex_);
             threads_ << QThread::currentThread();
         });
     }
@@ -114,12 +118,13 @@ public:
 
     QList<QThread*> threads() const
     {
-        const QMutexLocker lock(&mutex_);
+        const std::lock_guard lock(mutex_);
         return threads_;
     }
 
 private:
-    mutable QMutex mutex_;
+    // A lock the thread sanitizer sees, unlike QMutex's futex when it is contended.
+    mutable std::mutex mutex_;
     QList<QThread*> threads_;
 };
 

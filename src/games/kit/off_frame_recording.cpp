@@ -1,13 +1,14 @@
 #include "games/kit/off_frame_recording.h"
 
-#include <QMutex>
+#include <mutex>
 
 namespace random_dot::recording_testing {
 namespace {
 
-QMutex& hookMutex()
+// A standard mutex, which ThreadSanitizer sees (Qt's locks it cannot).
+std::mutex& hookMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -21,7 +22,7 @@ std::function<void()>& hook()
 
 void setJobStartHook(std::function<void()> newHook)
 {
-    const QMutexLocker lock(&hookMutex());
+    const std::lock_guard lock(hookMutex());
     hook() = std::move(newHook);
 }
 
@@ -29,7 +30,7 @@ void runJobStartHook()
 {
     std::function<void()> current;
     {
-        const QMutexLocker lock(&hookMutex());
+        const std::lock_guard lock(hookMutex());
         current = hook();
     }
     if (current)

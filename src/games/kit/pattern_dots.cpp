@@ -24,16 +24,13 @@ const Dots& PatternDots::dots()
     return *known_;
 }
 
-std::shared_ptr<const Dots> dotsOf(const DotSpread& spread, std::shared_ptr<const Dots> given,
-                                   std::shared_ptr<const Dots> spent)
+std::shared_ptr<const Dots> DotsOrder::take()
 {
-    if (given)
-        return given;
-    // Held by nobody else, nobody else can take it meanwhile.
-    if (spent && spent.use_count() == 1) {
-        auto reused = std::const_pointer_cast<Dots>(std::move(spent));
-        generateDots(spread, *reused);
-        return reused;
+    if (known)
+        return std::move(known);
+    if (spent) {
+        generateDots(spread, *spent);
+        return std::move(spent);
     }
     return std::make_shared<const Dots>(generateDots(spread));
 }

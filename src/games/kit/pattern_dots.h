@@ -40,9 +40,17 @@ private:
     quint64 knownGeneration_ = 0;
 };
 
-// A recording's dots: those given when there are, else the spread's, made now,
-// into `spent` when nobody else holds it (the dots of a recording no longer shown).
-std::shared_ptr<const Dots> dotsOf(const DotSpread& spread, std::shared_ptr<const Dots> given,
-                                   std::shared_ptr<const Dots> spent = nullptr);
+// What a recording's job makes its dots from, by value.
+struct DotsOrder {
+    DotSpread spread;
+    quint64 generation = 0;
+    // The dots of this generation when someone has made them.
+    std::shared_ptr<const Dots> known;
+    // Dots that nothing reads any more, to make new ones into; may be null.
+    std::shared_ptr<Dots> spent;
+
+    // The known dots, else new ones made from the spread, into the spent ones when there are.
+    std::shared_ptr<const Dots> take();
+};
 
 } // namespace random_dot

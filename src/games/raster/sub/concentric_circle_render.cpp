@@ -1,5 +1,6 @@
 #include "games/raster/sub/concentric_circle_render.h"
 
+#include "games/kit/thread_handover.h"
 #include "games/raster/device_frame.h"
 
 #include <QGuiApplication>
@@ -15,8 +16,9 @@
 namespace raster {
 namespace detail {
 
-// What a render shares with its jobs on the pool: the generation it wants (a job
-// of any other stops, or never starts its work) and the newest finished pictures.
+// What a render shares with its jobs on the pool, the jobs' one result place:
+// the generation it wants (a job of any other stops, or never starts its work)
+// and the newest finished pictures.
 struct PolarJobs {
     std::atomic<quint64> wanted{0};
     std::atomic<bool> hasFinished{false};
@@ -31,6 +33,26 @@ struct PolarJobs {
 
 namespace {
 
+// The finished pictures, held by the mutex. The mutex hands them between the
+// worker and the UI thread inside Qt, where the thread sanitizer cannot see it,
+// so each holder also tells it that it takes them over and hands them on.
+class FinishedPictures {
+public:
+    explicit FinishedPictures(detail::PolarJobs& jobs) : jobs_(jobs), lock_(&jobs.mutex)
+    {
+        thread_handover::takeOver(&jobs_);
+    }
+    ~FinishedPictures() { thread_handover::handOver(&jobs_); }
+    FinishedPictures(const FinishedPictures&) = delete;
+    FinishedPictures& operator=(const FinishedPictures&) = delete;
+
+    detail::PolarJobs* operator->() const { return &jobs_; }
+
+private:
+    detail::PolarJobs& jobs_;
+    QMutexLocker<QMutex> lock_;
+};
+
 class PolarJob : public QRunnable {
 public:
     PolarJob(std::shared_ptr<detail::PolarJobs> jobs, quint64 generation, ColorList colors, QSize size, double scale)
@@ -40,20 +62,22 @@ public:
 
     void run() override
     {
+        // What the UI thread put into the job, through the pool's queue.
+        thread_handover::takeOver(this);
         auto cancelled = [this] { return jobs_->wanted.load(std::memory_order_relaxed) != generation_; };
         if (cancelled())
             return; // a newer size came before this job started
         std::array<QImage, 4> pictures = ConcentricCircleRender::buildPictures(colors_, size_, scale_, cancelled);
         if (cancelled())
             return;
-        QMutexLocker lock(&jobs_->mutex);
-        if (generation_ <= jobs_->finishedGeneration)
+        const FinishedPictures place(*jobs_);
+        if (generation_ <= place->finishedGeneration)
             return;
-        jobs_->finishedGeneration = generation_;
-        jobs_->finishedSize = size_;
-        jobs_->finishedScale = scale_;
-        jobs_->finished = std::move(pictures);
-        jobs_->hasFinished.store(true, std::memory_order_release);
+        place->finishedGeneration = generation_;
+        place->finishedSize = size_;
+        place->finishedScale = scale_;
+        place->finished = std::move(pictures);
+        place->hasFinished.store(true, std::memory_order_release);
     }
 
 private:
@@ -132,23 +156,25 @@ void ConcentricCircleRender::requestPictures(double deviceScale)
     const quint64 generation = ++generation_;
     jobs_->wanted.store(generation);
     const QSize size(int(size_->x()), int(size_->y()));
-    QThreadPool::globalInstance()->start(new PolarJob(jobs_, generation, colors_, size, deviceScale));
+    auto* job = new PolarJob(jobs_, generation, colors_, size, deviceScale);
+    thread_handover::handOver(job);
+    QThreadPool::globalInstance()->start(job);
 }
 
 void ConcentricCircleRender::takeFinishedPictures()
 {
     if (!jobs_->hasFinished.load(std::memory_order_acquire))
         return;
-    QMutexLocker lock(&jobs_->mutex);
-    jobs_->hasFinished.store(false);
+    const FinishedPictures place(*jobs_);
+    place->hasFinished.store(false);
     // Only the pictures of the size asked for last are taken.
-    if (jobs_->finishedGeneration != generation_ || jobs_->finishedGeneration <= installed_)
+    if (place->finishedGeneration != generation_ || place->finishedGeneration <= installed_)
         return;
-    installed_ = jobs_->finishedGeneration;
-    pictures_ = std::move(jobs_->finished);
-    jobs_->finished = {};
-    picturesSize_ = jobs_->finishedSize;
-    picturesScale_ = jobs_->finishedScale;
+    installed_ = place->finishedGeneration;
+    pictures_ = std::move(place->finished);
+    place->finished = {};
+    picturesSize_ = place->finishedSize;
+    picturesScale_ = place->finishedScale;
 }
 
 bool ConcentricCircleRender::isReady() const { return size_ && generation_ != 0 && installed_ == generation_; }

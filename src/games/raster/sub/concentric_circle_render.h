@@ -18,6 +18,11 @@ struct PolarJobs;
 // 500 ms each. The four standings are pictures of the window's size, built on the
 // thread pool whenever the size changes; the newest size's pictures win, and a
 // render that has been removed takes none.
+//
+// Threads: a job gets everything it needs by value when it is asked for
+// (colours, size, scale, generation) and touches nothing else but its shared
+// result place; the UI thread alone touches the render; a late result (an
+// older generation) is dropped.
 class ConcentricCircleRender : public RasterRender {
 public:
     static constexpr int rotationPeriodMs = 10000;

@@ -1,7 +1,5 @@
 #include "games/binocular_vision/merge_view/random_dot/random_dot_pattern.h"
 
-#include "games/kit/dot_scale.h"
-
 #include "engine/game/pyrix_game.h"
 
 #include <QPainter>
@@ -33,47 +31,19 @@ void stampCopy(QImage& coverage, std::vector<QPointF>& centres, const DotRasteri
 RandomDotPattern::RandomDotPattern(const PatternParameters& parameters, GlassesType glassesType,
                                    const pyrix::Vec2& position, const pyrix::Vec2& size, double separation,
                                    std::optional<quint32> seed)
-    : PositionComponent(Options{.position = position, .size = size}),
+    : RecordedDotPattern(parameters, position, size, WithoutShape::noDots),
       glassesType(glassesType),
-      parameters_(parameters),
       separation_(separation),
       random_(seed ? *seed : QRandomGenerator::global()->generate())
 {
-    dots_.setSeedSource([this] { return random_.generate(); });
+    setSeedSource([this] { return random_.generate(); });
 }
 
 RandomDotPattern::~RandomDotPattern() = default;
 
-bool RandomDotPattern::isInsideShape(double x, double y) const
-{
-    const InsideTest inside = shapeTest();
-    return inside && inside(x, y);
-}
-
-void RandomDotPattern::generateAllDots()
-{
-    InsideTest inside = shapeTest();
-    const bool canTell = bool(inside);
-    dots_.renew(DotSpread{.width = size().x(),
-                          .height = size().y(),
-                          .parameters = parameters_,
-                          .density = dotDensity(effectiveScreenHeight()),
-                          .inside = std::move(inside),
-                          .background = canTell,
-                          .shape = canTell});
-    requestRecording();
-}
-
-void RandomDotPattern::reset() { generateAllDots(); }
-
-void RandomDotPattern::markStale() { requestRecording(); }
-
 void RandomDotPattern::clearImage()
 {
-    recording_.cancel();
-    shown_ = Recording();
-    spare_ = Recording();
-    requestedLook_.reset();
+    clearRecordings();
     drawnSeparation_.reset();
 }
 
@@ -102,28 +72,28 @@ int RandomDotPattern::stepAt(double dx, double separation) const
     return qRound(dx - w / 2 + separation / 2) - qRound(dx - w / 2 - separation / 2);
 }
 
-void RandomDotPattern::requestRecording()
+bool RandomDotPattern::picturesOutdated() const { return requestedLook_ != currentLook(); }
+
+RandomDotPattern::Job RandomDotPattern::recordingJob(DotsOrder order, RandomDotRecording spare)
 {
     const Look look = currentLook();
     requestedLook_ = look;
     // The picture the magenta frames blit is made with the rest, for the
     // step the next frame most likely has; another step makes it again there.
     const int step = stepAt(lastDx_.value_or(position().x()), separation_);
-    std::shared_ptr<const DotRasterizer> rasterizer = shown_.rasterizer;
-    recording_.request([spread = dots_.spread(), generation = dots_.generation(), known = dots_.known(), look, step,
-                        rasterizer = std::move(rasterizer), spare = std::exchange(spare_, Recording())]() mutable {
-        return record(spread, generation, std::move(known), look, step, std::move(rasterizer), std::move(spare));
-    });
+    return [order = std::move(order), look, step, rasterizer = shown().rasterizer,
+            spare = std::move(spare)]() mutable {
+        return record(std::move(order), look, step, std::move(rasterizer), std::move(spare));
+    };
 }
 
-RandomDotPattern::Recording RandomDotPattern::record(const DotSpread& spread, quint64 generation,
-                                                     std::shared_ptr<const Dots> dots, const Look& look,
-                                                     std::optional<int> combinedStep,
-                                                     std::shared_ptr<const DotRasterizer> rasterizer, Recording spare)
+RandomDotRecording RandomDotPattern::record(DotsOrder order, const Look& look, std::optional<int> combinedStep,
+                                            std::shared_ptr<const DotRasterizer> rasterizer,
+                                            RandomDotRecording spare)
 {
-    Recording recording = std::move(spare);
-    recording.generation = generation;
-    recording.dots = dotsOf(spread, std::move(dots), std::move(recording.dots));
+    RandomDotRecording recording = std::move(spare);
+    recording.generation = order.generation;
+    recording.dots = order.take();
     recording.look = look;
     recording.combinedStep.reset();
     recording.left = QImage();
@@ -154,61 +124,33 @@ RandomDotPattern::Recording RandomDotPattern::record(const DotSpread& spread, qu
     return recording;
 }
 
-void RandomDotPattern::show(Recording recording)
-{
-    dots_.learn(recording.generation, recording.dots);
-    // The pictures shown so far are drawn over by the next recording.
-    spare_ = std::exchange(shown_, std::move(recording));
-    ++recordingCount_;
-}
-
-void RandomDotPattern::ensurePictures()
-{
-    if (!requestedLook_ || *requestedLook_ != currentLook())
-        requestRecording();
-    if (std::optional<Recording> recording = recording_.takeNow())
-        show(std::move(*recording));
-}
-
-const Dots& RandomDotPattern::latestDots() const
-{
-    if (const Recording* latest = recording_.latest())
-        dots_.learn(latest->generation, latest->dots);
-    return dots_.dots();
-}
-
-const std::vector<QPointF>& RandomDotPattern::backgroundDots() const { return latestDots().background; }
-
-const std::vector<QPointF>& RandomDotPattern::shapeDots() const { return latestDots().shape; }
-
 const QImage& RandomDotPattern::leftImage() const
 {
-    if (shown_.left.isNull() && !shown_.leftCoverage.isNull())
-        DotRasterizer::paint(shown_.left, shown_.leftCoverage, shown_.look.left);
-    return shown_.left;
+    const RandomDotRecording& pictures = shown();
+    if (pictures.left.isNull() && !pictures.leftCoverage.isNull())
+        DotRasterizer::paint(pictures.left, pictures.leftCoverage, pictures.look.left);
+    return pictures.left;
 }
 
 const QImage& RandomDotPattern::rightImage() const
 {
-    if (shown_.right.isNull() && !shown_.rightCoverage.isNull())
-        DotRasterizer::paint(shown_.right, shown_.rightCoverage, shown_.look.right);
-    return shown_.right;
+    const RandomDotRecording& pictures = shown();
+    if (pictures.right.isNull() && !pictures.rightCoverage.isNull())
+        DotRasterizer::paint(pictures.right, pictures.rightCoverage, pictures.look.right);
+    return pictures.right;
 }
 
 void RandomDotPattern::render(QPainter& canvas)
 {
     const QTransform& transform = canvas.transform();
     lastDx_ = transform.dx();
-    if (!requestedLook_ || *requestedLook_ != currentLook())
-        requestRecording();
-    if (std::optional<Recording> recording = recording_.takeForFrame())
-        show(std::move(*recording));
-    if (shown_.leftCoverage.isNull() || shown_.rightCoverage.isNull())
+    takeForFrame();
+    if (shown().leftCoverage.isNull() || shown().rightCoverage.isNull())
         return;
     // While new pictures are on their way, the frames show the old ones as
     // they were: an answer that brings new dots and a new separation shows
     // both in one frame.
-    if (!recording_.isPending() || !drawnSeparation_)
+    if (!needsRedraw() || !drawnSeparation_)
         drawnSeparation_ = separation_;
     const double w = size().x();
     const double h = size().y();
@@ -229,7 +171,7 @@ void RandomDotPattern::render(QPainter& canvas)
         const int step = stepAt(transform.dx(), s);
         ensureCombined(step);
         const int leftInCombined = std::max(0, -step);
-        canvas.drawImage(QPointF(leftAt.x() - leftInCombined, leftAt.y()), shown_.combined);
+        canvas.drawImage(QPointF(leftAt.x() - leftInCombined, leftAt.y()), shown().combined);
         return;
     }
     canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
@@ -240,16 +182,17 @@ void RandomDotPattern::render(QPainter& canvas)
 
 void RandomDotPattern::ensureCombined(int step)
 {
-    if (shown_.combinedStep == step && !shown_.combined.isNull())
+    RandomDotRecording& pictures = shown();
+    if (pictures.combinedStep == step && !pictures.combined.isNull())
         return;
     // A separation that moved the step since the recording: made here, from the dots' coverages.
     const int leftX = std::max(0, -step);
-    const QSize size(std::max(leftX, leftX + step) + shown_.leftCoverage.width(), shown_.leftCoverage.height());
-    if (shown_.combined.size() != size)
-        shown_.combined = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    DotRasterizer::paintMultiplied(shown_.combined, shown_.leftCoverage, shown_.look.left, leftX,
-                                   shown_.rightCoverage, shown_.look.right, leftX + step);
-    shown_.combinedStep = step;
+    const QSize size(std::max(leftX, leftX + step) + pictures.leftCoverage.width(), pictures.leftCoverage.height());
+    if (pictures.combined.size() != size)
+        pictures.combined = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    DotRasterizer::paintMultiplied(pictures.combined, pictures.leftCoverage, pictures.look.left, leftX,
+                                   pictures.rightCoverage, pictures.look.right, leftX + step);
+    pictures.combinedStep = step;
 }
 
 } // namespace random_dot

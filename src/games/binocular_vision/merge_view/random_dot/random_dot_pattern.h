@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/components/position_component.h"
-#include "games/kit/dot_generation.h"
 #include "games/kit/dot_rasterizer.h"
-#include "games/kit/off_frame_recording.h"
-#include "games/kit/pattern_dots.h"
+#include "games/kit/recorded_dot_pattern.h"
 #include "games/kit/setting_dialog/sv_bean.h"
 
 #include <QImage>
@@ -16,6 +13,32 @@
 
 namespace random_dot {
 
+// What the pictures of a random-dot pattern look like besides their dots.
+struct RandomDotLook {
+    double radius = 0;
+    QRgb left = 0;
+    QRgb right = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const RandomDotLook&) const = default;
+};
+
+// A made pair of pictures of a random-dot pattern. The coverages are the dots alone; the coloured
+// pictures are made from them when first drawn (off the magenta) or looked at.
+struct RandomDotRecording : DotRecording {
+    RandomDotLook look;
+    QImage leftCoverage;
+    QImage rightCoverage;
+    // Both pictures multiplied together, `combinedStep` whole pixels apart.
+    QImage combined;
+    std::optional<int> combinedStep;
+    std::shared_ptr<const DotRasterizer> rasterizer;
+    // The dots' centres in a picture, kept for the next recording's.
+    std::vector<QPointF> centres;
+    mutable QImage left;
+    mutable QImage right;
+};
+
 // A shape hidden in random dots. Two pictures of the same dots are recorded, the
 // left one in the left eye's colour and the right one in the other's; inside
 // each, the shape's dots sit 5 px outwards (left, right), so the shape stands out
@@ -24,12 +47,10 @@ namespace random_dot {
 //
 // The position is the pattern's centre (the anchor stays top left and the
 // pictures are drawn centred on the origin); the size is the box of the dots.
-// Dots are kept relative to the centre. A frame only blits: new dots and their
-// pictures are made on a worker (off_frame_recording.h) when the dots, the dot
-// radius, the eyes' colours or the size change, or when the owner marks the
-// pictures stale, and the frames show the previous pictures until the new
-// ones are there, one frame later at most.
-class RandomDotPattern : public pyrix::PositionComponent {
+// Without a shape there are no dots. A frame only blits: new pictures are
+// recorded (recorded_dot_pattern.h) when the dots, the dot radius, the eyes'
+// colours or the size change, or when the owner marks the pictures stale.
+class RandomDotPattern : public RecordedDotPattern<RandomDotRecording> {
 public:
     static constexpr double kShapeOffset = 5.0;
 
@@ -47,104 +68,41 @@ public:
     // new one with them.
     void setSeparation(double separation) { separation_ = separation; }
 
-    // Whether a point, relative to the centre, lies in the hidden shape as it is now.
-    bool isInsideShape(double x, double y) const;
-
-    // New dots, from a new seed, and their pictures.
-    void generateAllDots();
-    // The same: new dots, and the pictures recorded again from them.
-    void reset();
-    // The pictures recorded again from the same dots.
-    void markStale();
-    // Pictures asked for are not on screen yet.
-    bool needsRedraw() const { return recording_.isPending(); }
+    // New dots, and the pictures recorded again from them.
+    void reset() { generateAllDots(); }
 
     void render(QPainter& canvas) override;
     void onRemove() override { clearImage(); }
     // Drops the pictures and whatever is being recorded; the next frame asks for them again.
     void clearImage();
 
-    // The dots of the latest generation (waited for while a worker makes them).
-    const std::vector<QPointF>& backgroundDots() const;
-    const std::vector<QPointF>& shapeDots() const;
     // The pictures on screen; null before the first recording is shown.
     const QImage& leftImage() const;
     const QImage& rightImage() const;
-    const PatternParameters& parameters() const { return parameters_; }
-    // How many recordings were put on screen.
-    int recordingCount() const { return recordingCount_; }
-    // Asks for the pictures if anything they depend on changed, and puts the
-    // latest ones on hand at once, waiting for them.
-    void ensurePictures();
-
-    // Where the seeds of the dots come from (the pattern's own generator unless set).
-    void setSeedSource(PatternDots::SeedSource seeds) { dots_.setSeedSource(std::move(seeds)); }
-    // Where the pictures are made: on a worker unless set.
-    void setRecordingPlace(RecordingPlace place) { recording_.setPlace(place); }
-    // The clock that tells a frame how long ago new pictures were asked for.
-    void setRecordingClock(RecordingClock clock) { recording_.setClock(std::move(clock)); }
 
 protected:
-    // The hidden shape as it is now, for a generation away from the pattern: a
-    // test that owns what it reads. Empty while the shape cannot be told (a
-    // mask that is not there): no dots then.
-    virtual InsideTest shapeTest() const = 0;
+    Job recordingJob(DotsOrder order, RandomDotRecording spare) override;
+    bool picturesOutdated() const override;
     // The pattern's random numbers: the seeds of its dots and its picks.
     QRandomGenerator& random() { return random_; }
 
 private:
-    // What the pictures look like besides their dots.
-    struct Look {
-        double radius = 0;
-        QRgb left = 0;
-        QRgb right = 0;
-        int width = 0;
-        int height = 0;
-        bool operator==(const Look&) const = default;
-    };
-    // A made pair of pictures. The coverages are the dots alone; the coloured
-    // pictures are made from them when first drawn (off the magenta) or looked at.
-    struct Recording {
-        quint64 generation = 0;
-        std::shared_ptr<const Dots> dots;
-        Look look;
-        QImage leftCoverage;
-        QImage rightCoverage;
-        // Both pictures multiplied together, `combinedStep` whole pixels apart.
-        QImage combined;
-        std::optional<int> combinedStep;
-        std::shared_ptr<const DotRasterizer> rasterizer;
-        // The dots' centres in a picture, kept for the next recording's.
-        std::vector<QPointF> centres;
-        mutable QImage left;
-        mutable QImage right;
-    };
-    static Recording record(const DotSpread& spread, quint64 generation, std::shared_ptr<const Dots> dots,
-                            const Look& look, std::optional<int> combinedStep,
-                            std::shared_ptr<const DotRasterizer> rasterizer, Recording spare);
+    using Look = RandomDotLook;
+    static RandomDotRecording record(DotsOrder order, const Look& look, std::optional<int> combinedStep,
+                                     std::shared_ptr<const DotRasterizer> rasterizer, RandomDotRecording spare);
 
     Look currentLook() const;
     // Drawn straight onto a game background that is full red and full blue (the magenta).
     bool isOnFullRedAndBlue() const;
     // The whole-pixel step between the two pictures that the raster engine gives at a separation.
     int stepAt(double dx, double separation) const;
-    void requestRecording();
-    void show(Recording recording);
     void ensureCombined(int step);
-    const Dots& latestDots() const;
 
-    PatternParameters parameters_;
     double separation_;
     QRandomGenerator random_;
-    mutable PatternDots dots_;
-    mutable OffFrameRecording<Recording> recording_;
     std::optional<Look> requestedLook_;
-    Recording shown_;
-    // The pictures shown before, drawn over by the next recording instead of new ones.
-    Recording spare_;
     std::optional<double> lastDx_;
     std::optional<double> drawnSeparation_;
-    int recordingCount_ = 0;
 };
 
 } // namespace random_dot

@@ -38,57 +38,31 @@ std::shared_ptr<const DotRasterizer> rasterizerOf(std::shared_ptr<const DotRaste
 
 StereoDotPattern::StereoDotPattern(const random_dot::PatternParameters& parameters, const pyrix::Vec2& position,
                                    const pyrix::Vec2& size, quint32 seed)
-    : PositionComponent(Options{.position = position, .size = size}), parameters_(parameters), seeds_(seed)
+    : RecordedDotPattern(parameters, position, size, random_dot::WithoutShape::backgroundDots), seeds_(seed)
 {
-    dots_.setSeedSource([this] { return quint32(seeds_()); });
+    setSeedSource([this] { return quint32(seeds_()); });
 }
 
 StereoDotPattern::~StereoDotPattern() = default;
 
-bool StereoDotPattern::isInsideShape(double x, double y) const
+StereoDotPattern::Job StereoDotPattern::recordingJob(random_dot::DotsOrder order, StereoDotRecording spare)
 {
-    const random_dot::InsideTest inside = shapeTest();
-    return inside && inside(x, y);
-}
-
-void StereoDotPattern::generateAllDots()
-{
-    random_dot::InsideTest inside = shapeTest();
-    const bool hasShape = bool(inside);
-    dots_.renew(random_dot::DotSpread{.width = size().x(),
-                                      .height = size().y(),
-                                      .parameters = parameters_,
-                                      .density = random_dot::dotDensity(random_dot::effectiveScreenHeight()),
-                                      .inside = std::move(inside),
-                                      .background = true,
-                                      .shape = hasShape});
-    requestRecording();
-}
-
-void StereoDotPattern::markStale() { requestRecording(); }
-
-void StereoDotPattern::requestRecording()
-{
-    requested_ = true;
-    Recording spare = std::exchange(spare_, Recording());
-    spare.rasterizer = shown_.rasterizer;
-    spare.plainRasterizer = shown_.plainRasterizer;
+    spare.rasterizer = shown().rasterizer;
+    spare.plainRasterizer = shown().plainRasterizer;
     const QSize size(static_cast<int>(std::ceil(this->size().x())), static_cast<int>(std::ceil(this->size().y())));
-    recording_.request([spread = dots_.spread(), generation = dots_.generation(), known = dots_.known(),
-                        picture = picture(), radius = random_dot::dotRadius(random_dot::effectiveScreenHeight()),
-                        size, spare = std::move(spare)]() mutable {
-        return record(spread, generation, std::move(known), picture, radius, size, std::move(spare));
-    });
+    return [order = std::move(order), picture = picture(),
+            radius = random_dot::dotRadius(random_dot::effectiveScreenHeight()), size,
+            spare = std::move(spare)]() mutable {
+        return record(std::move(order), picture, radius, size, std::move(spare));
+    };
 }
 
-StereoDotPattern::Recording StereoDotPattern::record(const random_dot::DotSpread& spread, quint64 generation,
-                                                     std::shared_ptr<const random_dot::Dots> dots,
-                                                     const DotPicture& picture, double radius, QSize size,
-                                                     Recording spare)
+StereoDotRecording StereoDotPattern::record(random_dot::DotsOrder order, const DotPicture& picture, double radius,
+                                            QSize size, StereoDotRecording spare)
 {
-    Recording recording = std::move(spare);
-    recording.generation = generation;
-    recording.dots = random_dot::dotsOf(spread, std::move(dots), std::move(recording.dots));
+    StereoDotRecording recording = std::move(spare);
+    recording.generation = order.generation;
+    recording.dots = order.take();
     if (size.isEmpty()) {
         recording.image = QImage();
         return recording;
@@ -118,49 +92,12 @@ StereoDotPattern::Recording StereoDotPattern::record(const random_dot::DotSpread
     return recording;
 }
 
-void StereoDotPattern::show(Recording recording)
-{
-    dots_.learn(recording.generation, recording.dots);
-    spare_ = std::exchange(shown_, std::move(recording));
-    ++recordingCount_;
-}
-
-void StereoDotPattern::ensurePicture()
-{
-    if (!requested_)
-        requestRecording();
-    if (std::optional<Recording> recording = recording_.takeNow())
-        show(std::move(*recording));
-}
-
-const random_dot::Dots& StereoDotPattern::latestDots() const
-{
-    if (const Recording* latest = recording_.latest())
-        dots_.learn(latest->generation, latest->dots);
-    return dots_.dots();
-}
-
-const std::vector<QPointF>& StereoDotPattern::backgroundDots() const { return latestDots().background; }
-
-const std::vector<QPointF>& StereoDotPattern::shapeDots() const { return latestDots().shape; }
-
 void StereoDotPattern::render(QPainter& canvas)
 {
-    if (!requested_)
-        requestRecording();
-    if (std::optional<Recording> recording = recording_.takeForFrame())
-        show(std::move(*recording));
-    if (shown_.image.isNull())
+    takeForFrame();
+    if (image().isNull())
         return;
-    canvas.drawImage(QPointF(-size().x() / 2, -size().y() / 2), shown_.image);
-}
-
-void StereoDotPattern::onRemove()
-{
-    recording_.cancel();
-    shown_ = Recording();
-    spare_ = Recording();
-    requested_ = false;
+    canvas.drawImage(QPointF(-size().x() / 2, -size().y() / 2), image());
 }
 
 } // namespace stereoscopic_view
