@@ -40,34 +40,69 @@ function(zevu_add_game_library)
   set_property(GLOBAL APPEND PROPERTY ZEVU_GAME_LIBS ${ARG_NAME})
 endfunction()
 
-# zevu_add_test(NAME <name> [WEBVIEW] SOURCES <files> LIBS <deps> [SHARDS <shards>])
+# zevu_add_test(NAME <name> [WEBVIEW] [THREADS] SOURCES <files> LIBS <deps> [SHARDS <shards>]
+#               [THREADS_SHARDS <shards>] [NEEDS <targets>] [DEFINES <definitions>] [LABELS <labels>])
 # Every test runs headless in a fresh home folder of its own (see run_test.sh),
 # so no test touches real settings and tests can run in parallel. WEBVIEW marks
 # a test that starts the browser engine: the sanitized tree leaves it out.
-# SHARDS runs the executable once per shard, side by side, as <name>_<shard> with
-# ZEVU_TEST_SHARD=<shard> in its environment. Every test joins the target
-# zevu_tests, which builds what the tests need.
+# THREADS marks a test of code that runs on a worker thread (THREADS_SHARDS
+# only those of its shards); the ThreadSanitizer tree builds and runs nothing
+# else, and every tree labels them "threads" and builds them with the target
+# zevu_thread_tests. SHARDS runs the executable once per shard, side by side, as
+# <name>_<shard> with ZEVU_TEST_SHARD=<shard> in its environment. NEEDS names
+# targets the test runs (built before it), DEFINES its compile definitions.
+# Every test joins the target zevu_tests, which builds what the tests need.
 function(zevu_add_test)
-  cmake_parse_arguments(ARG "WEBVIEW" "NAME" "SOURCES;LIBS;SHARDS" ${ARGN})
+  cmake_parse_arguments(ARG "WEBVIEW;THREADS" "NAME" "SOURCES;LIBS;SHARDS;THREADS_SHARDS;NEEDS;DEFINES;LABELS" ${ARGN})
   if(ARG_WEBVIEW AND ZEVU_SANITIZE)
     return()
+  endif()
+  set(shards ${ARG_SHARDS})
+  set(thread_shards ${ARG_THREADS_SHARDS})
+  if(ARG_THREADS)
+    set(thread_shards ${shards})
+  endif()
+  if(ZEVU_TSAN)
+    if(NOT ARG_THREADS AND NOT ARG_THREADS_SHARDS)
+      return()
+    endif()
+    set(shards ${thread_shards})
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE Qt6::Test ${ARG_LIBS})
   target_include_directories(${ARG_NAME} PRIVATE ${ZEVU_TEST_DIR})
-  add_dependencies(${ARG_NAME} zevu_assets)
+  target_compile_definitions(${ARG_NAME} PRIVATE ${ARG_DEFINES})
+  add_dependencies(${ARG_NAME} zevu_assets ${ARG_NEEDS})
   if(NOT ARG_SHARDS)
     add_test(NAME ${ARG_NAME}
       COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/run_test.sh
               ${CMAKE_BINARY_DIR}/test-homes/${ARG_NAME} $<TARGET_FILE:${ARG_NAME}>)
+    _zevu_label_test(${ARG_NAME} ${ARG_THREADS} "${ARG_LABELS}")
   endif()
-  foreach(shard IN LISTS ARG_SHARDS)
+  foreach(shard IN LISTS shards)
     add_test(NAME ${ARG_NAME}_${shard}
       COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/run_test.sh
               ${CMAKE_BINARY_DIR}/test-homes/${ARG_NAME}_${shard} $<TARGET_FILE:${ARG_NAME}>)
     set_tests_properties(${ARG_NAME}_${shard} PROPERTIES ENVIRONMENT ZEVU_TEST_SHARD=${shard})
+    set(threads OFF)
+    if(shard IN_LIST thread_shards)
+      set(threads ON)
+    endif()
+    _zevu_label_test(${ARG_NAME}_${shard} ${threads} "${ARG_LABELS}")
   endforeach()
+  if(ARG_THREADS OR ARG_THREADS_SHARDS)
+    set_property(GLOBAL APPEND PROPERTY ZEVU_THREAD_TEST_TARGETS ${ARG_NAME})
+  endif()
   zevu_test_needs(${ARG_NAME})
+endfunction()
+
+function(_zevu_label_test test threads labels)
+  if(threads)
+    list(APPEND labels threads)
+  endif()
+  if(labels)
+    set_tests_properties(${test} PROPERTIES LABELS "${labels}")
+  endif()
 endfunction()
 
 # zevu_test_needs(<targets>): targets the tests run besides their own executables.

@@ -16,6 +16,11 @@ export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu -
 # system libraries are suppressed; anything of ours still fails the test.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan_suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+# Read only by the thread sanitizer's tree: the first race fails the test (66),
+# reports that lie wholly inside system libraries are suppressed, and each
+# report keeps enough history for the other side's stack and both stacks of a
+# lock-order inversion. The caller's own options come last and win.
+export TSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/tsan_suppressions.txt:halt_on_error=1:exitcode=66:second_deadlock_stack=1:history_size=7:print_suppressions=0${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 unset DISPLAY WAYLAND_DISPLAY
 exec "$@"
