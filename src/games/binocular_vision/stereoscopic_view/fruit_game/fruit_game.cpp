@@ -169,8 +169,7 @@ void FruitGame::clearFruits()
 
 void FruitGame::start()
 {
-    isPlaying = true;
-    roundPaused_ = false;
+    setPlaying(true);
     score = 0;
     elapsedTime = 0;
     callbacks_.score(0);
@@ -181,8 +180,7 @@ void FruitGame::start()
 
 void FruitGame::reset()
 {
-    isPlaying = false;
-    roundPaused_ = false;
+    setPlaying(false);
     score = 0;
     elapsedTime = 0;
     callbacks_.score(0);
@@ -195,23 +193,10 @@ void FruitGame::reset()
 
 void FruitGame::endGame()
 {
-    isPlaying = false;
-    roundPaused_ = false;
+    setPlaying(false);
     callbacks_.playing(false);
     callbacks_.state(noticeRequest(QStringLiteral("本轮结束\n得分: %1").arg(score)));
     clearFruits();
-}
-
-void FruitGame::pause()
-{
-    roundPaused_ = roundPaused_ || isPlaying;
-    isPlaying = false;
-}
-
-void FruitGame::resume()
-{
-    roundPaused_ = false;
-    isPlaying = true;
 }
 
 void FruitGame::restart()

@@ -2,11 +2,11 @@
 
 #include "engine/components/mixins/drag_callbacks.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/stereoscopic_view/components/pausable_round_control.h"
 #include "games/binocular_vision/stereoscopic_view/components/picture_pair.h"
 #include "games/binocular_vision/stereoscopic_view/components/play_callbacks.h"
 #include "games/binocular_vision/stereoscopic_view/fruit_game/components/basket.h"
 #include "games/binocular_vision/stereoscopic_view/fruit_game/components/fruit.h"
-#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <QImage>
@@ -22,7 +22,7 @@ namespace fruit_game {
 // scores 10 the moment its centre enters it, before it is let go; a wrong
 // basket costs 5 and sends it home. New fruits come every 3 s up to a limit
 // set by the field's area; a game is 3600 s of play.
-class FruitGame : public pyrix::PyrixGame, public pyrix::DragCallbacks, public PlayControl {
+class FruitGame : public pyrix::PyrixGame, public pyrix::DragCallbacks, public stereoscopic_view::PausableRoundControl {
 public:
     static constexpr double kPlaySeconds = 3600;
     static constexpr double kSpawnSeconds = 3;
@@ -34,7 +34,6 @@ public:
 
     std::vector<std::shared_ptr<Basket>> baskets; // close, middle, distant
     std::vector<std::shared_ptr<Fruit>> fruits;   // in order of creation
-    bool isPlaying = false;
     int score = 0;
     double spawnTimer = 0;
     double elapsedTime = 0;
@@ -48,10 +47,6 @@ public:
     void start() override;
     void reset();
     void endGame();
-    bool isRunning() const override { return isPlaying || roundPaused_; }
-    // Play stops and goes on where it stood (the instructions over a game).
-    void pause() override;
-    void resume() override;
     // A new field, played from its start.
     void restart() override;
 
@@ -70,7 +65,6 @@ private:
     ScreenServices services_;
     stereoscopic_view::PlayCallbacks callbacks_;
     std::mt19937 random_;
-    bool roundPaused_ = false;
     std::shared_ptr<stereoscopic_view::PicturePairs> pairs_;
     // The dotted field, drawn once per canvas size.
     QImage dots_;

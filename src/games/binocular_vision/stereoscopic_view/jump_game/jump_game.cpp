@@ -194,8 +194,7 @@ void JumpGame::newRow(bool playing)
     for (const auto& pillar : pillars)
         remove(pillar);
     pillars.clear();
-    isPlaying = playing;
-    roundPaused_ = false;
+    setPlaying(playing);
     score = 0;
     // A restart during a jump must not let the old jump land on the new row.
     isJumping = false;
@@ -223,22 +222,9 @@ void JumpGame::restart()
     start();
 }
 
-void JumpGame::pause()
-{
-    roundPaused_ = roundPaused_ || isPlaying;
-    isPlaying = false;
-}
-
-void JumpGame::resume()
-{
-    roundPaused_ = false;
-    isPlaying = true;
-}
-
 void JumpGame::gameOver()
 {
-    isPlaying = false;
-    roundPaused_ = false;
+    setPlaying(false);
     callbacks_.playing(false);
     callbacks_.state(noticeRequest(QStringLiteral("本轮结束")));
 }

@@ -2,12 +2,12 @@
 
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/stereoscopic_view/components/pausable_round_control.h"
 #include "games/binocular_vision/stereoscopic_view/components/picture_pair.h"
 #include "games/binocular_vision/stereoscopic_view/components/play_callbacks.h"
 #include "games/binocular_vision/stereoscopic_view/jump_game/components/pillar.h"
 #include "games/binocular_vision/stereoscopic_view/jump_game/components/player.h"
 #include "games/kit/flash_mixin.h"
-#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <memory>
@@ -24,7 +24,7 @@ namespace jump_game {
 class JumpGame : public pyrix::PyrixGame,
                  public pyrix::TapCallbacks,
                  public RedBlueGameMixin,
-                 public PlayControl {
+                 public stereoscopic_view::PausableRoundControl {
 public:
     static constexpr double kJumpSeconds = 0.5;
     static constexpr int kPlaySeconds = 3600;
@@ -35,7 +35,6 @@ public:
 
     std::shared_ptr<Player> player;
     std::vector<std::shared_ptr<Pillar>> pillars; // left to right
-    bool isPlaying = false;
     int score = 0;
     bool isJumping = false;
     double jumpTime = 0;
@@ -61,10 +60,6 @@ public:
     void start() override;
     void reset();
     void gameOver();
-    bool isRunning() const override { return isPlaying || roundPaused_; }
-    // Halts a jump where it is, until play resumes.
-    void pause() override;
-    void resume() override;
     void restart() override;
     void jump(bool isDouble);
 
@@ -83,7 +78,6 @@ private:
     ScreenServices services_;
     stereoscopic_view::PlayCallbacks callbacks_;
     std::mt19937 random_;
-    bool roundPaused_ = false;
     std::shared_ptr<stereoscopic_view::PicturePairs> pairs_;
     std::shared_ptr<WaveStrips> waves_;
 };

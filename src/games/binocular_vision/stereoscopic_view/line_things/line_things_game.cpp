@@ -190,16 +190,9 @@ void LineThingsGame::dealNextLevel()
     initializeGrid();
 }
 
-void LineThingsGame::pause()
-{
-    roundPaused_ = roundPaused_ || isPlaying;
-    isPlaying = false;
-}
-
 void LineThingsGame::resume()
 {
-    roundPaused_ = false;
-    isPlaying = true;
+    PausableRoundControl::resume();
     if (dealCountdown_ && *dealCountdown_ <= 0)
         dealNextLevel();
 }
@@ -216,8 +209,7 @@ void LineThingsGame::removeGridTiles()
 
 void LineThingsGame::start()
 {
-    isPlaying = true;
-    roundPaused_ = false;
+    setPlaying(true);
     callbacks_.playing(true);
     callbacks_.state(stereoscopic_view::kStartedState);
 }
@@ -226,8 +218,7 @@ void LineThingsGame::reset()
 {
     score = 0;
     level = 1;
-    isPlaying = false;
-    roundPaused_ = false;
+    setPlaying(false);
     // The grid dealt here replaces the one a finished level was waiting for.
     dealCountdown_.reset();
     if (selectedTile) {

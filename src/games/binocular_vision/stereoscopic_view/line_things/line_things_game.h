@@ -2,12 +2,12 @@
 
 #include "engine/components/mixins/tap_callbacks.h"
 #include "engine/game/pyrix_game.h"
+#include "games/binocular_vision/stereoscopic_view/components/pausable_round_control.h"
 #include "games/binocular_vision/stereoscopic_view/components/picture_pair.h"
 #include "games/binocular_vision/stereoscopic_view/components/play_callbacks.h"
 #include "games/binocular_vision/stereoscopic_view/line_things/components/grid_border.h"
 #include "games/binocular_vision/stereoscopic_view/line_things/components/shape_tile.h"
 #include "games/kit/flash_mixin.h"
-#include "games/kit/play_control.h"
 #include "games/kit/screen_services.h"
 
 #include <array>
@@ -24,7 +24,7 @@ namespace line_things {
 class LineThingsGame : public pyrix::PyrixGame,
                        public pyrix::TapCallbacks,
                        public RedBlueGameMixin,
-                       public PlayControl {
+                       public stereoscopic_view::PausableRoundControl {
 public:
     static constexpr int kCells = 6;
     static constexpr double kDealDelay = 0.5;
@@ -36,7 +36,6 @@ public:
     std::shared_ptr<ShapeTile> selectedTile;
     int score = 0;
     int level = 1;
-    bool isPlaying = false;
     int remainingPairs = 0;
     std::shared_ptr<GridBorder> gridBorder;
 
@@ -54,8 +53,6 @@ public:
     // The grid stays.
     void start() override;
     void reset();
-    bool isRunning() const override { return isPlaying || roundPaused_; }
-    void pause() override;
     // Play goes on; a new grid whose wait ended meanwhile is dealt now.
     void resume() override;
     // Level 1 on a new grid, played.
@@ -74,7 +71,6 @@ private:
     ScreenServices services_;
     stereoscopic_view::PlayCallbacks callbacks_;
     std::mt19937 random_;
-    bool roundPaused_ = false;
     std::shared_ptr<stereoscopic_view::PicturePairs> pairs_;
     // Seconds left before the next level's grid; 0 once the wait ended while paused.
     std::optional<double> dealCountdown_;
