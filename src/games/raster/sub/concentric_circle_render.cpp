@@ -4,13 +4,12 @@
 #include "games/raster/device_frame.h"
 
 #include <QGuiApplication>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QRunnable>
 #include <QThreadPool>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 namespace raster {
@@ -18,11 +17,12 @@ namespace detail {
 
 // What a render shares with its jobs on the pool, the jobs' one result place:
 // the generation it wants (a job of any other stops, or never starts its work)
-// and the newest finished pictures.
+// and the newest finished pictures, held by the mutex (a standard one, which
+// ThreadSanitizer sees).
 struct PolarJobs {
     std::atomic<quint64> wanted{0};
     std::atomic<bool> hasFinished{false};
-    QMutex mutex;
+    std::mutex mutex;
     quint64 finishedGeneration = 0;
     QSize finishedSize;
     double finishedScale = 0;
@@ -32,26 +32,6 @@ struct PolarJobs {
 } // namespace detail
 
 namespace {
-
-// The finished pictures, held by the mutex. The mutex hands them between the
-// worker and the UI thread inside Qt, where the thread sanitizer cannot see it,
-// so each holder also tells it that it takes them over and hands them on.
-class FinishedPictures {
-public:
-    explicit FinishedPictures(detail::PolarJobs& jobs) : jobs_(jobs), lock_(&jobs.mutex)
-    {
-        thread_handover::takeOver(&jobs_);
-    }
-    ~FinishedPictures() { thread_handover::handOver(&jobs_); }
-    FinishedPictures(const FinishedPictures&) = delete;
-    FinishedPictures& operator=(const FinishedPictures&) = delete;
-
-    detail::PolarJobs* operator->() const { return &jobs_; }
-
-private:
-    detail::PolarJobs& jobs_;
-    QMutexLocker<QMutex> lock_;
-};
 
 class PolarJob : public QRunnable {
 public:
@@ -70,14 +50,14 @@ public:
         std::array<QImage, 4> pictures = ConcentricCircleRender::buildPictures(colors_, size_, scale_, cancelled);
         if (cancelled())
             return;
-        const FinishedPictures place(*jobs_);
-        if (generation_ <= place->finishedGeneration)
+        const std::lock_guard lock(jobs_->mutex);
+        if (generation_ <= jobs_->finishedGeneration)
             return;
-        place->finishedGeneration = generation_;
-        place->finishedSize = size_;
-        place->finishedScale = scale_;
-        place->finished = std::move(pictures);
-        place->hasFinished.store(true, std::memory_order_release);
+        jobs_->finishedGeneration = generation_;
+        jobs_->finishedSize = size_;
+        jobs_->finishedScale = scale_;
+        jobs_->finished = std::move(pictures);
+        jobs_->hasFinished.store(true, std::memory_order_release);
     }
 
 private:
@@ -165,16 +145,16 @@ void ConcentricCircleRender::takeFinishedPictures()
 {
     if (!jobs_->hasFinished.load(std::memory_order_acquire))
         return;
-    const FinishedPictures place(*jobs_);
-    place->hasFinished.store(false);
+    const std::lock_guard lock(jobs_->mutex);
+    jobs_->hasFinished.store(false);
     // Only the pictures of the size asked for last are taken.
-    if (place->finishedGeneration != generation_ || place->finishedGeneration <= installed_)
+    if (jobs_->finishedGeneration != generation_ || jobs_->finishedGeneration <= installed_)
         return;
-    installed_ = place->finishedGeneration;
-    pictures_ = std::move(place->finished);
-    place->finished = {};
-    picturesSize_ = place->finishedSize;
-    picturesScale_ = place->finishedScale;
+    installed_ = jobs_->finishedGeneration;
+    pictures_ = std::move(jobs_->finished);
+    jobs_->finished = {};
+    picturesSize_ = jobs_->finishedSize;
+    picturesScale_ = jobs_->finishedScale;
 }
 
 bool ConcentricCircleRender::isReady() const { return size_ && generation_ != 0 && installed_ == generation_; }
