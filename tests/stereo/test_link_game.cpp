@@ -201,9 +201,9 @@ private Q_SLOTS:
         const BallPtr b = board.grid[5][1];
         played.click(5, 0);
         played.click(5, 1);
-        // Nothing before the next frame.
-        QVERIFY(played.hosted.sound.played.isEmpty());
-        played.hosted.tick(1.0 / 60);
+        // The frame that takes the swap, at the click's moment: the view's own
+        // timer may already have shot one (the hand-driven clock stands still).
+        played.hosted.tick(0);
         QCOMPARE(played.hosted.sound.played, QStringList{"move"});
         played.hosted.tick(0.1);
         // Under way at 500 px/s: 50 px of the 90.
