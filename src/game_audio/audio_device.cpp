@@ -2,11 +2,8 @@
 
 #include "common/log.h"
 #include "common/utils/asset_bundle.h"
-#include "game_audio/finished_reports.h"
+#include "game_audio/channel_reports.h"
 #include "game_audio/game_sound_res.h"
-
-#include <QCoreApplication>
-#include <QMetaObject>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -23,12 +20,6 @@ constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 512;
 constexpr int kInitialMixerChannels = 8;
-
-void postToUiThread(std::function<void()> work)
-{
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
-}
 } // namespace
 
 std::atomic<int> AudioDevice::liveGeneration_{0};
@@ -63,11 +54,14 @@ std::optional<QString> AudioDevice::open()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return openFailure_;
     }
-    if (!finishedReports_) {
-        finishedReports_ = std::make_unique<FinishedReports>();
+    if (!channelReports_) {
+        channelReports_ = std::make_unique<ChannelReports>();
         QObject::connect(
-            finishedReports_.get(), &FinishedReports::finished, finishedReports_.get(),
+            channelReports_.get(), &ChannelReports::finished, channelReports_.get(),
             [this](int channel, int generation) { deliverFinished(channel, generation); }, Qt::QueuedConnection);
+        QObject::connect(
+            channelReports_.get(), &ChannelReports::released, channelReports_.get(),
+            [this](int channel, int generation) { reclaim(channel, generation); }, Qt::QueuedConnection);
     }
     open_ = true;
     ++generation_;
@@ -104,7 +98,7 @@ void AudioDevice::close()
 void AudioDevice::channelFinished(int channel)
 {
     // Made before SDL was given this callback, under SDL's audio lock.
-    Q_EMIT instance().finishedReports_->finished(channel, liveGeneration_.load());
+    Q_EMIT instance().channelReports_->finished(channel, liveGeneration_.load());
 }
 
 void AudioDevice::deliverFinished(int channel, int generation)
@@ -158,8 +152,7 @@ void AudioDevice::releaseChannel(int channel)
     slot.onFinished = nullptr;
     Mix_HaltChannel(channel);
     // Queued behind every finished report already posted for this channel.
-    const int generation = generation_;
-    postToUiThread([channel, generation] { instance().reclaim(channel, generation); });
+    Q_EMIT channelReports_->released(channel, generation_);
 }
 
 void AudioDevice::reclaim(int channel, int generation)

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-class FinishedReports;
+class ChannelReports;
 struct Mix_Chunk;
 
 // The process's one audio output (SDL_mixer) and its mixer channels. Opened on first
@@ -63,7 +63,7 @@ private:
     bool open_ = false;
     // Made on the UI thread at the first open, kept for good: reports already
     // queued are delivered (and dropped as stale) after a close.
-    std::unique_ptr<FinishedReports> finishedReports_;
+    std::unique_ptr<ChannelReports> channelReports_;
     std::optional<QString> openFailure_;
     int generation_ = 0;
     std::vector<Slot> slots_;

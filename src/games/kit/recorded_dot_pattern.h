@@ -21,6 +21,17 @@ struct DotRecording {
     std::shared_ptr<const Dots> dots;
 };
 
+// How a recording's job begins: the spare recording, drawn over next, takes
+// the order's generation and its dots (made here, on the job's thread).
+template <class Recording>
+    requires std::derived_from<Recording, DotRecording>
+Recording startRecording(Recording spare, DotsOrder& order)
+{
+    spare.generation = order.generation;
+    spare.dots = order.take();
+    return spare;
+}
+
 // What a pattern without a hidden shape (a mask that is not there, no shape
 // chosen yet) shows of its dots.
 enum class WithoutShape { noDots, backgroundDots };

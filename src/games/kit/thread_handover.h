@@ -1,7 +1,7 @@
 #pragma once
 
 // Hand-overs between threads that go through Qt: a job queued on the thread
-// pool, a future waited for. Debian's Qt is not built for ThreadSanitizer and
+// pool, the pool's wait for its jobs to end. Debian's Qt is not built for ThreadSanitizer and
 // its locks are futexes the sanitizer cannot see, so in the sanitizer's build
 // each such hand-over is told to it at the one point where it happens: what a
 // thread did before `handOver(at)` happens before what another thread does

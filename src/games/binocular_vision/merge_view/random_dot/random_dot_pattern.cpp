@@ -1,6 +1,7 @@
 #include "games/binocular_vision/merge_view/random_dot/random_dot_pattern.h"
 
 #include "engine/game/pyrix_game.h"
+#include "games/kit/dot_stamp.h"
 
 #include <QPainter>
 #include <cmath>
@@ -8,22 +9,16 @@
 namespace random_dot {
 namespace {
 
-// One picture's dots into its coverage: the background where it is, the shape moved by `shapeOffset`.
-void stampCopy(QImage& coverage, std::vector<QPointF>& centres, const DotRasterizer& rasterizer, const Dots& dots,
-               int width, int height, double shapeOffset)
+// Both pictures multiplied together, `step` whole pixels apart, from the dots' coverages.
+void paintCombined(RandomDotRecording& pictures, int step)
 {
-    if (coverage.width() != width || coverage.height() != height || coverage.format() != QImage::Format_Alpha8)
-        coverage = QImage(width, height, QImage::Format_Alpha8);
-    coverage.fill(0);
-    const double cx = width / 2.0;
-    const double cy = height / 2.0;
-    centres.clear();
-    centres.reserve(dots.background.size() + dots.shape.size());
-    for (const QPointF& dot : dots.background)
-        centres.emplace_back(dot.x() + cx, dot.y() + cy);
-    for (const QPointF& dot : dots.shape)
-        centres.emplace_back(dot.x() + shapeOffset + cx, dot.y() + cy);
-    rasterizer.stamp(coverage, centres);
+    const int leftX = std::max(0, -step);
+    const QSize size(std::max(leftX, leftX + step) + pictures.leftCoverage.width(), pictures.leftCoverage.height());
+    if (pictures.combined.size() != size)
+        pictures.combined = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    DotRasterizer::paintMultiplied(pictures.combined, pictures.leftCoverage, pictures.look.left, leftX,
+                                   pictures.rightCoverage, pictures.look.right, leftX + step);
+    pictures.combinedStep = step;
 }
 
 } // namespace
@@ -91,9 +86,7 @@ RandomDotRecording RandomDotPattern::record(DotsOrder order, const Look& look, s
                                             std::shared_ptr<const DotRasterizer> rasterizer,
                                             RandomDotRecording spare)
 {
-    RandomDotRecording recording = std::move(spare);
-    recording.generation = order.generation;
-    recording.dots = order.take();
+    RandomDotRecording recording = startRecording(std::move(spare), order);
     recording.look = look;
     recording.combinedStep.reset();
     recording.left = QImage();
@@ -104,23 +97,14 @@ RandomDotRecording RandomDotPattern::record(DotsOrder order, const Look& look, s
         recording.combined = QImage();
         return recording;
     }
-    if (!rasterizer || rasterizer->radius() != look.radius)
-        rasterizer = std::make_shared<const DotRasterizer>(look.radius);
-    recording.rasterizer = rasterizer;
-    stampCopy(recording.leftCoverage, recording.centres, *rasterizer, *recording.dots, look.width, look.height,
-              -kShapeOffset);
-    stampCopy(recording.rightCoverage, recording.centres, *rasterizer, *recording.dots, look.width, look.height,
-              +kShapeOffset);
-    if (combinedStep) {
-        const int step = *combinedStep;
-        const int leftX = std::max(0, -step);
-        const QSize size(std::max(leftX, leftX + step) + look.width, look.height);
-        if (recording.combined.size() != size)
-            recording.combined = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        DotRasterizer::paintMultiplied(recording.combined, recording.leftCoverage, look.left, leftX,
-                                       recording.rightCoverage, look.right, leftX + step);
-        recording.combinedStep = step;
-    }
+    recording.rasterizer = rasterizerFor(std::move(rasterizer), look.radius);
+    const QSize size(look.width, look.height);
+    stampDots(recording.leftCoverage, recording.centres, *recording.rasterizer, *recording.dots, size,
+              {.shapeShift = -kShapeOffset});
+    stampDots(recording.rightCoverage, recording.centres, *recording.rasterizer, *recording.dots, size,
+              {.shapeShift = +kShapeOffset});
+    if (combinedStep)
+        paintCombined(recording, *combinedStep);
     return recording;
 }
 
@@ -185,14 +169,8 @@ void RandomDotPattern::ensureCombined(int step)
     RandomDotRecording& pictures = shown();
     if (pictures.combinedStep == step && !pictures.combined.isNull())
         return;
-    // A separation that moved the step since the recording: made here, from the dots' coverages.
-    const int leftX = std::max(0, -step);
-    const QSize size(std::max(leftX, leftX + step) + pictures.leftCoverage.width(), pictures.leftCoverage.height());
-    if (pictures.combined.size() != size)
-        pictures.combined = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    DotRasterizer::paintMultiplied(pictures.combined, pictures.leftCoverage, pictures.look.left, leftX,
-                                   pictures.rightCoverage, pictures.look.right, leftX + step);
-    pictures.combinedStep = step;
+    // A separation that moved the step since the recording: made here.
+    paintCombined(pictures, step);
 }
 
 } // namespace random_dot
